@@ -1,0 +1,71 @@
+#include "engine/base/Files.h"
+
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <fstream>
+#include <system_error>
+
+namespace gf {
+namespace {
+
+Path gDataFolder;
+
+bool WriteAll(int descriptor, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = write(descriptor, bytes.data(), bytes.size());
+        if (written < 0 && errno != EINTR) return false;
+        if (written > 0) bytes.remove_prefix(written);
+    }
+    return true;
+}
+
+}  // namespace
+
+std::optional<std::string> ReadFile(const Path& file) {
+    std::error_code error;
+    const auto size = std::filesystem::file_size(file, error);
+    if (error) return std::nullopt;
+    std::string bytes(size, '\0');
+    std::ifstream stream(file, std::ios::binary);
+    if (!stream.read(bytes.data(), static_cast<std::streamsize>(size))) return std::nullopt;
+    return bytes;
+}
+
+void WriteFileSafely(const Path& file, std::string_view bytes, FileAccess access) {
+    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
+    const std::string temporary = fmt::format("{}.{}.tmp", file.string(), gettid());
+    const int descriptor = open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC,
+                                access == FileAccess::OwnerOnly ? 0600 : 0644);
+    const bool written = descriptor >= 0 && WriteAll(descriptor, bytes) && fsync(descriptor) == 0 &&
+                         rename(temporary.c_str(), file.c_str()) == 0;
+    const int error = errno;
+    if (descriptor >= 0) close(descriptor);
+    if (written) return;
+    unlink(temporary.c_str());
+    throw std::system_error(error, std::generic_category(), "Could not write " + file.string());
+}
+
+const Path& ProgramFolder() {
+    static const Path folder = std::filesystem::read_symlink("/proc/self/exe").parent_path();
+    return folder;
+}
+
+const Path& PackageFolder() {
+    static const Path folder = ProgramFolder() / "package";
+    return folder;
+}
+
+const Path& DataFolder() {
+    if (gDataFolder.empty()) throw std::logic_error("No data folder has been chosen");
+    return gDataFolder;
+}
+
+void SetDataFolder(const Path& folder) {
+    std::filesystem::create_directories(folder);
+    gDataFolder = std::filesystem::absolute(folder);
+}
+
+}  // namespace gf

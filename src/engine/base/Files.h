@@ -1,0 +1,30 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace gf {
+
+using Path = std::filesystem::path;
+
+/// The file's bytes, or none when it cannot be read.
+std::optional<std::string> ReadFile(const Path& file);
+
+enum class FileAccess { Everyone, OwnerOnly };
+
+/// Writes a temporary file, flushes it to the disk and renames it, so the target is whole, old or new, whatever
+/// happens. Makes missing folders. Throws std::runtime_error on failure.
+void WriteFileSafely(const Path& file, std::string_view bytes, FileAccess access = FileAccess::Everyone);
+
+/// Where the running program lies.
+const Path& ProgramFolder();
+/// The read-only app package: "package" beside the program.
+const Path& PackageFolder();
+
+/// Where this player's files are kept. Set once at start-up.
+const Path& DataFolder();
+void SetDataFolder(const Path& folder);
+
+}  // namespace gf

@@ -1,0 +1,33 @@
+#include "engine/base/Log.h"
+
+#include <fmt/format.h>
+
+#include <cstdlib>
+#include <mutex>
+#include <utility>
+
+namespace gf {
+namespace {
+
+std::recursive_mutex gMutex;  // The embedded server logs from its own threads.
+LogSink gSink;
+
+void Write(LogLevel level, std::string_view line) {
+    static const bool verbose = std::getenv("GLIMMERFOLD_VERBOSE") != nullptr;
+    const std::lock_guard lock(gMutex);
+    if (level == LogLevel::Error && !gSink) fmt::print(stderr, "error: {}\n", line);
+    if (level == LogLevel::Info && verbose) fmt::print(stderr, "{}\n", line);
+    if (gSink) gSink(level, line);
+}
+
+}  // namespace
+
+void LogInfo(std::string_view line) { Write(LogLevel::Info, line); }
+void LogError(std::string_view line) { Write(LogLevel::Error, line); }
+
+LogSink SetLogSink(LogSink sink) {
+    const std::lock_guard lock(gMutex);
+    return std::exchange(gSink, std::move(sink));
+}
+
+}  // namespace gf

@@ -1,0 +1,1 @@
+// The web service, date page, sheets and bundles.

@@ -1,0 +1,34 @@
+#include "content/Steps.h"
+
+namespace gf::content {
+namespace {
+
+using Step = void (*)(Build&);
+
+const std::vector<Step> kMakingSteps = {
+    // Pictures
+
+    // Sounds
+
+    // Templates
+
+    // Maps
+
+    // Tables
+
+};
+
+// These see the finished package.
+const std::vector<Step> kCheckingSteps = {
+
+};
+
+}  // namespace
+
+void BuildEverything(Build& build) {
+    for (const Step step : kMakingSteps) build.Attempt([&] { step(build); });
+    build.Attempt([&] { build.FinishPackage(); });
+    for (const Step step : kCheckingSteps) build.Attempt([&] { step(build); });
+}
+
+}  // namespace gf::content
