@@ -8,7 +8,7 @@ inline namespace GlobalEnum {
 /// The ids of content/tables/MTexts.csv.
 // clang-format off
 ENUM(MTEXT_NUM,
-    UI_NONE,
+    UI_NONE = 1,
     UI_MENU_Status = 1001, UI_MENU_Equipment, UI_MENU_Card, UI_MENU_Character, UI_MENU_Item, UI_MENU_Skill,
         UI_MENU_Shop, UI_MENU_News, UI_MENU_Gifts,
     UI_MENU_EQUIPMENT_Weapon = 1010, UI_MENU_EQUIPMENT_Hat, UI_MENU_EQUIPMENT_Armor, UI_MENU_EQUIPMENT_Accessory,
