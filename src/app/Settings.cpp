@@ -1,0 +1,50 @@
+#include "app/Settings.h"
+
+#include <cstdlib>
+
+#include "engine/base/Yaml.h"
+
+namespace gf {
+namespace {
+
+constexpr std::string_view kFirstFile =
+    R"(# Glimmerfold's settings. With everything empty the game plays alone and offline.
+
+# The server to play on, such as "https://example.org:8470". Empty runs one inside the game.
+server: ""
+# That server's key code: 32 characters, from whoever runs it. Keep it private.
+keyCode: ""
+# The broker that shows other players and carries parties and chat, such as "mqtt://example.org:1883".
+broker: ""
+# A certificate file to trust, for a server that signs its own.
+certificate: ""
+
+# The web page that opens when the game is out of date.
+storePage: ""
+# The link that goes with a shared picture.
+shareLink: ""
+)";
+
+}  // namespace
+
+Path DefaultDataFolder() {
+    const char* dataHome = std::getenv("XDG_DATA_HOME");
+    if (dataHome && Path(dataHome).is_absolute()) return Path(dataHome) / "glimmerfold";
+    const char* home = std::getenv("HOME");
+    return Path(home ? home : ".") / ".local/share/glimmerfold";
+}
+
+Settings Settings::Load(const Path& dataFolder) {
+    const Path file = FileIn(dataFolder);
+    if (!std::filesystem::exists(file)) WriteFileSafely(file, kFirstFile, FileAccess::OwnerOnly);
+    const std::optional<std::string> text = ReadFile(file);
+    if (!text) throw ValueError(file.string() + " cannot be read");
+    return FromValue<Settings>(ParseYaml(*text, file.string()), {.strict = true});
+}
+
+Settings& Settings::Current() {
+    static Settings settings;
+    return settings;
+}
+
+}  // namespace gf

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+
+#include "engine/base/Fields.h"
+#include "engine/base/Files.h"
+
+namespace gf {
+
+/// "glimmerfold" in the user's XDG data folder.
+Path DefaultDataFolder();
+
+/// What the player may set in the data folder's settings.yaml. The file that Load writes explains each entry.
+struct Settings {
+    std::string server;
+    std::string keyCode;
+    std::string broker;
+    std::string certificate;
+    std::string storePage;
+    std::string shareLink;
+    FIELDS(server, keyCode, broker, certificate, storePage, shareLink)
+
+    static Path FileIn(const Path& dataFolder) { return dataFolder / "settings.yaml"; }
+    /// Writes a commented file when there is none. Throws ValueError, naming the line, for a wrong one.
+    static Settings Load(const Path& dataFolder);
+    /// The settings of this run. With the embedded server, `server` is empty and `keyCode` is that server's.
+    static Settings& Current();
+};
+
+}  // namespace gf
