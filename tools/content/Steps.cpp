@@ -1,5 +1,7 @@
 #include "content/Steps.h"
 
+#include "content/art/Pictures.h"
+
 namespace gf::content {
 namespace {
 
@@ -7,6 +9,7 @@ using Step = void (*)(Build&);
 
 const std::vector<Step> kMakingSteps = {
     // Pictures
+    MakePictures,
 
     // Sounds
 
