@@ -2,6 +2,8 @@
 
 #include "content/art/Pictures.h"
 
+#include "content/texts/CheckTexts.h"
+
 namespace gf::content {
 namespace {
 
@@ -23,6 +25,7 @@ const std::vector<Step> kMakingSteps = {
 
 // These see the finished package.
 const std::vector<Step> kCheckingSteps = {
+    CheckTexts,
 
 };
 
