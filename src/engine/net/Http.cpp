@@ -183,6 +183,11 @@ void WaitUntilIdle() {
     for (Poll(); Busy(); Poll()) curl_multi_poll(TheNetwork().multi.get(), nullptr, 0, kLongestSleepMs, nullptr);
 }
 
+void AbortAll() {
+    for (Transfer& transfer : TheNetwork().transfers) transfer.End(CURLE_ABORTED_BY_CALLBACK);
+    Poll();
+}
+
 void SetBaseAddress(std::string_view address) { gBaseAddress = address.substr(0, address.find_last_not_of('/') + 1); }
 
 const std::string& BaseAddress() { return gBaseAddress; }

@@ -52,6 +52,7 @@ void Poll();
 bool Busy();
 /// Polls, sleeping in between, until nothing is busy.
 void WaitUntilIdle();
+void AbortAll();
 
 /// The server in use, such as "https://example.org:8443". An address without a scheme is relative to it.
 void SetBaseAddress(std::string_view address);

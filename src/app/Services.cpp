@@ -1,0 +1,51 @@
+#include "app/Services.h"
+
+#include <fmt/format.h>
+
+#include <cstdlib>
+
+#include "app/Settings.h"
+#include "engine/crypto/Rijndael.h"
+#include "engine/device/FolderLock.h"
+#include "engine/net/Http.h"
+#include "server/Server.h"
+
+namespace gf {
+namespace {
+
+void CheckRemoteServer(const Settings& settings) {
+    if (!settings.server.starts_with("https://") && !settings.server.starts_with("http://")) {
+        throw std::runtime_error("A server's address starts with https:// or http://");
+    }
+    if (settings.keyCode.size() != kRijndaelSize) {
+        throw std::runtime_error(fmt::format(
+            "Playing on {} needs its key code of 32 characters. Ask whoever runs it, and put it in {} as keyCode.",
+            settings.server, Settings::FileIn(DataFolder()).string()));
+    }
+}
+
+}  // namespace
+
+Services::Services(const Options& options) {
+    SetDataFolder(options.dataFolder.empty() ? DefaultDataFolder() : options.dataFolder);
+    lock_ = std::make_unique<FolderLock>(DataFolder());
+
+    Settings settings = Settings::Load(DataFolder());
+    if (!options.server.empty()) settings.server = options.server;
+    if (const char* keyCode = std::getenv("GLIMMERFOLD_KEY_CODE")) settings.keyCode = keyCode;
+    if (settings.server.empty()) {
+        embedded_ = std::make_unique<Server>(ServerOptions{.dataFolder = DataFolder() / "Server"});
+        settings.keyCode = embedded_->keyCode();
+    } else {
+        CheckRemoteServer(settings);
+    }
+    Http::SetBaseAddress(embedded_ ? embedded_->Address() : settings.server);
+    Http::SetTrustedCertificates(settings.certificate.empty() ? Path() : DataFolder() / settings.certificate);
+    Settings::Current() = std::move(settings);
+}
+
+Services::~Services() {
+    Http::AbortAll();  // Or the embedded server would wait for transfers that nobody polls any more.
+}
+
+}  // namespace gf

@@ -1,0 +1,76 @@
+#include <fmt/format.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <CLI/CLI.hpp>
+#include <climits>
+
+#include "engine/base/Strings.h"
+#include "engine/device/Device.h"
+#include "server/Server.h"
+
+namespace gf {
+namespace {
+
+constexpr int kDefaultPort = 8470;
+constexpr int kDefaultThreads = 32;
+
+/// "Every interface" is no address to give to a player.
+std::string PublicAddress(const Server& server) {
+    char name[HOST_NAME_MAX + 1] = {};
+    gethostname(name, HOST_NAME_MAX);
+    const std::string host = fmt::format("//{}:", name);
+    return ReplaceAll(ReplaceAll(server.Address(), "//0.0.0.0:", host), "//[::]:", host);
+}
+
+int Serve(int argc, char** argv) {
+    ServerOptions options{.dataFolder = "server-data", .port = kDefaultPort, .threads = kDefaultThreads};
+    bool showJoinLine = false;
+    CLI::App app("Glimmerfold's server: the web service, date page, sheets and bundles.");
+    app.set_version_flag("--version", std::string(Device::AppVersion()));
+    app.add_option("--data", options.dataFolder, "Folder of the key code, database and your own sheets")
+        ->capture_default_str()
+        ->envname("GLIMMERFOLD_SERVER_DATA");
+    app.add_option("--host", options.host, "Address to listen on; 0.0.0.0 for all")->capture_default_str();
+    app.add_option("--port", options.port, "Port to listen on; 0 for any")
+        ->capture_default_str()
+        ->check(CLI::Range(0, 65535));
+    app.add_option("--database", options.database, "mariadb://USER[:PASSWORD]@HOST[:PORT]/DATABASE; SQLite without")
+        ->envname("GLIMMERFOLD_DATABASE");
+    CLI::Option* certificate = app.add_option("--certificate", options.certificate, "Serve TLS with this PEM chain");
+    certificate->needs(app.add_option("--private-key", options.privateKey, "Its PEM key")->needs(certificate));
+    app.add_option("--threads", options.threads, "Requests served at once")
+        ->capture_default_str()
+        ->check(CLI::Range(1, 1024));
+    app.add_flag("--join-line", showJoinLine, "Print the command that players join with, key code included");
+    CLI11_PARSE(app, argc, argv);
+
+    // Blocked before the server's threads start, so that only sigwait sees them.
+    sigset_t stopSignals;
+    sigemptyset(&stopSignals);
+    for (const int number : {SIGINT, SIGTERM, SIGHUP}) sigaddset(&stopSignals, number);
+    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+
+    const Server server(options);
+    fmt::print("Listening on {}\n", server.Address());
+    if (showJoinLine) {
+        fmt::print("Players join with: GLIMMERFOLD_KEY_CODE={} ./run --server {}\n", server.keyCode(),
+                   PublicAddress(server));
+    }
+    std::fflush(stdout);
+    int received = 0;
+    sigwait(&stopSignals, &received);
+    return 0;
+}
+
+}  // namespace
+}  // namespace gf
+
+int main(int argc, char** argv) {
+    try {
+        return gf::Serve(argc, argv);
+    } catch (const std::exception& failure) {
+        fmt::print(stderr, "{}\n", failure.what());
+        return 1;
+    }
+}

@@ -1,0 +1,185 @@
+#include <fmt/format.h>
+#include <mysql.h>
+#include <mysqld_error.h>
+
+#include <mutex>
+#include <regex>
+
+#include "engine/base/Strings.h"
+#include "server/store/Store.h"
+
+namespace gf {
+namespace {
+
+constexpr unsigned kTimeoutSeconds = 8;  // A game gives up after ten.
+constexpr int kDeadlockRetries = 5;
+
+// The binary collation compares user ids exactly, as SQLite does.
+constexpr std::string_view kTables[] = {
+    "TUserLogins (id BIGINT AUTO_INCREMENT PRIMARY KEY, userName TEXT, userId VARCHAR(128) NOT NULL UNIQUE, "
+    "userKey TEXT, createDate DATETIME, updateDate DATETIME, currentGem INT, monId INT, score INT, hatId INT, "
+    "weaponId INT, shieldId INT, mapId INT, playerData TEXT, INDEX (updateDate))",
+    "TChats (id BIGINT AUTO_INCREMENT PRIMARY KEY, type INT, innerId INT, name TEXT, message TEXT, "
+    "INDEX (type, innerId))",
+    "TDailyBosses (bossId INT, level INT, damage BIGINT, userName TEXT, userId VARCHAR(128), createDate DATETIME, "
+    "updateDate DATETIME, PRIMARY KEY (bossId, level, userId))",
+};
+constexpr std::string_view kTableOptions = "ENGINE = InnoDB CHARACTER SET utf8mb4 COLLATE utf8mb4_nopad_bin";
+
+using Connection = std::unique_ptr<MYSQL, void (*)(MYSQL*)>;
+
+struct Address {
+    std::string user, password, host, port, database, socket;
+};
+
+Address ParseAddress(const std::string& text) {
+    static const std::regex form(R"(mariadb://([^:@]+)(?::(.*))?@([^:@/]+)(?::(\d+))?/(\w+)(?:\?socket=(.+))?)");
+    std::smatch found;
+    if (!std::regex_match(text, found, form)) {
+        throw std::runtime_error(
+            "A database address reads mariadb://USER[:PASSWORD]@HOST[:PORT]/DATABASE[?socket=FILE]");
+    }
+    return {found[1], found[2], found[3], found[4], found[5], found[6]};
+}
+
+/// One run of one prepared statement.
+class Query {
+public:
+    Query(MYSQL* connection, const BoundSql& bound) : query_(mysql_stmt_init(connection), mysql_stmt_close) {
+        if (!query_) throw std::bad_alloc();
+        Check(mysql_stmt_prepare(query_.get(), bound.sql.data(), bound.sql.size()));
+
+        const size_t count = bound.values.size();
+        std::vector<std::string> texts(count);
+        std::vector<int64_t> numbers(count);
+        std::vector<MYSQL_BIND> parameters(count);
+        for (size_t i = 0; i < count; ++i) {
+            if (bound.values[i].IsText()) {
+                texts[i] = bound.values[i].AsText();
+                parameters[i] = TextBuffer(texts[i]);
+            } else {
+                numbers[i] = bound.values[i].AsLong();
+                parameters[i] = {.buffer = &numbers[i], .buffer_type = MYSQL_TYPE_LONGLONG};
+            }
+        }
+        Check(mysql_stmt_bind_param(query_.get(), parameters.data()));
+
+        // The loser of a deadlock has been rolled back, so running it again adds nothing twice.
+        int result = mysql_stmt_execute(query_.get());
+        for (int i = 0; result && i < kDeadlockRetries && mysql_stmt_errno(query_.get()) == ER_LOCK_DEADLOCK; ++i) {
+            result = mysql_stmt_execute(query_.get());
+        }
+        Check(result);
+    }
+
+    std::vector<Value> ReadRows() {
+        const std::unique_ptr<MYSQL_RES, void (*)(MYSQL_RES*)> columns(mysql_stmt_result_metadata(query_.get()),
+                                                                       mysql_free_result);
+        if (!columns) return {};
+        // Without buffers a fetch only tells each cell's length.
+        const unsigned count = mysql_num_fields(columns.get());
+        std::vector<unsigned long> lengths(count);
+        std::vector<MYSQL_BIND> cells(count);
+        for (unsigned i = 0; i < count; ++i) cells[i] = {.length = &lengths[i], .buffer_type = MYSQL_TYPE_STRING};
+        Check(mysql_stmt_bind_result(query_.get(), cells.data()));
+
+        std::vector<Value> rows;
+        while (Fetch(lengths)) {
+            Value& row = rows.emplace_back(Value::Map());
+            for (unsigned i = 0; i < count; ++i) {
+                const MYSQL_FIELD& column = *mysql_fetch_field_direct(columns.get(), i);
+                const bool isInteger = column.type == MYSQL_TYPE_LONG || column.type == MYSQL_TYPE_LONGLONG;
+                const Value text = ReadCell(i, lengths[i]);
+                row.Set(column.name, isInteger ? Value(text.AsLong()) : text);
+            }
+        }
+        return rows;
+    }
+
+private:
+    static MYSQL_BIND TextBuffer(std::string& text) {
+        return {.buffer = text.data(), .buffer_length = text.size(), .buffer_type = MYSQL_TYPE_STRING};
+    }
+
+    void Check(int result) const {
+        if (result != 0) throw std::runtime_error(std::string("MariaDB: ") + mysql_stmt_error(query_.get()));
+    }
+
+    bool Fetch(std::vector<unsigned long>& lengths) {
+        std::ranges::fill(lengths, 0);
+        const int result = mysql_stmt_fetch(query_.get());
+        if (result != MYSQL_NO_DATA && result != MYSQL_DATA_TRUNCATED) Check(result);
+        return result != MYSQL_NO_DATA;
+    }
+
+    std::string ReadCell(unsigned column, size_t length) {
+        std::string text(length, '\0');
+        MYSQL_BIND cell = TextBuffer(text);
+        if (length > 0) Check(mysql_stmt_fetch_column(query_.get(), &cell, column, 0));
+        return text;
+    }
+
+    std::unique_ptr<MYSQL_STMT, my_bool (*)(MYSQL_STMT*)> query_;
+};
+
+class MariaDbStore final : public Store {
+public:
+    explicit MariaDbStore(Address address) : address_(std::move(address)) {
+        mysql_library_init(0, nullptr, nullptr);  // Before any thread needs it.
+        for (const std::string_view table : kTables) {
+            Execute({fmt::format("CREATE TABLE IF NOT EXISTS {} {}", table, kTableOptions)});
+        }
+    }
+
+    std::vector<Value> Run(const Statement& statement, const std::string& now) override {
+        return Execute(BoundSql::From(statement.Pattern(), statement.values, now));
+    }
+
+private:
+    /// A connection that fails is closed and not used again.
+    std::vector<Value> Execute(const BoundSql& bound) {
+        Connection connection = TakeIdle();
+        if (!connection || mysql_ping(connection.get()) != 0) connection = Connect();
+        std::vector<Value> rows = Query(connection.get(), bound).ReadRows();
+        const std::lock_guard lock(mutex_);
+        idle_.push_back(std::move(connection));
+        return rows;
+    }
+
+    Connection TakeIdle() {
+        const std::lock_guard lock(mutex_);
+        if (idle_.empty()) return {nullptr, mysql_close};
+        Connection connection = std::move(idle_.back());
+        idle_.pop_back();
+        return connection;
+    }
+
+    Connection Connect() const {
+        Connection connection(mysql_init(nullptr), mysql_close);
+        MYSQL* handle = connection.get();
+        if (!handle) throw std::bad_alloc();
+        for (const auto option : {MYSQL_OPT_CONNECT_TIMEOUT, MYSQL_OPT_READ_TIMEOUT, MYSQL_OPT_WRITE_TIMEOUT}) {
+            mysql_options(handle, option, &kTimeoutSeconds);
+        }
+        mysql_options(handle, MYSQL_SET_CHARSET_NAME, "utf8mb4");
+        mysql_options(handle, MYSQL_INIT_COMMAND, "SET autocommit = 1, sql_mode = 'STRICT_ALL_TABLES'");
+        const auto& [user, password, host, port, database, socket] = address_;
+        if (!mysql_real_connect(handle, host.c_str(), user.c_str(), password.c_str(), database.c_str(),
+                                ParseInt(port).value_or(0), socket.empty() ? nullptr : socket.c_str(), 0)) {
+            throw std::runtime_error(std::string("MariaDB: ") + mysql_error(handle));
+        }
+        return connection;
+    }
+
+    const Address address_;
+    std::mutex mutex_;
+    std::vector<Connection> idle_;
+};
+
+}  // namespace
+
+std::unique_ptr<Store> OpenMariaDbStore(const std::string& address) {
+    return std::make_unique<MariaDbStore>(ParseAddress(address));
+}
+
+}  // namespace gf

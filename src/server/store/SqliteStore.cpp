@@ -1,0 +1,108 @@
+#include <sqlite3.h>
+
+#include <mutex>
+
+#include "server/store/Store.h"
+
+namespace gf {
+namespace {
+
+constexpr int kBusyTimeoutMs = 5000;
+
+// The checks refuse what MariaDB's column types refuse.
+constexpr const char* kSchema = R"(
+    PRAGMA journal_mode = WAL;
+    BEGIN IMMEDIATE;
+    CREATE TABLE IF NOT EXISTS TUserLogins (
+        id INTEGER PRIMARY KEY, userName TEXT, userId TEXT UNIQUE CHECK (length(userId) <= 128), userKey TEXT,
+        createDate TEXT, updateDate TEXT, currentGem INTEGER, monId INTEGER, score INTEGER, hatId INTEGER,
+        weaponId INTEGER, shieldId INTEGER, mapId INTEGER, playerData TEXT);
+    CREATE INDEX IF NOT EXISTS LoginsByTime ON TUserLogins (updateDate);
+    CREATE TABLE IF NOT EXISTS TChats (
+        id INTEGER PRIMARY KEY AUTOINCREMENT, type INTEGER, innerId INTEGER, name TEXT, message TEXT);
+    CREATE INDEX IF NOT EXISTS ChatsByBoard ON TChats (type, innerId);
+    CREATE TABLE IF NOT EXISTS TDailyBosses (
+        bossId INTEGER, level INTEGER, damage INTEGER CHECK (typeof(damage) = 'integer'), userName TEXT,
+        userId TEXT CHECK (length(userId) <= 128), createDate TEXT, updateDate TEXT,
+        PRIMARY KEY (bossId, level, userId));
+    COMMIT;
+)";
+
+/// This SQLite has no upsert clause: these run first, and the insert only when they find no row.
+const std::map<Statement::Kind, std::string_view> kUpdates = {
+    {Statement::Kind::Login,
+     "UPDATE TUserLogins SET updateDate = NOW(), currentGem = {3}, monId = {4}, score = {5}, hatId = {6}, "
+     "weaponId = {7}, shieldId = {8}, mapId = {9}, playerData = {10} WHERE userId = {1}"},
+    {Statement::Kind::AddDamage,
+     "UPDATE TDailyBosses SET updateDate = NOW(), damage = damage + {2} "
+     "WHERE bossId = {0} AND level = {1} AND userId = {4}"},
+};
+
+Value ReadRow(sqlite3_stmt* query) {
+    Value row = Value::Map();
+    for (int i = 0; i < sqlite3_column_count(query); ++i) {
+        Value& cell = row.Set(sqlite3_column_name(query, i), {});
+        if (sqlite3_column_type(query, i) == SQLITE_INTEGER) {
+            cell = static_cast<int64_t>(sqlite3_column_int64(query, i));
+        } else if (const unsigned char* text = sqlite3_column_text(query, i)) {
+            cell = std::string(text, text + sqlite3_column_bytes(query, i));
+        }
+    }
+    return row;
+}
+
+class SqliteStore final : public Store {
+public:
+    explicit SqliteStore(const Path& file) : file_(file) {
+        sqlite3* opened = nullptr;
+        const int result = sqlite3_open(file.c_str(), &opened);
+        database_.reset(opened);
+        Check(result == SQLITE_OK);
+        sqlite3_busy_timeout(opened, kBusyTimeoutMs);
+        Check(sqlite3_exec(opened, kSchema, nullptr, nullptr, nullptr) == SQLITE_OK);
+    }
+
+    std::vector<Value> Run(const Statement& statement, const std::string& now) override {
+        const std::lock_guard lock(mutex_);
+        if (const auto update = kUpdates.find(statement.kind); update != kUpdates.end()) {
+            Execute(BoundSql::From(update->second, statement.values, now));
+            if (sqlite3_changes(database_.get()) > 0) return {};
+        }
+        const std::string_view pattern = statement.Pattern();
+        return Execute(BoundSql::From(pattern.substr(0, pattern.find(" ON DUPLICATE KEY")), statement.values, now));
+    }
+
+private:
+    void Check(bool succeeded) const {
+        if (!succeeded) throw std::runtime_error(file_.string() + ": " + sqlite3_errmsg(database_.get()));
+    }
+
+    std::vector<Value> Execute(const BoundSql& bound) {
+        sqlite3_stmt* query = nullptr;
+        Check(sqlite3_prepare_v2(database_.get(), bound.sql.c_str(), -1, &query, nullptr) == SQLITE_OK);
+        const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> owned(query, sqlite3_finalize);
+        int place = 1;
+        for (const Value& value : bound.values) {
+            const std::string text = value.AsText();
+            const int size = static_cast<int>(text.size());
+            Check((value.IsText() ? sqlite3_bind_text(query, place, text.data(), size, SQLITE_TRANSIENT)
+                                  : sqlite3_bind_int64(query, place, value.AsLong())) == SQLITE_OK);
+            ++place;
+        }
+        std::vector<Value> rows;
+        int step = 0;
+        while ((step = sqlite3_step(query)) == SQLITE_ROW) rows.push_back(ReadRow(query));
+        Check(step == SQLITE_DONE);
+        return rows;
+    }
+
+    Path file_;
+    std::mutex mutex_;
+    std::unique_ptr<sqlite3, int (*)(sqlite3*)> database_{nullptr, sqlite3_close};
+};
+
+}  // namespace
+
+std::unique_ptr<Store> OpenSqliteStore(const Path& file) { return std::make_unique<SqliteStore>(file); }
+
+}  // namespace gf

@@ -1,0 +1,69 @@
+#include "app/Services.h"
+
+#include <gmock/gmock.h>
+
+#include "app/Keys.h"
+#include "app/Settings.h"
+#include "engine/device/Device.h"
+#include "engine/net/Http.h"
+#include "support/TempFolder.h"
+
+namespace gf {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+TEST(Services, ANewFolderGetsItsOwnServerAndKeepsASecondCopyOut) {
+    const TempFolder folder;
+    std::string keyCode;
+    {
+        const Services services({folder.path()});
+        const auto date = Http::Get("/getdate.php");
+        Http::WaitUntilIdle();
+        EXPECT_TRUE(date->Succeeded());
+        EXPECT_TRUE(Device::IsNetworkReachable());
+        EXPECT_THAT([&] { Services({folder.path()}); }, ThrowsMessage<std::runtime_error>(HasSubstr("Another copy")));
+        keyCode = Settings::Current().keyCode;
+        Device::SetPreference("colour", 3);
+    }
+    const Services again({folder.path()});
+    EXPECT_EQ(Settings::Current().keyCode, keyCode);
+    EXPECT_EQ(Device::GetPreference("colour", 0), 3);
+}
+
+TEST(Services, SomeoneElsesServerNeedsItsKeyCode) {
+    const TempFolder folder;
+    const auto start = [&] { Services({folder.path(), "https://example.org"}); };
+    EXPECT_THAT(start, ThrowsMessage<std::runtime_error>(HasSubstr("needs its key code")));
+
+    WriteFileSafely(Settings::FileIn(folder.path()), "server: https://unused.example\nkeycode: misspelt\n");
+    EXPECT_THAT(start, ThrowsMessage<std::runtime_error>(HasSubstr("settings.yaml:2")));
+
+    WriteFileSafely(Settings::FileIn(folder.path()),
+                    "server: https://unused.example\nkeyCode: " + std::string(32, 'k'));
+    start();
+    EXPECT_EQ(Http::Resolve("/api"), "https://example.org/api");
+}
+
+TEST(PlayerKeys, AreMadeOnceAndNeverOverASavedGame) {
+    const TempFolder first, second;
+    SetDataFolder(first.path());
+    const PlayerKeys keys = PlayerKeys::Current();
+    EXPECT_EQ(fs::status(first / "keys.yaml").permissions(), fs::perms::owner_read | fs::perms::owner_write);
+
+    SetDataFolder(second.path());
+    WriteFileSafely(second / "Db/Player.db3", "a saved game");
+    EXPECT_THAT(PlayerKeys::Current, ThrowsMessage<std::runtime_error>(HasSubstr("keys.yaml is missing")));
+    EXPECT_FALSE(fs::exists(second / "keys.yaml"));
+
+    WriteFileSafely(second / "keys.yaml", "saveKey: short");
+    EXPECT_THAT(PlayerKeys::Current, ThrowsMessage<std::runtime_error>(HasSubstr("damaged")));
+
+    WriteFileSafely(second / "keys.yaml", *ReadFile(first / "keys.yaml"));
+    EXPECT_EQ(PlayerKeys::Current().passPhrase, keys.passPhrase);
+}
+
+}  // namespace
+}  // namespace gf

@@ -1,0 +1,65 @@
+#include "server/PrivateMariaDb.h"
+
+#include <fmt/format.h>
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <thread>
+
+namespace gf {
+
+PrivateMariaDb::PrivateMariaDb() {
+    // Without accounts it needs no system tables, and starts in an empty folder.
+    const std::string command = fmt::format(
+        "PATH=$PATH:/usr/sbin exec mariadbd --no-defaults --user=$(id -un) --datadir='{0}' --tmpdir='{0}' "
+        "--socket='{0}/socket' --skip-networking --skip-grant-tables --innodb-log-file-size=8M "
+        "--innodb-buffer-pool-size=16M --innodb-flush-log-at-trx-commit=0 >'{0}/log' 2>&1",
+        folder_.path().string());
+    process_ = fork();
+    if (process_ < 0) throw std::runtime_error("MariaDB could not be started");
+    if (process_ == 0) {
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        execl("/bin/sh", "sh", "-c", command.c_str(), nullptr);
+        _exit(1);
+    }
+    do {
+        if (waitpid(process_, nullptr, WNOHANG) != 0) {
+            throw std::runtime_error("MariaDB did not start: " + ReadFile(folder_ / "log").value_or(""));
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+        connection_.reset(mysql_init(nullptr));
+    } while (
+        !mysql_real_connect(connection_.get(), "localhost", "test", "", nullptr, 0, (folder_ / "socket").c_str(), 0));
+    for (const char* sql : {"CREATE DATABASE game", "USE game", "SET NAMES utf8mb4"}) Run(sql);
+}
+
+PrivateMariaDb::~PrivateMariaDb() {
+    kill(process_, SIGKILL);
+    waitpid(process_, nullptr, 0);
+}
+
+std::string PrivateMariaDb::Address() const {
+    return "mariadb://test@localhost/game?socket=" + (folder_ / "socket").string();
+}
+
+std::vector<Value> PrivateMariaDb::Run(const std::string& sql) {
+    if (mysql_real_query(connection_.get(), sql.data(), sql.size()) != 0) {
+        throw std::runtime_error(mysql_error(connection_.get()));
+    }
+    const std::unique_ptr<MYSQL_RES, void (*)(MYSQL_RES*)> result(mysql_store_result(connection_.get()),
+                                                                  mysql_free_result);
+    std::vector<Value> rows;
+    while (MYSQL_ROW cells = result ? mysql_fetch_row(result.get()) : nullptr) {
+        Value& row = rows.emplace_back();
+        for (unsigned i = 0; i < mysql_num_fields(result.get()); ++i) {
+            row.Set(mysql_fetch_field_direct(result.get(), i)->name,
+                    std::string(cells[i], mysql_fetch_lengths(result.get())[i]));
+        }
+    }
+    return rows;
+}
+
+}  // namespace gf

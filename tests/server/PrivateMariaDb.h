@@ -1,0 +1,31 @@
+#pragma once
+
+#include <mysql.h>
+#include <sys/types.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/base/Value.h"
+#include "support/TempFolder.h"
+
+namespace gf {
+
+/// A real MariaDB of the test's own, on a private socket, with one empty database.
+class PrivateMariaDb {
+public:
+    PrivateMariaDb();
+    ~PrivateMariaDb();
+
+    std::string Address() const;
+    /// Runs the text as it stands. Every cell comes back as text.
+    std::vector<Value> Run(const std::string& sql);
+
+private:
+    TempFolder folder_;
+    pid_t process_ = 0;
+    std::unique_ptr<MYSQL, void (*)(MYSQL*)> connection_{nullptr, mysql_close};
+};
+
+}  // namespace gf

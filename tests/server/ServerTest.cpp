@@ -1,0 +1,240 @@
+#include "server/Server.h"
+
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include "engine/base/DateTime.h"
+#include "engine/base/Json.h"
+#include "engine/base/Strings.h"
+#include "engine/crypto/Crypto.h"
+#include "engine/crypto/Rijndael.h"
+#include "engine/net/Http.h"
+#include "server/PrivateMariaDb.h"
+#include "server/Statement.h"
+
+namespace gf {
+namespace {
+
+using enum Statement::Kind;
+using namespace std::string_literals;
+
+constexpr const char* kIv = "1b4e28ba-2fa1-11d2-883f-0016d3cc";
+const DateTime kStart(2025, 5, 1, 12);
+const std::string kAwkwardText = "it's \"飴\" 🍬 \\' \\\n\r\x1A\0 {0} NOW() ? -- "s;
+
+HttpRequest Await(const std::shared_ptr<HttpRequest>& request) {
+    Http::WaitUntilIdle();
+    return *request;
+}
+
+std::shared_ptr<HttpRequest> Post(const Server& server, const std::string& sql, const std::string& members = "",
+                                  const std::string& key = "") {
+    const std::string query = EncodeBase64(EncryptRijndael256(key.empty() ? server.keyCode() : key, kIv, sql));
+    return Http::Post(server.Address() + "/api", {{"ivkey", kIv}, {"query", query}, {"resultparam", members}});
+}
+
+std::string ReplyTo(const Server& server, const std::shared_ptr<HttpRequest>& request) {
+    return DecryptRijndael256(server.keyCode(), kIv, DecodeBase64(Await(request).body).value()).value().c_str();
+}
+
+Statement LoginOf(const std::string& name, const std::string& id, int map, const std::string& snapshot) {
+    return {Login, {name, id, "key", 5, 1, 123, 0, 0, 0, map, snapshot}};
+}
+
+/// One statement, and for a reading one the members to look at and what they should hold, row after row.
+struct Step {
+    Statement statement;
+    std::string members, rows;
+};
+
+std::vector<Step> Operations() {
+    std::vector<Step> steps = {
+        {{TownLogins}, "userId", ""},
+        {LoginOf("Pip", "pip", 1001, "old")},
+        {LoginOf("Other Pip", "PIP", 1005, "b")},
+        {LoginOf("Afield", "far", 7, "c")},
+        {LoginOf("Renamed", "pip", 1002, "new")},
+        {{TownLogins},
+         "userName,mapId,playerData,createDate,updateDate",
+         "Pip,1002,new,2025-05-01 12:00:01,2025-05-01 12:00:04;Other Pip,1005,b,2025-05-01 12:00:02,2025-05-01 "
+         "12:00:02;"},
+
+        {{AddComment, {2, 7, "Pip", kAwkwardText}}},
+        {{AddComment, {3, 7, "Pip", "another kind"}}},
+        {{AddComment, {2, 7, "Mo", ""}}},
+        {{Comments, {2, 7}}, "id,name,message", "3,Mo,;1,Pip," + kAwkwardText + ";"},
+
+        {{BossStatus, {9}}, "level", ""},
+        {{BossRanking, {9, "pip"}}, "userId", ""},
+        {{AddDamage, {9, 1, 500, "Pip", "pip"}}},
+        {{AddDamage, {9, 2, int64_t{3'000'000'000}, "Pip", "pip"}}},
+        {{AddDamage, {9, 2, 20, "Mo", "mo"}}},
+        {{AddDamage, {9, 2, 1, "Pip", "pip"}}},
+        {{AddDamage, {8, 5, 77, "Mo", "mo"}}},
+        {{BossStatus, {9}}, "bossId,level,sumDamage,countUser", "9,2,3000000021,2;"},
+        {{BossRanking, {9, "mo"}}, "sumDamage,userName,bossId", "3000000501,Pip,9;20,Mo,9;"},
+    };
+    for (int i = 1; i <= 41; ++i) {
+        const std::string name = std::to_string(i);
+        steps.push_back({LoginOf(name, name, 1003, "")});
+        steps.push_back({{AddComment, {1, 1, name, "hello"}}});
+        steps.push_back({{AddDamage, {1, 1, i * 10, name, name}}});
+    }
+    const auto downTo = [](int last) {
+        std::string rows;
+        for (int i = 41; i >= last; --i) rows += fmt::format("{};", i);
+        return rows;
+    };
+    steps.push_back({{TownLogins}, "userName", downTo(2)});
+    steps.push_back({{Comments, {1, 1}}, "name", downTo(27)});
+    steps.push_back({{BossRanking, {1, "35"}}, "userId", downTo(32)});
+    steps.push_back({{BossRanking, {1, "4"}}, "userId", downTo(32) + "4;"});
+    return steps;
+}
+
+using Runner = std::function<std::vector<Value>(const Step&, DateTime now)>;
+
+void CheckOperations(const Runner& run) {
+    DateTime now = kStart;
+    for (const Step& step : Operations()) {
+        std::string rows;
+        for (const Value& row : run(step, now)) {
+            std::vector<std::string> cells;
+            for (const std::string& member : Split(step.members, ',')) cells.push_back(row[member].AsText());
+            rows += Join(cells, ",") + ";";
+        }
+        EXPECT_EQ(rows, step.rows) << step.statement.ToSql();
+        now = now.AddSeconds(1);
+    }
+}
+
+Runner Through(const Server& server) {
+    return [&server](const Step& step, DateTime now) {
+        DateTime::SetClock([now] { return now; });
+        const Value reply = ParseJson(ReplyTo(server, Post(server, step.statement.ToSql(), step.members))).value();
+        EXPECT_EQ(reply["Status"].AsText(), "success") << step.statement.ToSql();
+        return reply["arrObject"].items();
+    };
+}
+
+class ServerTest : public testing::Test {
+protected:
+    ServerOptions Options(const std::string& database = "") const {
+        return {.dataFolder = folder_ / "data", .contentFolder = folder_ / "content", .database = database};
+    }
+
+    TempFolder folder_;
+};
+
+TEST_F(ServerTest, TheSevenStatementsWorkOnSqlite) { CheckOperations(Through(Server(Options()))); }
+
+TEST_F(ServerTest, TheSevenStatementsWorkOnMariaDb) {
+    const PrivateMariaDb database;
+    CheckOperations(Through(Server(Options(database.Address()))));
+}
+
+TEST_F(ServerTest, TheWireTextMeansTheSameToMariaDbItself) {
+    PrivateMariaDb database;
+    const Server makesTheTables(Options(database.Address()));
+    CheckOperations([&](const Step& step, DateTime now) {
+        database.Run(fmt::format("SET timestamp = UNIX_TIMESTAMP('{}')", now.ToString()));
+        return database.Run(step.statement.ToSql());
+    });
+}
+
+TEST_F(ServerTest, TwoServersOnOneMariaDbLoseNoDamage) {
+    const PrivateMariaDb database;
+    const Server servers[] = {Server(Options(database.Address())), Server(Options(database.Address()))};
+    for (int client = 0; client < 64; ++client) {
+        const std::string player = std::to_string(client / 16);
+        Post(servers[client % 2], Statement{AddDamage, {1, 1, client + 1, player, player}}.ToSql());
+    }
+    Http::WaitUntilIdle();
+    EXPECT_EQ(ReplyTo(servers[0], Post(servers[0], Statement{BossStatus, {1}}.ToSql(), "sumDamage,countUser")),
+              R"({"Status":"success","arrObject":[{"sumDamage":"2080","countUser":4}]})");
+}
+
+TEST_F(ServerTest, AnythingElseIsRefusedAndChangesNothing) {
+    const Server server(Options());
+    const std::string add = Statement{AddComment, {1, 1, "Pip", "hi"}}.ToSql();
+    const std::string read = Statement{Comments, {1, 1}}.ToSql();
+    const std::string refused[] = {
+        "",
+        "SELECT * FROM TUserLogins",
+        add + "; DROP TABLE TChats",
+        add + " -- remark",
+        read + " UNION SELECT id, 1, 1, userKey, userId FROM TUserLogins",
+        ReplaceAll(read, "innerId = 1", "innerId = 1 OR 1"),
+        ReplaceAll(add, "'hi'", "'hi'), (1, 1, 'Mo', 'twice'"),
+        ReplaceAll(add, "'hi'", "'unclosed\\'"),
+        ReplaceAll(add, "hi", "\xFF"),
+        ReplaceAll(add, "(1,", "(2147483648,"),
+        ReplaceAll(Statement{BossStatus, {1}}.ToSql(), "bossId = 1)", "bossId = 2)"),
+    };
+    for (const std::string& sql : refused) EXPECT_EQ(ReplyTo(server, Post(server, sql)), R"({"Status":"fail"})") << sql;
+    EXPECT_EQ(ReplyTo(server, Post(server, add, "", std::string(32, 'x'))), R"({"Status":"fail"})");
+    EXPECT_EQ(Await(Post(server, ReplaceAll(add, "hi", std::string(20000, 'a')))).status, 413);
+    EXPECT_EQ(Await(Http::Post(server.Address() + "/api", {{"query", "!"}})).status, 400);
+    EXPECT_EQ(ReplyTo(server, Post(server, read, "id; DROP TABLE TChats")), R"({"Status":"success","arrObject":[]})");
+}
+
+TEST_F(ServerTest, ServesTheDateSheetsAndBundlesButNoOtherFile) {
+    WriteFileSafely(folder_ / "content/sheets/live/MNews.csv", "shipped");
+    WriteFileSafely(folder_ / "content/bundles/sprites", "zip\0bytes"s);
+    WriteFileSafely(folder_ / "data/secret.csv", "secret");
+    DateTime::SetClock([] { return kStart; });
+    const Server server(Options());
+    Http::SetBaseAddress(server.Address() + "/");
+
+    EXPECT_EQ(Await(Http::Get("/getdate.php")).body, "2025-05-01 12:00:00");
+    EXPECT_EQ(Await(Http::Get("/bundle?id=1&myassetname=sprites")).body, "zip\0bytes"s);
+    const char* news = "/spreadsheet/ccc?key=live&gid=MNews&usp=sharing&output=csv";
+    EXPECT_EQ(Await(Http::Get(news)).body, "shipped");
+    WriteFileSafely(folder_ / "data/sheets/live/MNews.csv", "edited");
+    EXPECT_EQ(Await(Http::Get(news)).body, "edited");
+
+    for (const char* address : {"/spreadsheet/ccc?key=..&gid=secret", "/spreadsheet/ccc?key=live&gid=../../secret",
+                                "/bundle?myassetname=../../data/keycode", "/bundle", "/%2e%2e/data/keycode"}) {
+        const HttpRequest request = Await(Http::Get(address));
+        EXPECT_EQ(request.status, 404) << address;
+        EXPECT_FALSE(request.Succeeded());
+    }
+}
+
+TEST_F(ServerTest, ATakenPortIsAnError) {
+    const Server first(Options());
+    ServerOptions same = Options();
+    same.port = first.port();
+    EXPECT_THROW(Server{same}, std::runtime_error);
+}
+
+TEST_F(ServerTest, TlsIsAcceptedOnlyWithATrustedCertificate) {
+    ServerOptions options = Options();
+    options.certificate = folder_ / "certificate.pem";
+    options.privateKey = folder_ / "key.pem";
+    const std::string command = fmt::format(
+        "openssl req -x509 -newkey ed25519 -nodes -subj /CN=test -addext subjectAltName=IP:127.0.0.1 -out '{}' "
+        "-keyout '{}' 2>/dev/null",
+        options.certificate.string(), options.privateKey.string());
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    const Server server(options);
+    EXPECT_FALSE(Await(Http::Get(server.Address() + "/getdate.php")).Succeeded());
+    Http::SetTrustedCertificates(options.certificate);
+    EXPECT_TRUE(Await(Http::Get(server.Address() + "/getdate.php")).Succeeded());
+}
+
+TEST_F(ServerTest, PlainHttpGoesOnlyToLoopbackOrTheChosenServer) {
+    WriteFileSafely(folder_ / "file", "secret");
+    EXPECT_FALSE(Await(Http::Get("file://" + (folder_ / "file").string())).Succeeded());
+
+    // This address reaches the server, but is not spelled as loopback.
+    const Server server(Options());
+    const std::string address = fmt::format("http://0.0.0.0:{}", server.port());
+    setenv("no_proxy", "*", 1);
+    EXPECT_FALSE(Await(Http::Get(address + "/getdate.php")).Succeeded());
+    Http::SetBaseAddress(address);
+    EXPECT_TRUE(Await(Http::Get("/getdate.php")).Succeeded());
+}
+
+}  // namespace
+}  // namespace gf
