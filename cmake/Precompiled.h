@@ -1,9 +1,15 @@
 // Headers that nearly every source file needs and that never change. Files still include what they use.
 #pragma once
 
+// Debian 12's std::stable_sort calls a function that the same library marks as deprecated.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+#include <algorithm>
+#include <memory>
+#pragma GCC diagnostic pop
+
 #include <fmt/format.h>
 
-#include <algorithm>
 #include <array>
 #include <cmath>
 #include <coroutine>
@@ -17,7 +23,6 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <map>
-#include <memory>
 #include <numeric>
 #include <optional>
 #include <ranges>

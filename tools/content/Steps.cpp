@@ -1,7 +1,7 @@
 #include "content/Steps.h"
 
 #include "content/art/Pictures.h"
-
+#include "content/templates/Templates.h"
 #include "content/texts/CheckTexts.h"
 
 namespace gf::content {
@@ -16,6 +16,7 @@ const std::vector<Step> kMakingSteps = {
     // Sounds
 
     // Templates
+    BuildTemplates,
 
     // Maps
 
@@ -25,6 +26,7 @@ const std::vector<Step> kMakingSteps = {
 
 // These see the finished package.
 const std::vector<Step> kCheckingSteps = {
+    CheckTemplates,
     CheckTexts,
 
 };

@@ -1,0 +1,44 @@
+#include "engine/assets/Bitmap.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstring>
+#include <memory>
+
+namespace gf {
+namespace {
+
+using Surface = std::unique_ptr<SDL_Surface, decltype([](SDL_Surface* surface) { SDL_FreeSurface(surface); })>;
+using Stream = std::unique_ptr<SDL_RWops, decltype([](SDL_RWops* stream) { SDL_RWclose(stream); })>;
+
+uint8_t ToByte(float channel) { return static_cast<uint8_t>(ToInt(Clamp01(channel) * 255 + 0.5f)); }
+
+}  // namespace
+
+Pixel Pixel::From(Color color) { return {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)}; }
+
+std::optional<Bitmap> Bitmap::FromPng(std::string_view bytes) {
+    const Stream stream(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())));
+    const Surface decoded(stream ? IMG_LoadPNG_RW(stream.get()) : nullptr);
+    const Surface rgba(decoded ? SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr);
+    if (!rgba) return std::nullopt;
+    Bitmap bitmap(rgba->w, rgba->h);
+    for (int y = 0; y < rgba->h; ++y) {
+        std::memcpy(&bitmap.At(0, y), static_cast<const char*>(rgba->pixels) + y * rgba->pitch,
+                    rgba->w * sizeof(Pixel));
+    }
+    return bitmap;
+}
+
+std::string Bitmap::ToPng() const {
+    const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(pixels.data()), width, height, 32,
+                                                             width * sizeof(Pixel), SDL_PIXELFORMAT_RGBA32));
+    std::string bytes(2 * pixels.size() * sizeof(Pixel) + 1024, '\0');  // More than any PNG of this size needs.
+    const Stream stream(SDL_RWFromMem(bytes.data(), static_cast<int>(bytes.size())));
+    if (!surface || IMG_SavePNG_RW(surface.get(), stream.get(), 0) != 0) throw std::runtime_error(SDL_GetError());
+    bytes.resize(SDL_RWtell(stream.get()));
+    return bytes;
+}
+
+}  // namespace gf

@@ -1,0 +1,45 @@
+#include "engine/draw/DrawList.h"
+
+namespace gf {
+namespace {
+
+Corners CornersOf(const Rect& rect, const Affine& map = {}) {
+    const Vec2 first = map.Apply(rect.Min()), across = map.xAxis * rect.width, up = map.yAxis * rect.height;
+    return {first, first + across, first + across + up, first + up};
+}
+
+Rect BoundsOf(const Corners& c) {
+    const Vec2 low = glm::min(glm::min(c[0], c[1]), glm::min(c[2], c[3]));
+    const Vec2 high = glm::max(glm::max(c[0], c[1]), glm::max(c[2], c[3]));
+    return {low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
+}  // namespace
+
+Rect Affine::Around(const Rect& rect) const { return BoundsOf(CornersOf(rect, *this)); }
+
+void DrawList::Clear() {
+    quads_.clear();
+    clips_.resize(1);
+    clipStack_.resize(1);
+    background = kBlack;
+}
+
+void DrawList::Add(const Sprite& sprite, const Affine& toScreen, const Rect& local, Color tint, const Rect& source,
+                   Blend blend) {
+    Add(sprite, CornersOf(local, toScreen), CornersOf(source), tint, blend);
+}
+
+void DrawList::Add(const Sprite& sprite, const Corners& screen, const Corners& source, Color tint, Blend blend) {
+    if (tint.a <= 0 || !BoundsOf(screen).Overlaps(clips_[clipStack_.back()])) return;
+    quads_.push_back({&sprite, screen, source, Pixel::From(tint), blend, clipStack_.back()});
+}
+
+void DrawList::PushClip(const Rect& screenRect) {
+    clips_.push_back(screenRect.Intersection(clips_[clipStack_.back()]));
+    clipStack_.push_back(static_cast<uint16_t>(clips_.size() - 1));
+}
+
+void DrawList::PopClip() { clipStack_.pop_back(); }
+
+}  // namespace gf

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <array>
+#include <glm/mat4x4.hpp>
+#include <vector>
+
+#include "engine/assets/Sprite.h"
+#include "engine/draw/Screen.h"
+
+namespace gf {
+
+/// Maps one plane onto another.
+struct Affine {
+    Vec2 xAxis{1, 0}, yAxis{0, 1}, origin{0, 0};
+
+    /// A placement in space as seen from the front.
+    static Affine Flatten(const glm::mat4& m) { return {Vec2(m[0]), Vec2(m[1]), Vec2(m[3])}; }
+
+    Vec2 Apply(Vec2 point) const { return origin + xAxis * point.x + yAxis * point.y; }
+    /// `inner` first, then this.
+    Affine operator*(const Affine& inner) const {
+        return {Apply(inner.xAxis) - origin, Apply(inner.yAxis) - origin, Apply(inner.origin)};
+    }
+    /// The upright rectangle around the image of `rect`.
+    Rect Around(const Rect& rect) const;
+};
+
+enum class Blend : uint8_t { Normal, Additive };
+
+/// Corners run anticlockwise from the bottom left. Repeating one makes a triangle.
+using Corners = std::array<Vec2, 4>;
+
+struct Quad {
+    /// Held by whoever drew it until the frame has been shown.
+    const Sprite* sprite;
+    Corners screen;
+    /// Within the sprite, from (0, 0), bottom left, to (1, 1).
+    Corners source;
+    Pixel tint;
+    Blend blend;
+    uint16_t clip;
+};
+
+/// One frame's picture, back to front.
+class DrawList {
+public:
+    static constexpr Rect kWholeSprite{0, 0, 1, 1};
+
+    void Clear();
+
+    /// Draws the `source` part of a sprite over `local`. What is off screen or fully clear is dropped.
+    void Add(const Sprite& sprite, const Affine& toScreen, const Rect& local, Color tint,
+             const Rect& source = kWholeSprite, Blend blend = Blend::Normal);
+    void Add(const Sprite& sprite, const Corners& screen, const Corners& source, Color tint,
+             Blend blend = Blend::Normal);
+
+    /// Until the matching pop, draws only inside this rectangle and those pushed before.
+    void PushClip(const Rect& screenRect);
+    void PopClip();
+
+    const std::vector<Quad>& quads() const { return quads_; }
+    const Rect& ClipOf(const Quad& quad) const { return clips_[quad.clip]; }
+
+    Color background = kBlack;
+
+private:
+    std::vector<Quad> quads_;
+    std::vector<Rect> clips_{Screen::kBounds};
+    std::vector<uint16_t> clipStack_{0};
+};
+
+}  // namespace gf

@@ -1,0 +1,101 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/draw/Drawable.h"
+
+namespace gf {
+
+/// Emits, moves and draws particles on the game clock. A pair of numbers is a range to draw from, and one number
+/// stands for both ends. A list "over life" is spread evenly from a particle's birth to its death.
+class ParticleEmitter : public Drawable {
+public:
+    /// Disc and Ring use `radius`; Box uses `box`.
+    MEMBER_ENUM(Shape, Disc, Ring, Box);
+
+    ParticleEmitter() { layer = DrawLayer::effect; }
+
+    /// Starts emitting from the beginning, unless it is emitting already.
+    void Play();
+    /// Stops emitting; the particles live out their time.
+    void Stop() { emitting_ = false; }
+    /// Whether this emitter or one below it is emitting or has particles.
+    bool IsAnyAlive() const;
+    size_t ParticleCount() const { return particles_.size(); }
+
+    // When.
+    bool playOnEnable = true;
+    bool loop = false;
+    /// A looping emitter starts as if it had been running for a while.
+    bool prewarm = false;
+    float delay = 0;
+    float duration = 1;
+    /// Particles at the start of each round.
+    int burst = 0;
+    /// Particles a second.
+    float rate = 0;
+    int maxParticles = 300;
+
+    // Where. Particles move with their object unless `inWorld`.
+    Shape shape = Shape::Disc;
+    float radius = 0;
+    Vec2 box{1};
+    bool inWorld = false;
+
+    // How they move.
+    Vec2 lifetime{1};
+    Vec2 speed{0};
+    /// Degrees anticlockwise from the right. Without it they fly outward.
+    std::optional<Vec2> direction;
+    Vec2 gravity{0};
+    /// The share of its speed that a particle loses in a second.
+    float drag = 0;
+    /// Degrees a second around the emitter.
+    float orbit = 0;
+    /// How far they drift from side to side, as falling leaves do.
+    float sway = 0;
+
+    // How they look. Each takes one of the sprites and one of the colours.
+    std::vector<SpritePtr> sprites;
+    /// Width in world units.
+    Vec2 size{1};
+    /// Multiplies width and height.
+    Vec2 stretch{1};
+    std::vector<float> sizeOverLife;
+    Vec2 angle{0};
+    Vec2 spin{0};
+    /// Turns the sprite's right side toward where it is going.
+    bool faceMotion = false;
+    std::vector<Color> colors;
+    std::vector<Color> colorOverLife;
+    std::vector<float> alphaOverLife;
+    bool additive = false;
+
+    FIELDS_WITH_BASE(Drawable, playOnEnable, loop, prewarm, delay, duration, burst, rate, maxParticles, shape, radius,
+                     box, inWorld, lifetime, speed, direction, gravity, drag, orbit, sway, sprites, size, stretch,
+                     sizeOverLife, angle, spin, faceMotion, colors, colorOverLife, alphaOverLife, additive)
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnLateUpdate() override;
+    bool MayShowIn(const Rect&) const override { return !particles_.empty() && !sprites.empty(); }
+    void Draw(DrawList& list, const WorldView& view) const override;
+
+private:
+    struct Particle {
+        Vec2 position, velocity;
+        float age = 0, lifetime = 1, size = 1, angle = 0, spin = 0;
+        /// Picks its sprite, colour and sway.
+        uint32_t variant = 0;
+    };
+
+    void Advance(float seconds);
+    void Emit(int count);
+
+    std::vector<Particle> particles_;
+    float time_ = 0, owed_ = 0;
+    bool emitting_ = false, burstDue_ = false, warmUpDue_ = false;
+};
+
+}  // namespace gf

@@ -1,0 +1,167 @@
+#include "engine/assets/Resources.h"
+#include "engine/object/ComponentTable.h"
+#include "engine/object/Scenes.h"
+#include "support/WorldTest.h"
+
+namespace gf {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+std::string gTrace;
+
+struct Edible {
+    virtual ~Edible() = default;
+};
+
+struct Probe : Component, Edible {
+    int flavour = 0;
+    int scratch = 0;
+    Ref<Object> friendObject;
+    std::vector<Ref<Probe>> others;
+    FIELDS(flavour, friendObject, others)
+
+    void OnCreate() override { gTrace += "create "; }
+    void OnEnable() override { gTrace += "enable "; }
+    void OnStart() override { gTrace += "start "; }
+    void OnUpdate() override { gTrace += "update "; }
+    void OnDisable() override { gTrace += "disable "; }
+    void OnDestroy() override { gTrace += "destroy "; }
+};
+
+struct Objects : WorldTest {
+    Objects() { COMPONENT_TYPE(Probe); }
+    static std::string Trace() { return std::exchange(gTrace, ""); }
+};
+
+TEST_F(Objects, HooksRunInOrderAndFollowAParentsToggles) {
+    Trace();
+    const Ref<Object> parent = Object::Create("parent");
+    parent->SetActive(false);
+    Object::Create("child", parent)->Add<Probe>();
+    RunFrames();
+    EXPECT_EQ(Trace(), "");
+    parent->SetActive(true);
+    EXPECT_EQ(Trace(), "create enable ");
+    RunFrames(2);
+    EXPECT_EQ(Trace(), "start update update ");
+    parent->SetActive(false);
+    RunFrames();
+    parent->SetActive(true);
+    RunFrames();
+    EXPECT_EQ(Trace(), "disable enable update ");
+    parent->DestroyNow();
+    EXPECT_EQ(Trace(), "disable destroy ");
+}
+
+TEST_F(Objects, HandlesEmptyWhenTheirTargetIsDestroyed) {
+    const Ref<Object> object = Object::Create("sweet");
+    const Ref<Edible> edible = object->Add<Probe>();
+    const int id = object->instanceId();
+    object->Destroy();
+    object->Destroy();
+    EXPECT_TRUE(edible);
+    EXPECT_FALSE(Object::FindComponent<Edible>());
+    RunFrames();
+    const Ref<Object> successor = Object::Create("in the same slot");
+    EXPECT_FALSE(object);
+    EXPECT_FALSE(edible);
+    EXPECT_THROW(object->name(), std::runtime_error);
+    EXPECT_LT(successor->instanceId(), id);
+}
+
+TEST_F(Objects, LookupsGoDepthFirstAndSkipInactiveAndDoomed) {
+    const Ref<Object> root = Spawn(R"(
+children:
+  hidden: {active: false, Probe: {flavour: 1}}
+  branch: {children: {leaf: {tag: sweet, Probe: {flavour: 2}}}}
+  last: {Probe: {flavour: 3}})");
+    EXPECT_EQ(root->GetInChildren<Probe>()->flavour, 2);
+    EXPECT_EQ(root->GetInChildren<Probe>(Inactive::Include)->flavour, 1);
+    EXPECT_EQ(Object::FindComponents<Edible>().size(), 2);
+    EXPECT_EQ(Object::FindActive("branch/leaf"), Object::FindWithTag("sweet"));
+    EXPECT_FALSE(Object::FindActive("anch/leaf"));
+    root->Find("branch/leaf")->Get<Probe>()->DestroyComponent();
+    EXPECT_EQ(root->GetInChildren<Probe>()->flavour, 3);
+}
+
+TEST_F(Objects, ALiveCopyKeepsItsDataAndPointsInnerReferencesAtItself) {
+    const Ref<Object> outsider = Object::Create("outsider");
+    const Ref<Object> original = Spawn("name: jar\nProbe: {others: [lid]}\nchildren: {lid: {Probe: }}");
+    const Ref<Probe> probe = original->Get<Probe>();
+    probe->flavour = probe->scratch = 7;
+    probe->friendObject = outsider;
+
+    const Ref<Object> copy = original->Clone();
+    EXPECT_EQ(copy->name(), "jar(Clone)(Clone)");
+    EXPECT_EQ(copy->Get<Probe>()->flavour, 7);
+    EXPECT_EQ(copy->Get<Probe>()->scratch, 0);
+    EXPECT_EQ(copy->Get<Probe>()->friendObject, outsider);
+    EXPECT_EQ(copy->Get<Probe>()->others.at(0), copy->Find("lid")->Get<Probe>());
+}
+
+TEST_F(Objects, PlacementFollowsAMirroredScaledParent) {
+    const Ref<Object> parent =
+        Spawn("{position: [10, 0], rotation: [0, 180, 0], scale: 2, children: {a: {position: [1, 1]}}}");
+    const Ref<Object> child = parent->Child(0);
+    EXPECT_LT(Distance(child->position(), Vec3(8, 2, 0)), 1e-4f);
+    child->SetParent(nullptr);
+    EXPECT_LT(Distance(child->position(), Vec3(8, 2, 0)), 1e-4f);
+    EXPECT_EQ(child->localScale(), Vec3(2));
+    child->SetParent(parent);
+    EXPECT_LT(Distance(child->localPosition(), Vec3(1, 1, 0)), 1e-4f);
+    EXPECT_EQ(glm::abs(child->localRotation()), Vec3(0));
+}
+
+TEST_F(Objects, TemplatesIncludeOverrideAndRepeat) {
+    Resources::Provide("shared/tin.yaml", R"(
+params: {flavour: 1}
+Probe: {flavour: $flavour, friendObject: lid}
+children: {lid: {Probe: {flavour: 5}}, label: {}})");
+    const Ref<Object> shelf = Spawn(R"(
+children:
+  tin${item}:
+    each: [2, 3]
+    include: shared/tin
+    with: {flavour: $item}
+    children: {lid: {active: false}, label: remove, bow: {}})");
+    ASSERT_EQ(shelf->ChildCount(), 2);
+    const Ref<Object> tin = shelf->Find("tin3");
+    EXPECT_EQ(tin->Get<Probe>()->flavour, 3);
+    EXPECT_EQ(tin->Get<Probe>()->friendObject, tin->Child(0));
+    EXPECT_EQ(tin->Child(0)->Get<Probe>()->flavour, 5);
+    EXPECT_FALSE(tin->Child(0)->IsActiveSelf());
+    EXPECT_EQ(tin->Child(1)->name(), "bow");
+}
+
+TEST_F(Objects, ABrokenTemplateNamesItsFileAndLine) {
+    for (const char* line : {"Gizmo: {}", "Probe: {taste: 1}", "Probe: {friendObject: nobody}", "include: nothing",
+                             "Probe: {flavour: $unknown}", "Probe: {flavour: [}"}) {
+        EXPECT_FALSE(Spawn(std::string("name: broken\n") + line)) << line;
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(".yaml:2: "))) << line;
+    }
+    for (int i = 0; i < 2; ++i) EXPECT_TRUE(Spawn("SpriteRenderer: {sprite: no/such/picture}"));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("no/such/picture")));
+}
+
+TEST_F(Objects, ASingleLoadSparesOnlyPersistentObjects) {
+    Resources::Provide("scenes/One.yaml", "children: {kept: {}, lost: {}}");
+    Resources::Provide("scenes/Two.yaml", "children: {second: {}}");
+    Scenes::Load("One");
+    Scenes::Load("Two", Scenes::Mode::Additive);
+    EXPECT_FALSE(Object::FindActive("kept"));
+    RunFrames();
+    EXPECT_THAT(Scenes::LoadedNames(), ElementsAre("One", "Two"));
+    Object::FindActive("kept")->KeepAcrossScenes();
+    const Ref<Object> made = Object::Create("made");
+    Scenes::Load("Two");
+    RunFrames();
+    EXPECT_TRUE(Object::FindActive("kept"));
+    EXPECT_FALSE(Object::FindActive("lost"));
+    EXPECT_FALSE(made);
+    EXPECT_EQ(Scenes::ActiveName(), "Two");
+}
+
+}  // namespace
+}  // namespace gf
