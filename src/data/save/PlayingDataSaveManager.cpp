@@ -1,0 +1,60 @@
+#include "data/save/PlayingDataSaveManager.h"
+
+#include "core/Define.h"
+#include "engine/base/Json.h"
+#include "engine/device/Device.h"
+#include "engine/object/Clock.h"
+
+namespace gf {
+namespace {
+
+constexpr const char* kPlayFile = "gameicon";
+constexpr const char* kUiFile = "uiicon";
+constexpr const char* kFriendFile = "uifricon";
+
+constexpr float kSaveDelaySeconds = 5;
+constexpr int kHighFrameRate = 60;
+constexpr int kLowFrameRate = 40;
+
+template <class Record>
+void LoadRecord(Record& record, const SaveEncrypt& folder, std::string_view file) {
+    record = FromJson<Record>(folder.Load(file)).value_or(Record{});
+}
+
+}  // namespace
+
+void PlayingDataSaveManager::Load() {
+    LoadRecord(pData, saveEnc, kPlayFile);
+    pData.InitAddSaveData();
+    LoadRecord(pUiData, saveEnc, kUiFile);
+    LoadRecord(friendData, saveEnc, kFriendFile);
+    friendData.InitFriendSaveData();
+
+    Define::CURRENT_LANG = pData.lang;
+    Clock::SetTargetFrameRate(pData.HFrameOn ? kHighFrameRate : kLowFrameRate);
+    Device::SetPreference("lastsetlang", static_cast<int>(pData.lang));
+}
+
+void PlayingDataSaveManager::Save() { saveEnc.Save(ToJson(pData), kPlayFile); }
+
+void PlayingDataSaveManager::SaveUI() { saveEnc.Save(ToJson(pUiData), kUiFile); }
+
+void PlayingDataSaveManager::SaveFriend() { saveEnc.Save(ToJson(friendData), kFriendFile); }
+
+void PlayingDataSaveManager::SaveMap() {
+    pData.saveMap = pData.lastMap();
+    // TODO(Sound): play SE_UI::ui_save at volume 1.
+    Save();
+}
+
+void PlayingDataSaveManager::DelaySave() {
+    // The handle empties however the routine ends, so a failed write does not block the next.
+    if (!co) co = StartRoutine(SaveLater());
+}
+
+Routine PlayingDataSaveManager::SaveLater() {
+    co_await Seconds(kSaveDelaySeconds);
+    Save();
+}
+
+}  // namespace gf

@@ -1,0 +1,228 @@
+#include <filesystem>
+
+#include "app/Keys.h"
+#include "core/Define.h"
+#include "data/save/PlayingDataSaveManager.h"
+#include "data/save/SaveHelper.h"
+#include "engine/base/Json.h"
+#include "engine/crypto/Crypto.h"
+#include "engine/device/Device.h"
+#include "engine/object/Clock.h"
+#include "field/map/WarpPoint.h"
+#include "online/InternetStatus.h"
+#include "support/WorldTest.h"
+
+namespace gf {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+const DateTime kNoon(2030, 5, 1, 12);
+
+class Saves : public WorldTest {
+protected:
+    Saves() {
+        SetDataFolder(fs::temp_directory_path() / ("glimmerfold-" + NewGuid()));
+        Device::SetNetworkReachable(false);
+        PlayerKeys::Current();
+        Restart(kNoon);
+    }
+    ~Saves() override { fs::remove_all(DataFolder()); }
+
+    /// Without a time the clock is not trusted.
+    void Restart(std::optional<DateTime> now = std::nullopt) {
+        if (launch_) launch_->DestroyNow();
+        launch_ = Object::Create("launch");
+        const Ref<InternetStatus> clock = launch_->Add<InternetStatus>();
+        if (now) clock->Trust(*now);
+        saves = launch_->Add<PlayingDataSaveManager>();
+    }
+
+    Path PlayFile() const { return folder.SaveFolder() / "gameicon.qjv"; }
+
+    const SaveEncrypt folder{"Icon"};
+    Ref<PlayingDataSaveManager> saves;
+
+private:
+    Ref<Object> launch_;
+};
+
+TEST_F(Saves, AFileIsAFreshIvAndTheCiphertextEachAfterItsLength) {
+    folder.Save("プリン", "gameicon");
+    const std::string file = *ReadFile(PlayFile());
+    ASSERT_EQ(file.size(), 48u);
+    EXPECT_EQ(file.substr(0, 4), std::string("\x10\0\0\0", 4));
+    EXPECT_EQ(file.substr(20, 4), std::string("\x18\0\0\0", 4));
+    EXPECT_EQ(DecryptAes256(PlayerKeys::Current().saveKey, file.substr(4, 16), *DecodeBase64(file.substr(24))),
+              "プリン");
+
+    folder.Save("プリン", "gameicon");
+    EXPECT_NE(ReadFile(PlayFile()), file);
+    EXPECT_EQ(folder.Load("gameicon"), "プリン");
+}
+
+TEST_F(Saves, ADamagedFileLoadsAsNothing) {
+    folder.Save(std::string(100, 'a'), "gameicon");
+    const std::string good = *ReadFile(PlayFile());
+    const auto with = [&](size_t at, std::string bytes) { return std::string(good).replace(at, bytes.size(), bytes); };
+    std::string notText = good;
+    notText[4] ^= '\x80';  // Flips the same bit of the first letter and leaves the padding sound.
+    for (const std::string& file :
+         {good.substr(0, 2), good.substr(0, 22), good.substr(0, good.size() - 1), with(0, "\xff\xff\xff\xff"),
+          with(0, "\x0f"), with(20, "\xff\xff\xff\x7f"), with(30, "!"), notText}) {
+        WriteFileSafely(PlayFile(), file);
+        EXPECT_EQ(folder.Load("gameicon"), "");
+    }
+}
+
+TEST_F(Saves, ANewOrUnreadableRecordStartsTheTutorial) {
+    for (const char* stored : {"", "{\"bgm\":0,", "[1]", R"({"saveVersion":5,"bgm":"loud"})"}) {
+        for (const char* file : {"gameicon", "uiicon", "uifricon"}) folder.Save(stored, file);
+        Restart();
+        EXPECT_EQ(saves->pData.saveVersion, 5);
+        EXPECT_EQ(saves->pData.trainingStep, -2);
+        EXPECT_EQ(saves->pData.questKeyCount, 10);
+        EXPECT_EQ(saves->pData.currentGiftLevelId, 10000);
+        EXPECT_EQ(WarpPoint::NextMap, MAPENUM::TRN_052);
+        EXPECT_EQ(WarpPoint::NextSpawnPoint, "main");
+        EXPECT_EQ(Define::CURRENT_LANG, LANGUAGE::JPN);
+    }
+}
+
+TEST_F(Saves, OlderRecordsGainOnlyWhatTheirVersionLacked) {
+    const struct {
+        int version;
+        int keys;
+        int frameRate;
+        bool takeAll;
+    } cases[] = {{2, 10, 60, true}, {3, 4, 60, true}, {4, 4, 40, true}, {5, 4, 40, false}, {6, 4, 40, false}};
+    for (const auto& c : cases) {
+        folder.Save(R"({"questKeyCount":4,"HFrameOn":false,"autoTakeItemAll":false,"trainingStep":13,"saveVersion":)" +
+                        std::to_string(c.version) + "}",
+                    "gameicon");
+        Restart();
+        EXPECT_EQ(saves->pData.questKeyCount, c.keys);
+        EXPECT_EQ(Clock::TargetFrameRate(), c.frameRate);
+        EXPECT_EQ(saves->pData.autoTakeItemAll, c.takeAll);
+        EXPECT_EQ(saves->pData.trainingStep, 13);
+        EXPECT_EQ(saves->pData.saveVersion, std::max(c.version, 5));
+    }
+}
+
+TEST_F(Saves, ProgressSurvivesARestartUnderItsStoredNames) {
+    PlayingDataSave& data = saves->pData;
+    data.SetHP(7, 1);  // Ignored: nothing has read character 7 yet.
+    EXPECT_EQ(data.GetHP(7), 500);
+    data.SetSP(7, 42);
+    data.SetLastMap(MAPENUM::PUD_FLD_003);
+    data.lastPosition = Vec3(4, 9, 0);
+    data.atkX2StartTick = 640'000'000'000'000'001;
+    data.lang = LANGUAGE::ENG;
+    saves->SaveMap();
+
+    const Value stored = *ParseJson(folder.Load("gameicon"));
+    EXPECT_EQ(stored["lastMap_"].AsInt(), 3);
+    EXPECT_EQ(stored["lastPosition"]["y"].AsInt(), 9);
+
+    Restart();
+    EXPECT_EQ(saves->pData.GetSP(7), 42);
+    EXPECT_EQ(saves->pData.saveMap, MAPENUM::PUD_FLD_003);
+    EXPECT_EQ(saves->pData.NextMap(), MAPENUM::PUD_FLD_003);
+    EXPECT_EQ(saves->pData.atkX2StartTick, 640'000'000'000'000'001);
+    EXPECT_EQ(Device::GetPreference("lastsetlang", 0), 1);
+}
+
+TEST_F(Saves, DelayedSavesShareOneWriteAndOutliveAFailure) {
+    fs::create_directories(PlayFile() / "in the way");
+    saves->DelaySave();
+    RunSeconds(5.1f);
+    EXPECT_EQ(TakeErrors().size(), 1u);
+    fs::remove_all(PlayFile());
+
+    saves->DelaySave();
+    RunSeconds(4.9f);
+    saves->DelaySave();
+    EXPECT_FALSE(fs::exists(PlayFile()));
+    RunSeconds(0.2f);
+    EXPECT_TRUE(fs::remove(PlayFile()));
+    RunSeconds(6);
+    EXPECT_FALSE(fs::exists(PlayFile()));
+}
+
+TEST_F(Saves, TwoFriendsStayForSixHoursOfTrustedTime) {
+    for (const char* user : {"a", "b", "c", "b"}) saves->pData.AddFriend({.userId = user});
+    const auto friendsAt = [this](std::optional<DateTime> now) {
+        Restart(now);
+        std::string users;
+        for (const TFriedDataLocal& friend_ : saves->pData.friendData) users += friend_.userId;
+        return users;
+    };
+    EXPECT_EQ(friendsAt(kNoon.AddSeconds(21600)), "bc");
+    EXPECT_EQ(friendsAt(kNoon.AddSeconds(21601)), "");
+    EXPECT_EQ(friendsAt(std::nullopt), "");
+}
+
+TEST_F(Saves, TimeLeftCountsDownToZero) {
+    EXPECT_EQ(SaveHelper::TimeLeft(kNoon.Ticks(), 60), 60);
+    EXPECT_EQ(SaveHelper::TimeLeft(kNoon.AddSeconds(-20.5).Ticks(), 60), 39);
+    EXPECT_EQ(SaveHelper::TimeLeft(0, 60), 0);
+    Restart();
+    EXPECT_EQ(SaveHelper::TimeLeft(DateTime::Now().Ticks(), 60), 0);
+}
+
+TEST_F(Saves, TheFriendCacheKeepsTheNewestHundred) {
+    EXPECT_TRUE(saves->friendData.NeedFetch());
+    for (int i = 0; i < 120; ++i) saves->friendData.AddFriend(1, std::to_string(i), "");
+    saves->friendData.AddFriend(2, "50", "");
+    saves->friendData.UpdateFetchDate();
+
+    Restart(kNoon.AddHours(1));
+    EXPECT_FALSE(saves->friendData.NeedFetch());
+    const std::vector<TFriendData>& cached = saves->friendData.friendData;
+    ASSERT_EQ(cached.size(), 100u);
+    EXPECT_EQ(cached.front().userId, "50");
+    EXPECT_EQ(cached.back().userId, "20");
+}
+
+TEST_F(Saves, EachKindOfListRemembersItsLastFilterAndSorting) {
+    using enum INVENTORY_TYPE;
+    saves->pUiData.SaveInventoryFilter(CARD, {1140}, 1);
+    saves->pUiData.SaveInventoryFilter(ITEM, {1016}, 1);
+    saves->pUiData.SaveInventoryFilter(CARD, {1141, 1082}, 1);
+    saves->pUiData.SaveInventorySorting(CARD, true, 1203, 1);
+    saves->pUiData.SaveInventorySorting(ITEM, false, 1207, 1);
+
+    Restart();
+    PlayingUIDataSave& ui = saves->pUiData;
+    EXPECT_THAT(ui.GetInventoryFilter(CARD, 1), ElementsAre(1141, 1082));
+    EXPECT_THAT(ui.GetInventoryFilter(ITEM, 1), ElementsAre(1016));
+    EXPECT_THAT(ui.GetInventoryFilter(CARD, 2), IsEmpty());
+    EXPECT_THAT(ui.GetInventorySorting(CARD, 1), ElementsAre(0, 1203));
+    EXPECT_THAT(ui.GetInventorySorting(ITEM, 1), ElementsAre(1, 1207));
+    EXPECT_THAT(ui.GetInventorySorting(SHOP, 1), IsEmpty());
+}
+
+TEST_F(Saves, AHotKeyMovesWithinItsSet) {
+    using enum SHORTCUT_TYPE;
+    saves->pUiData.EquipShortcutSlot(5, ITEM, 1, 1);
+    saves->pUiData.EquipShortcutSlot(5, SKILL, 1, 2);
+    saves->pUiData.EquipShortcutSlot(5, ITEM, 2, 1);
+    saves->pUiData.EquipShortcutSlot(5, ITEM, 1, 3);
+    saves->pUiData.EquipShortcutSlot(6, EQUIP, 2, 2);
+    saves->pUiData.DeleteShortcutSlot(2, 2);
+
+    Restart();
+    const auto targets = [this](std::optional<int> set) {
+        std::vector<int> ids;
+        for (const auto& entry : saves->pUiData.GetTPlayerShortcut(set)) ids.push_back(entry.targetId);
+        return ids;
+    };
+    EXPECT_THAT(targets(1), ElementsAre(0, 5, 5));
+    EXPECT_THAT(targets(2), ElementsAre(5, 0));
+    EXPECT_EQ(targets(std::nullopt).size(), 5u);
+}
+
+}  // namespace
+}  // namespace gf
