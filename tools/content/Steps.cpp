@@ -1,5 +1,7 @@
 #include "content/Steps.h"
 
+#include "content/sound/Sounds.h"
+
 #include "content/art/Pictures.h"
 #include "content/templates/Templates.h"
 #include "content/texts/CheckTexts.h"
@@ -14,6 +16,7 @@ const std::vector<Step> kMakingSteps = {
     MakePictures,
 
     // Sounds
+    BuildSounds,
 
     // Templates
     BuildTemplates,
