@@ -2,6 +2,7 @@
 
 #include "engine/draw/Drawable.h"
 #include "engine/input/Input.h"
+#include "engine/net/Http.h"
 #include "engine/object/Clock.h"
 #include "engine/object/Scenes.h"
 #include "engine/object/World.h"
@@ -14,6 +15,7 @@ void RunFrame(double realSeconds) {
     Scenes::RunPending();
     world.RunStarts();
 
+    Http::Poll();
     Input::BeginFrame();
     world.RunStarts();
 

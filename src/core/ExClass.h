@@ -1,0 +1,104 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <unordered_set>
+#include <vector>
+
+#include "core/GlobalEnum.h"
+#include "core/ObjectPart.h"
+#include "engine/base/Random.h"
+
+/// The toolbox that all of the game uses.
+namespace gf::ExClass {
+
+// Parts, names and colours.
+
+/// Empty when the object has no parts.
+Ref<ObjectPart> Parts(Ref<Object> object);
+/// Six hexadecimal digits, with or without "#".
+Color ToColor(std::string_view s);
+/// NONE for a name that is no kind.
+PoolEnum ToPoolEnum(std::string_view s);
+std::string nameWithOutClone(Ref<Object> object);
+
+// Chance. Every roll of the rules is one of these.
+
+/// Draws from 0 to 100, so even 100 fails once in 101.
+bool CheckPercent(int val);
+bool CheckPercent(float val);
+/// From `start` to `val`, both included.
+int RandomMeFrom0(int val, int start = 0);
+float RandomMeFrom0(float val, float startVal = 0);
+/// From 0 to `val` - 1.
+int RandomBetweenMeFrom0(int val);
+
+// Numbers.
+
+constexpr bool IsEven(int val) { return (val & 1) == 0; }
+constexpr bool IsOdd(int val) { return !IsEven(val); }
+template <class T>
+constexpr bool IsBetween(const T& item, const std::type_identity_t<T>& start, const std::type_identity_t<T>& end) {
+    return start <= item && item <= end;
+}
+/// Truncates, and caps at Define::MAX_HPSP.
+int ToMaxInGameInt(double f);
+
+// Objects.
+
+/// Destroys every child at once.
+Ref<Object> Clear(Ref<Object> object);
+/// Releases every pooled child, and leaves the others.
+void ReTurnChildToPool(Ref<Object> object);
+/// Runs `onActivate` when this call turned the object on.
+void SetActiveNonDub(Ref<Object> object, bool active, const std::function<void()>& onActivate = {});
+/// These switch the component's object; a missing one is ignored.
+void On(Ref<Component> behaviour);
+void Off(Ref<Component> behaviour);
+
+template <class T>
+Ref<T> AddOrReplaceComponent(Ref<Object> object) {
+    if (const Ref<T> existing = object->Get<T>()) existing->DestroyComponent();
+    return object->Add<T>();
+}
+
+// Sequences. Picks and shuffles have a stream of their own, so they never shift a roll.
+
+RandomStream& PickStream();
+
+/// Throws when there is nothing to pick from.
+template <class T>
+T Random(const std::vector<T>& input) {
+    return input.at(PickStream().Range(0, static_cast<int>(input.size())));
+}
+
+template <class T>
+std::vector<T> Shuffle(std::vector<T> source) {
+    for (int left = static_cast<int>(source.size()); left > 1; --left) {
+        std::swap(source[left - 1], source[PickStream().Range(0, left)]);
+    }
+    return source;
+}
+
+/// The distinct elements of `first` that are also in `second`, in the order of `first`.
+template <class T>
+std::vector<T> MyIntersect(const std::vector<T>& first, const std::vector<T>& second) {
+    std::unordered_set<T> unmatched(second.begin(), second.end());
+    std::vector<T> common;
+    for (const T& item : first) {
+        if (unmatched.erase(item)) common.push_back(item);
+    }
+    return common;
+}
+
+// Actions and timing.
+
+/// Runs an action that may be unset. It takes a copy, since an action may replace itself.
+void Call(std::function<void()> action);
+/// After that much game time, whatever scene is loaded by then; at once when the time is not above 0.
+void Delay(std::function<void()> val, float waittime);
+/// Starts a routine on the launch object, so that it survives scene changes.
+RoutineHandle RunRoutine(Routine val);
+
+}  // namespace gf::ExClass

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/base/Log.h"
+#include "engine/object/Object.h"
+
+namespace gf {
+
+/// Steps the components that have registered with it, in slot order. They register when enabled and leave when
+/// disabled. Without a dispatcher, both are ignored.
+template <class Self, class Updatable>
+class Dispatcher : public Component {
+public:
+    static constexpr int InitialSize = 128;
+    static inline bool IsReady = false;
+
+    static Ref<Self> manager() {
+        if (!_manager) _manager = Object::FindComponent<Self>();
+        return _manager;
+    }
+
+    static void AddUpdatable(Ref<Updatable> updatable) {
+        if (updatable && manager()) _manager->updatableArray.push_back(updatable);
+    }
+
+    /// The last entry moves into the freed slot.
+    static void RemoveUpdatable(Ref<Updatable> updatable) {
+        if (!updatable || !manager()) return;
+        auto& slots = _manager->updatableArray;
+        const auto slot = std::ranges::find(slots, updatable);
+        if (slot == slots.end()) return;
+        *slot = slots.back();
+        slots.pop_back();
+        if (_manager->reduceArraySizeWhenNeed && slots.size() < slots.capacity() / 2) slots.shrink_to_fit();
+    }
+
+    /// Drops the entries that were destroyed without leaving.
+    static void RefreshUpdatableArray() {
+        if (manager()) std::erase(_manager->updatableArray, nullptr);
+    }
+
+    bool reduceArraySizeWhenNeed = false;
+
+protected:
+    void OnCreate() override {
+        updatableArray.reserve(InitialSize);
+        if (manager().Get() != this) object().Destroy();
+        IsReady = true;
+    }
+
+    void StepAll(void (Updatable::*step)()) {
+        // By index: a step may add and remove entries.
+        for (size_t i = 0; i < updatableArray.size(); ++i) {
+            if (Updatable* updatable = updatableArray[i].Get()) RunLogged([=] { (updatable->*step)(); });
+        }
+    }
+
+private:
+    static inline Ref<Self> _manager;
+
+    std::vector<Ref<Updatable>> updatableArray;
+};
+
+}  // namespace gf
