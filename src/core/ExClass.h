@@ -8,6 +8,7 @@
 
 #include "core/GlobalEnum.h"
 #include "core/ObjectPart.h"
+#include "data/Records.h"
 #include "engine/base/Random.h"
 
 /// The toolbox that all of the game uses.
@@ -22,6 +23,25 @@ Color ToColor(std::string_view s);
 /// NONE for a name that is no kind.
 PoolEnum ToPoolEnum(std::string_view s);
 std::string nameWithOutClone(Ref<Object> object);
+
+// The master tables. A map without a stage row is of no type, and its own root.
+
+/// The wording in the current language.
+std::string Text(MTEXT_NUM val);
+bool IsInTown(MAPENUM map);
+bool IsInnerTown(MAPENUM map);
+bool IsInTownOrInnerTown(MAPENUM map);
+bool IsDungeonEntrance(MAPENUM map);
+bool IsDungeon(MAPENUM map);
+bool IsBoss(MAPENUM map);
+/// The tower.
+bool IsArena(MAPENUM map);
+bool IsTutorialMap(MAPENUM map);
+/// Whether kills there count for quests.
+bool IsCountKillMonster(MAPENUM map);
+MAPENUM GetRootMap(MAPENUM map);
+/// A view without an owned row.
+std::shared_ptr<EquipmentData> ToEquipmentData(std::shared_ptr<MEquipment> val);
 
 // Chance. Every roll of the rules is one of these.
 

@@ -3,6 +3,7 @@
 #include "content/sound/Sounds.h"
 
 #include "content/art/Pictures.h"
+#include "content/tables/Databases.h"
 #include "content/templates/Templates.h"
 #include "content/texts/CheckTexts.h"
 
@@ -24,6 +25,7 @@ const std::vector<Step> kMakingSteps = {
     // Maps
 
     // Tables
+    MakeDatabases,
 
 };
 

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "data/db/DbList.h"
+#include "engine/object/Component.h"
+
+namespace gf {
+
+class SqliteDatabase;
+
+/// Opens the five databases at start-up and loads the master tables.
+class DbInstance : public Component {
+public:
+    static constexpr const char* dbExtension = ".db3";
+
+    static DbInstance* Instance();
+    static bool IsReady();
+    /// Why the databases are not ready, in words for the player; empty unless the opening has failed.
+    static const std::string& OpeningError();
+
+    /// Throws SqliteException when that database is not open.
+    static SqliteDatabase& GetDatabase(DB_LIST db);
+    static std::string FileName(DB_LIST db) { return EnumName(db) + dbExtension; }
+    /// Whether it ships encrypted and is made anew at every start.
+    static bool IsRebuilt(DB_LIST db) { return db == DB_LIST::Master || db == DB_LIST::AssetMaster; }
+
+    /// What the component does when it is created. Logs a failure and answers false; no player file is changed then.
+    static bool Open();
+    /// Deletes the repositories and closes the connections.
+    static void Close();
+
+    /// Downloads an encrypted database copy and stores it decrypted, as `saveasName`.
+    static Routine LoadDb(std::string url, std::string saveasName, std::function<void(bool)> callback);
+
+protected:
+    void OnCreate() override;
+    void OnDestroy() override;
+};
+
+}  // namespace gf

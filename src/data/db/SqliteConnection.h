@@ -1,0 +1,51 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "data/Records.h"
+#include "engine/base/Fields.h"
+#include "engine/base/Files.h"
+
+struct sqlite3;
+
+namespace gf {
+
+struct SqliteException : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+/// What a statement's "?" placeholders stand for, in order.
+using SqlArguments = std::vector<Value>;
+
+/// One open database file, and the mapping of result rows to records. Every failure throws SqliteException.
+class SqliteConnection {
+public:
+    /// Creates a missing file. An empty pass phrase opens a plain one.
+    explicit SqliteConnection(const Path& file, std::string_view passPhrase = "");
+
+    /// Runs one statement and gives the number of rows that it changed.
+    int Execute(std::string_view query, const SqlArguments& arguments = {});
+
+    /// A new record for each result row, with every column stored in the field of exactly its name.
+    template <Record T>
+    Rows<T> Query(std::string_view query, const SqlArguments& arguments = {}) {
+        Rows<T> rows;
+        ReadRows(query, arguments, [&] { return FieldsOf(*rows.emplace_back(std::make_shared<T>())); });
+        return rows;
+    }
+
+    int LastInsertId() const;
+    bool IsInTransaction() const;
+
+private:
+    void ReadRows(std::string_view query, const SqlArguments& arguments, const std::function<FieldList()>& addRecord);
+
+    std::unique_ptr<sqlite3, int (*)(sqlite3*)> handle_;
+};
+
+}  // namespace gf

@@ -1,0 +1,173 @@
+#include <fmt/format.h>
+
+#include <cstdlib>
+
+#include "app/Keys.h"
+#include "data/db/DbInstance.h"
+#include "data/db/SqliteHelper.h"
+#include "data/master/DbHelperMaster.h"
+#include "data/player/DbHelperPlayer.h"
+#include "data/player/DbHelperPlayer2.h"
+#include "data/save/EncryptHelper.h"
+#include "engine/net/Http.h"
+#include "support/DatabaseTest.h"
+
+namespace gf {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+using DatabaseFiles = DatabaseTest;
+
+TEST_F(DatabaseFiles, ThePlayersDataSurvivesARestartAndTheMasterIsRebuilt) {
+    const std::string name = "O'\"); --ぷりん";
+    ASSERT_TRUE(Owned().UpdateName(name));
+    const std::string key = TUserData::UserKey();
+    const int sword = Owned().GetEquipment(2, false);
+    const auto mission = DbHelperPlayer2::Instance()->GetTUserMission(7);
+    mission->progress = 12;
+    ASSERT_TRUE(mission->SaveToPlayerDB2());
+    SetTable("MMonsters", "id\n9999");
+
+    const Ref<DbInstance> restarted = Object::Create("launch")->Add<DbInstance>();
+    ASSERT_TRUE(DbInstance::IsReady());
+    EXPECT_EQ(TUserData::UserName(), name);
+    EXPECT_EQ(TUserData::UserKey(), key);
+    EXPECT_EQ(Owned().GetEquipmentDataByTPlayerEquipmentId(sword)->GetItemID(), 2);
+    EXPECT_EQ(DbHelperPlayer2::Instance()->GetTUserMission(7)->progress, 12);
+    EXPECT_FALSE(MMonster::Get(9999));
+    EXPECT_TRUE(MMonster::Get(1));
+
+    restarted->DestroyComponentNow();
+    EXPECT_FALSE(DbInstance::IsReady());
+}
+
+TEST_F(DatabaseFiles, ThePlayerFilesOpenInTheShellOnlyWithThePassPhrase) {
+    DbInstance::Close();
+    fs::remove_all(SqliteHelper::PersistentFolder());
+    SqliteConnection(":memory:").Execute("pragma cipher_default_kdf_iter = 64000");
+    ASSERT_TRUE(DbInstance::Open());
+
+    const auto opens = [](const char* file, const std::string& key) {
+        const std::string command =
+            fmt::format("sqlcipher '{}' \"pragma key='{}'; select * from sqlite_master\" >/dev/null 2>&1",
+                        (SqliteHelper::PersistentFolder() / file).string(), key);
+        return std::system(command.c_str()) == 0;
+    };
+    for (const char* file : {"Player.db3", "Player2.db3"}) {
+        EXPECT_TRUE(opens(file, EncryptHelper::DecryptAesBase64(PlayerKeys::Current().passPhrase))) << file;
+        EXPECT_FALSE(opens(file, "")) << file;
+    }
+}
+
+TEST_F(DatabaseFiles, ADamagedPlayerFileIsReportedAndLeftAlone) {
+    const Path file = SqliteHelper::PersistentFolder() / "Player.db3";
+    for (const std::string& damaged : {std::string(4096, 'x'), std::string()}) {
+        DbInstance::Close();
+        WriteFileSafely(file, damaged);
+        EXPECT_FALSE(DbInstance::Open());
+        EXPECT_THAT(DbInstance::OpeningError(), HasSubstr("Could not open database file: " + file.string()));
+        EXPECT_THAT(TakeErrors(), ElementsAre(DbInstance::OpeningError()));
+        EXPECT_EQ(ReadFile(file), damaged);
+    }
+    fs::remove(file);
+    EXPECT_TRUE(DbInstance::Open());
+}
+
+TEST_F(DatabaseFiles, AMissingSourceCreatesNothing) {
+    EXPECT_THROW(SqliteDatabase("Unshipped.db3", false, false, "secret"), SqliteException);
+    EXPECT_FALSE(fs::exists(SqliteHelper::PersistentFolder() / "Unshipped.db3"));
+}
+
+TEST_F(DatabaseFiles, ADownloadedCopyIsStoredOnlyWhenItDecrypts) {
+    const std::string plain(64, 'p');
+    for (const auto& [body, stored] :
+         {std::pair<std::string, bool>{"torn", false}, {SqliteHelper::Encrypt(plain), true}}) {
+        Http::SetTransport([text = body](const auto& request) { request->Answer(200, text); });
+        std::optional<bool> answer;
+        RunToEnd(DbInstance::LoadDb("https://example.org/db", "Extra", [&](bool ok) { answer = ok; }));
+        EXPECT_EQ(answer, stored);
+        EXPECT_EQ(SqliteHelper::ReadTextFromPersistent("Extra.db3"), stored ? plain : "");
+    }
+    Http::SetTransport({});
+    EXPECT_EQ(TakeErrors().size(), 1u);
+}
+
+struct Sample {
+    int id = 0;
+    int_ count = 7;
+    bool flag = false;
+    float_ real;
+    std::string text;
+    FIELDS(id, count, flag, real, text)
+};
+
+TEST(Mapper, FillsFieldsByTheirExactNames) {
+    SqliteConnection connection(":memory:");
+    const auto row = FirstOf(connection.Query<Sample>(
+        "select 3 as ID, null as count, 2 as flag, 0.5 as real, ? as text, 9 as unknown", {"it's"}));
+    EXPECT_EQ(ToValue(*row), ToValue(Sample{.count = 7, .real = 0.5f, .text = "it's"}));
+    EXPECT_THROW(connection.Execute("delete from nowhere"), SqliteException);
+}
+
+TEST_F(DatabaseFiles, StoredDatesAreReadStrictly) {
+    EXPECT_EQ(Repository::ConvertStringToDate("2019-01-02 13:00:00"), DateTime(2019, 1, 2, 13));
+    for (const char* none : {"", "error", "NULL"}) EXPECT_FALSE(Repository::ConvertStringToDate(none)) << none;
+    EXPECT_EQ(Repository::ConvertStringToDate("2019/01/02 13:00:00"), DateTime());
+    EXPECT_EQ(TakeErrors().size(), 1u);
+}
+
+class Transactions : public DatabaseTest {
+protected:
+    Transactions() {
+        SetTable("TWallets", "id,coin\n1,100");
+        SetTable("TPlayerItems", "id,itemId,count\n1,1,5");
+    }
+
+    static std::pair<int, int> CoinsAndPotions() {
+        return {Owned().GetWallet()->coin, Owned().LeftItem(1)->tPlayerData->count};
+    }
+};
+
+TEST_F(Transactions, AnInnerScopeIsUndoneAloneOrWithTheOuter) {
+    {
+        Transaction outer;
+        Owned().UseCoin(kWalletId, 10);
+        {
+            Transaction abandoned;
+            Owned().UseItem(1, 2);
+            EXPECT_EQ(CoinsAndPotions(), std::pair(90, 3));
+        }
+        EXPECT_EQ(CoinsAndPotions(), std::pair(90, 5));
+        EXPECT_TRUE(outer.Commit());
+    }
+    {
+        Transaction abandoned;
+        Owned().GetItem(1, 1, false);
+        Owned().PlusPetSlot();
+        EXPECT_EQ(CoinsAndPotions(), std::pair(90, 6));
+    }
+    EXPECT_EQ(CoinsAndPotions(), std::pair(90, 5));
+    EXPECT_EQ(Owned().GetCurrentUserData()->maxPet, 2);
+}
+
+TEST_F(Transactions, AFailedWriteThatNobodyCheckedStopsTheCommit) {
+    // The second kind ends the whole transaction from within the database, as some disk errors do.
+    for (const char* kind : {"abort", "rollback"}) {
+        Repository::PlayerDB().ExecuteNonQuery(
+            fmt::format("create trigger full before insert on TPlayerCards begin select raise({}, 'full'); end", kind));
+        Transaction purchase;
+        Owned().UseCoin(kWalletId, 10);
+        Owned().GetCard(1, false);
+        Owned().UseItem(1, 1);
+        EXPECT_FALSE(purchase.Commit()) << kind;
+        EXPECT_EQ(CoinsAndPotions(), std::pair(100, 5)) << kind;
+        EXPECT_THAT(TakeErrors(), testing::Contains("INSERT ERROR full"));
+        Repository::PlayerDB().ExecuteNonQuery("drop trigger full");
+    }
+}
+
+}  // namespace
+}  // namespace gf
