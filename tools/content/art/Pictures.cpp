@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "content/art/ArtLibrary.h"
+#include "content/art/Portrait.h"
 #include "engine/base/Strings.h"
 
 namespace gf::content {
@@ -13,6 +14,8 @@ namespace {
 
 constexpr float kDefaultUnit = 100;
 constexpr int kContactHeight = 128;
+constexpr std::string_view kSpeciesFolder = "art/character_texture/";
+constexpr std::string_view kPortraitAddress = "\"portrait:";
 
 using Numbers = std::vector<float>;
 
@@ -78,6 +81,43 @@ void AddToBundle(Build& build, const Picture& picture) {
     if (!picture.layout.cut.empty()) build.AddAsset(bundle, path + ".cut", picture.layout.cut);
 }
 
+bool WaitsForPortraits(const Picture& picture) { return Contains(picture.drawing.svg, kPortraitAddress); }
+
+/// Draws whichever pictures are still to be drawn and can be.
+void Draw(Build& build, std::vector<Picture>& pictures) {
+    build.ParallelFor(pictures.size(), [&](size_t i) {
+        Picture& picture = pictures[i];
+        if (!picture.png.empty() || WaitsForPortraits(picture)) return;
+        try {
+            picture.png = RasteriseCached(build, picture.drawing.svg, picture.layout.width, picture.layout.height);
+            AddToBundle(build, picture);
+        } catch (const std::runtime_error& failure) {
+            build.Error(picture.source, 1, failure.what());
+        }
+    });
+}
+
+/// Every species from the front, labelled with its asset code. Both sides go on contact sheets.
+std::vector<LabelledPicture> DrawPortraits(Build& build, const std::vector<Picture>& pictures) {
+    std::map<std::string, const std::string*> sheets;
+    for (const Picture& picture : pictures) {
+        if (picture.source.starts_with(kSpeciesFolder)) sheets[picture.drawing.name] = &picture.png;
+    }
+    const std::vector<Value>& species = build.Table("tables/MMonsters.csv");
+    std::vector<LabelledPicture> fronts(species.size()), backs(species.size());
+    build.ParallelFor(species.size(), [&](size_t i) {
+        const auto sheet = sheets.find(species[i]["assetCode"].AsText());
+        if (sheet == sheets.end() || sheet->second->empty()) return;
+        const int legs = species[i]["leg"].AsInt();
+        fronts[i] = {sheet->first, DrawPortrait(build, *sheet->second, legs, Facing::Front)};
+        backs[i] = {sheet->first, DrawPortrait(build, *sheet->second, legs, Facing::Back)};
+    });
+    for (auto* side : {&fronts, &backs}) std::erase_if(*side, [](const auto& tile) { return tile.png.empty(); });
+    WriteContactSheet(build, "species-front", fronts, kContactHeight);
+    WriteContactSheet(build, "species-back", backs, kContactHeight);
+    return fronts;
+}
+
 }  // namespace
 
 void MakePictures(Build& build) {
@@ -93,15 +133,18 @@ void MakePictures(Build& build) {
         });
     }
 
-    build.ParallelFor(pictures.size(), [&](size_t i) {
-        Picture& picture = pictures[i];
-        try {
-            picture.png = RasteriseCached(build, picture.drawing.svg, picture.layout.width, picture.layout.height);
-            AddToBundle(build, picture);
-        } catch (const std::runtime_error& failure) {
-            build.Error(picture.source, 1, failure.what());
+    Draw(build, pictures);
+    const std::vector<LabelledPicture> portraits = DrawPortraits(build, pictures);
+    for (Picture& picture : pictures) {
+        if (!picture.png.empty()) continue;
+        for (const auto& [name, png] : portraits) {
+            const std::string address = fmt::format("{}{}\"", kPortraitAddress, name);
+            std::string& svg = picture.drawing.svg;
+            if (Contains(svg, address)) svg = ReplaceAll(svg, address, '"' + DataAddress(png) + '"');
         }
-    });
+        if (WaitsForPortraits(picture)) build.Error(picture.source, 1, "shows the portrait of an unknown species");
+    }
+    Draw(build, pictures);
 
     std::map<std::string, std::vector<LabelledPicture>> folders;
     for (Picture& picture : pictures) {
