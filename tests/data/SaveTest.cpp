@@ -2,6 +2,7 @@
 
 #include "app/Keys.h"
 #include "core/Define.h"
+#include "data/db/DbInstance.h"
 #include "data/save/PlayingDataSaveManager.h"
 #include "data/save/SaveHelper.h"
 #include "engine/base/Json.h"
@@ -112,10 +113,12 @@ TEST_F(Saves, OlderRecordsGainOnlyWhatTheirVersionLacked) {
 }
 
 TEST_F(Saves, ProgressSurvivesARestartUnderItsStoredNames) {
+    ASSERT_TRUE(DbInstance::Open());
     PlayingDataSave& data = saves->pData;
     data.SetHP(7, 1);  // Ignored: nothing has read character 7 yet.
     EXPECT_EQ(data.GetHP(7), 500);
     data.SetSP(7, 42);
+    data.SetLastMap(MAPENUM{1002});
     data.SetLastMap(MAPENUM::PUD_FLD_003);
     data.lastPosition = Vec3(4, 9, 0);
     data.atkX2StartTick = 640'000'000'000'000'001;
@@ -128,6 +131,7 @@ TEST_F(Saves, ProgressSurvivesARestartUnderItsStoredNames) {
 
     Restart();
     EXPECT_EQ(saves->pData.GetSP(7), 42);
+    EXPECT_EQ(saves->pData.lastTown, MAPENUM{1002});
     EXPECT_EQ(saves->pData.saveMap, MAPENUM::PUD_FLD_003);
     EXPECT_EQ(saves->pData.NextMap(), MAPENUM::PUD_FLD_003);
     EXPECT_EQ(saves->pData.atkX2StartTick, 640'000'000'000'000'001);

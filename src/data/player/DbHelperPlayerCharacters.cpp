@@ -112,7 +112,8 @@ bool DbHelperPlayer::EquipCharacter(int TplayerCharacterId) {
 bool DbHelperPlayer::EquipPet(int TplayerCharacterId) {
     const auto chosen = ReadRow<TPlayerCharacter>(TplayerCharacterId);
     const auto user = GetCurrentUserData();
-    if (!chosen || !user) return false;
+    // The party cannot do without its main character.
+    if (!chosen || !user || chosen->isCharEquip()) return false;
     if (chosen->isPetEquip()) {
         SetRole(chosen, TPlayerCharacter::kResting);
         return false;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/Define.h"
+#include "core/ExClass.h"
 #include "data/save/PlayingDataSaveManager.h"
 #include "data/save/SaveHelper.h"
 #include "field/map/WarpPoint.h"
@@ -27,7 +28,7 @@ void PlayingDataSave::Fields(FieldList& list) {
 
 void PlayingDataSave::SetLastMap(MAPENUM map) {
     lastMap_ = map;
-    // TODO(ExClass): when IsInTown(map), lastTown = map.
+    if (ExClass::IsInTown(map)) lastTown = map;
 }
 
 MAPENUM PlayingDataSave::NextMap() const { return WarpPoint::NextMap.value_or(lastMap_); }

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "data/Records.h"
 #include "engine/base/Fields.h"
 
 namespace gf {
@@ -20,7 +21,11 @@ struct TFriedDataLocal {
     FIELDS(userId, name, monId, headId, weaponId, shieldId, level, reborn, Str, Vit, Agi, Int, Dex, Luk,
            friendStartTick)
 
-    // TODO(PlayerData): playerData(), Hat(), Weapon() and Shield().
+    /// A new view, with a character row that is stored nowhere.
+    std::shared_ptr<PlayerData> playerData() const;
+    std::shared_ptr<MEquipment> Hat() const;
+    std::shared_ptr<MEquipment> Weapon() const;
+    std::shared_ptr<MEquipment> Shield() const;
 };
 
 }  // namespace gf
