@@ -23,6 +23,11 @@ certificate: ""
 storePage: ""
 # The link that goes with a shared picture.
 shareLink: ""
+
+# Where the sheet that names all the others is exported. Empty is the server above.
+sheetServiceBase: ""
+serverSheetKey: "live"
+serverSheetGid: "MServerSelects"
 )";
 
 }  // namespace

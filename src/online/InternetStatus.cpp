@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "data/sheets/CsvReaderHelper.h"
+#include "data/sheets/MServerSelects.h"
 #include "engine/base/Strings.h"
 #include "engine/device/Device.h"
 #include "engine/net/Http.h"
@@ -13,8 +15,9 @@ namespace {
 constexpr float kAnswerSeconds = 8;
 
 std::vector<std::string> TimeAddresses() {
-    // TODO(CsvReaderHelper): the server record's googleTimeUrl, then its phpUrl + "/getdate.php".
-    return {};
+    const auto server = CsvReaderHelper::Instance()->server();
+    if (!server) return {};
+    return {server->googleTimeUrl, server->phpUrl + "/getdate.php"};
 }
 
 /// The body of the answer, an error page's included; none when it takes too long.

@@ -55,6 +55,7 @@ TEST(DateTime, CountsTicksAndDaysFromYearOne) {
     const DateTime leapDay = DateTime(2024, 2, 28, 23, 30).AddHours(1);
     EXPECT_EQ(leapDay.Date(), DateTime(2024, 2, 29));
     EXPECT_EQ(leapDay.DayOfWeek(), 4);
+    EXPECT_EQ(DateTime(2023, 11, 30, 8).AddMonths(3), DateTime(2024, 2, 29, 8));
     const TimeSpan left = DateTime(2024, 3, 2) - leapDay;
     EXPECT_EQ(std::tuple(left.Days(), left.Hours(), left.Minutes()), std::tuple(1, 23, 30));
 }

@@ -3,6 +3,7 @@
 #include "content/sound/Sounds.h"
 
 #include "content/art/Pictures.h"
+#include "content/sheets/Sheets.h"
 #include "content/tables/Databases.h"
 #include "content/templates/Templates.h"
 #include "content/texts/CheckTexts.h"
@@ -26,6 +27,7 @@ const std::vector<Step> kMakingSteps = {
 
     // Tables
     MakeDatabases,
+    MakeSheets,
 
 };
 

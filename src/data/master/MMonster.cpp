@@ -16,6 +16,7 @@
 #include "engine/base/Random.h"
 #include "engine/base/Strings.h"
 #include "features/boss/UI_BossMenu.h"
+#include "online/web/WebApiManager.h"
 
 namespace gf {
 namespace {
@@ -45,7 +46,9 @@ public:
         levelBonus_ = std::min(kMostLevelBonus, kMostLevelBonus * weight);
         // TODO(NonProductDropPlus): the multiplier starts at 1.5 while this boost is in effect.
         if (isBoss) multiplier_ = multiplier_ + kBossBonus + std::min(1.f, 2 * weight);
-        // TODO(WebApiManager): a BonusExtraDrop of 1 or more adds a hundredth of itself to the multiplier.
+        if (const auto web = WebApiManager::Instance(); web && web->BonusExtraDrop() >= 1) {
+            multiplier_ += static_cast<float>(web->BonusExtraDrop()) / 100;
+        }
     }
 
     bool Pass(int rate) const { return GameRandom().Range(0.f, kDrawTop) <= multiplier_ * (levelBonus_ + rate); }

@@ -3,7 +3,10 @@
 #include "core/Define.h"
 #include "data/save/PlayingDataSaveManager.h"
 #include "data/save/SaveHelper.h"
+#include "engine/base/Json.h"
+#include "engine/crypto/Crypto.h"
 #include "online/InternetStatus.h"
+#include "online/web/PlayerOnlineData.h"
 
 namespace gf {
 namespace {
@@ -11,6 +14,11 @@ namespace {
 constexpr size_t kMostCached = 100;
 
 }  // namespace
+
+std::shared_ptr<PlayerOnlineData> TFriendData::getPlayerOnlineData() const {
+    const auto snapshot = FromJson<PlayerOnlineData>(DecodeBase64(playerData).value_or(""));
+    return snapshot ? std::make_shared<PlayerOnlineData>(*snapshot) : nullptr;
+}
 
 bool FriendDataSave::NeedFetch() const { return !SaveHelper::BaseCal(lastFetchTick, Define::friendTimerSec); }
 

@@ -9,6 +9,8 @@
 
 namespace gf {
 
+struct PlayerOnlineData;
+
 /// Another player, as last seen on a map.
 struct TFriendData {
     int mapid = 0;
@@ -17,7 +19,8 @@ struct TFriendData {
     std::string playerData;
     FIELDS(mapid, userId, playerData)
 
-    // TODO(PlayerOnlineData): getPlayerOnlineData() decodes playerData; none when it is damaged.
+    /// None when the text is damaged.
+    std::shared_ptr<PlayerOnlineData> getPlayerOnlineData() const;
 };
 
 /// The cache of other players who may be offered as friend characters.

@@ -4,6 +4,8 @@
 
 #include "core/Define.h"
 #include "core/ExClass.h"
+#include "data/db/DbInstance.h"
+#include "data/gift/DbHelperGift.h"
 #include "data/save/PlayingDataSaveManager.h"
 #include "data/save/SaveHelper.h"
 #include "field/map/WarpPoint.h"
@@ -104,7 +106,11 @@ void PlayingDataSave::Migrate() {
 }
 
 void PlayingDataSave::FindNextGiftId() {
-    // TODO(DbHelperGift): one past the largest stored id below maxNormalGiftId, and at least minNormalGiftId.
+    if (!DbInstance::IsReady()) return;
+    currentGiftLevelId = Define::minNormalGiftId;
+    for (const int id : DbHelperGift::Instance()->GetGiftIdList()) {
+        if (id >= currentGiftLevelId && id < Define::maxNormalGiftId) currentGiftLevelId = id + 1;
+    }
 }
 
 }  // namespace gf

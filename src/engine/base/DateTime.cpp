@@ -128,9 +128,19 @@ std::string DateTime::ToString(std::string_view pattern) const {
     while (!pattern.empty()) {
         const std::string_view run = TakeRun(pattern);
         const size_t piece = kPieceLetters.find(run.front());
-        text += piece == run.npos ? std::string(run) : fmt::format("{:0{}}", pieces[piece], run.size());
+        if (piece == run.npos) {
+            text += run;
+        } else {
+            text += fmt::format("{:0{}}", run == "yy" ? Year() % 100 : pieces[piece], run.size());
+        }
     }
     return text;
+}
+
+DateTime DateTime::AddMonths(int months) const {
+    chrono::year_month_day day = Calendar(ticks_) + chrono::months(months);
+    if (!day.ok()) day = day.year() / day.month() / chrono::last;
+    return AddDays((chrono::sys_days(day) - chrono::sys_days(Calendar(ticks_))).count());
 }
 
 int DateTime::Year() const { return static_cast<int>(Calendar(ticks_).year()); }

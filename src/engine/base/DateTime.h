@@ -61,9 +61,9 @@ public:
     /// Reads "2024-03-09" or "2024/3/9", perhaps followed (after a space or "T") by "18:30", "18:30:05" or
     /// "18:30:05.25". A trailing "Z" is ignored.
     static std::optional<DateTime> Parse(std::string_view text);
-    /// Reads only what ToString writes with this pattern.
+    /// Reads only what ToString writes with this pattern, whose year has four digits.
     static std::optional<DateTime> ParseExact(std::string_view text, std::string_view pattern);
-    /// The pattern's yyyy, MM, dd, HH, mm and ss are replaced; single letters give no leading zero.
+    /// The pattern's yyyy, yy, MM, dd, HH, mm and ss are replaced; single letters give no leading zero.
     std::string ToString(std::string_view pattern = kStandardPattern) const;
 
     int64_t Ticks() const { return ticks_; }
@@ -83,6 +83,8 @@ public:
     DateTime AddMinutes(double minutes) const { return *this + TimeSpan::FromMinutes(minutes); }
     DateTime AddHours(double hours) const { return *this + TimeSpan::FromHours(hours); }
     DateTime AddDays(double days) const { return *this + TimeSpan::FromDays(days); }
+    /// A day that the month lacks becomes its last.
+    DateTime AddMonths(int months) const;
 
     DateTime operator+(TimeSpan span) const { return DateTime(ticks_ + span.ticks); }
     DateTime operator-(TimeSpan span) const { return DateTime(ticks_ - span.ticks); }

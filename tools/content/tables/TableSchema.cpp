@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "data/db/DbInstance.h"
+#include "data/gift/TUserGift.h"
 #include "data/master/MasterRecords.h"
 #include "data/patch/PatchRecords.h"
 #include "data/player/DbHelperPlayer.h"
@@ -133,7 +134,7 @@ const std::vector<TableSchema>& AllTables() {
         Table<TPlayerCard>(Player),
         Table<TPlayerEquipment>(Player),
         Table<TPlayerItem>(Player),
-        // TODO(TUserGift): Table<TUserGift>(Player). A table is keyed by its record's first field.
+        Table<TUserGift>(Player),
         Table<TUserMission>(Player2),
 
         TableWithoutS<PatchDetail>(Patch),
