@@ -155,6 +155,11 @@ TEST_F(GiftBox, GameGiftIdsWrapRoundAndSkipThoseInUse) {
     PlayingDataSaveManager::Instance()->pData.currentGiftLevelId = 17'999'999;
     EXPECT_TRUE(GiftSys::Instance()->AddGift("title", "detail", GEM, 1));
     EXPECT_THAT(Box().GetGiftIdList(), ElementsAre(10000, 10001));
+
+    Box().AddTUserGift(Gift(10004, GEM, 0, 1));
+    Box().AddTUserGift(Gift(18'000'001, GEM, 0, 1));
+    PlayingDataSaveManager::Instance()->DestroyComponentNow();
+    EXPECT_EQ(launch->Add<PlayingDataSaveManager>()->pData.currentGiftLevelId, 10005);
 }
 
 }  // namespace
