@@ -4,6 +4,7 @@
 
 #include "content/art/Pictures.h"
 #include "content/sheets/Sheets.h"
+#include "content/rules/Rules.h"
 #include "content/tables/Databases.h"
 #include "content/templates/Templates.h"
 #include "content/texts/CheckTexts.h"
@@ -35,6 +36,7 @@ const std::vector<Step> kMakingSteps = {
 const std::vector<Step> kCheckingSteps = {
     CheckTemplates,
     CheckTexts,
+    CheckRules,
 
 };
 
