@@ -30,6 +30,13 @@ void CheckMonster(const Catalogue& all, const Value& monster) {
         all.Expect(percent >= 50 && percent <= 200, monster, fmt::format("{} must be near 100", column));
     }
     all.Expect(monster["extraSkillSlot"].AsInt() <= kExtraSkillSlots, monster, "extraSkillSlot must be at most 6");
+    all.ExpectPicture(monster, "character_texture", monster["assetCode"].AsText());
+    const int legs = monster["leg"].AsInt();
+    all.Expect(legs == 0 || legs == 2 || legs == 4, monster, "leg must be 0, 2 or 4");
+    for (const char* column : {"size", "attackSpeed"})
+        all.Expect(monster[column].AsFloat() > 0, monster, fmt::format("{} must be above 0", column));
+    all.Expect(MemberIn<CHARACTER_TYPE>(monster["type"]) != CHARACTER_TYPE::NONE, monster,
+               "type must be STR, AGI or INT, or the monster gets no stats");
     MemberIn<SE_ATK>(monster["atkSound"]);
 }
 
