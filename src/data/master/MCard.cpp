@@ -2,6 +2,7 @@
 
 #include "data/master/DbHelperMaster.h"
 #include "data/master/MItem.h"
+#include "presentation/sprite/SpriteStore.h"
 
 namespace gf {
 
@@ -9,9 +10,7 @@ std::shared_ptr<MCard> MCard::Get(int cardId) { return DbHelperMaster::Instance(
 
 int MCard::rankForPassiveMultiplier() const { return RankMultiplier(rank); }
 
-SpritePtr MCard::GetSprite() const {
-    return {};  // TODO(SpriteStore): GetCardSprite(id)
-}
+SpritePtr MCard::GetSprite() const { return SpriteStore::Instance()->GetCardSprite(id); }
 
 std::shared_ptr<MItem> MCard::GetUpgradeItem() const {
     using enum UPGRADE_ITEM;

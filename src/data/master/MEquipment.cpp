@@ -4,6 +4,7 @@
 
 #include "data/master/DbHelperMaster.h"
 #include "data/master/MItem.h"
+#include "presentation/sprite/SpriteStore.h"
 
 namespace gf {
 
@@ -17,9 +18,7 @@ Rows<MEquipment> MEquipment::Get(const std::vector<int>& eqId) {
     return rows;
 }
 
-SpritePtr MEquipment::GetSprite() const {
-    return {};  // TODO(SpriteStore): GetEquipmentSprite(equipmentId)
-}
+SpritePtr MEquipment::GetSprite() const { return SpriteStore::Instance()->GetEquipmentSprite(equipmentId); }
 
 std::shared_ptr<MItem> MEquipment::GetUpgradeItem() const {
     using enum UPGRADE_ITEM;

@@ -5,6 +5,7 @@
 #include "data/master/MMonster.h"
 #include "engine/base/Random.h"
 #include "engine/base/Strings.h"
+#include "presentation/sprite/SpriteStore.h"
 
 namespace gf {
 namespace {
@@ -29,9 +30,7 @@ const MItem::AllowList& ParsedOnce(MItem::AllowList& cache, const std::string& t
 
 std::shared_ptr<MItem> MItem::Get(int itemId) { return DbHelperMaster::Instance()->GetMItemByItemId(itemId); }
 
-SpritePtr MItem::GetSprite([[maybe_unused]] int itemId) {
-    return {};  // TODO(SpriteStore): GetItemSprite(itemId)
-}
+SpritePtr MItem::GetSprite(int itemId) { return SpriteStore::Instance()->GetItemSprite(itemId); }
 
 std::shared_ptr<MItem> MItem::GetMaterial(int rank, const RankTable<UPGRADE_ITEM>& materials) {
     const std::optional<UPGRADE_ITEM> material = AtRank(materials, rank);

@@ -17,6 +17,7 @@
 #include "engine/base/Strings.h"
 #include "features/boss/UI_BossMenu.h"
 #include "online/web/WebApiManager.h"
+#include "presentation/sprite/SpriteStore.h"
 
 namespace gf {
 namespace {
@@ -109,9 +110,9 @@ std::string MMonster::GetMonTypeText() const {
     return Join(races, "/");
 }
 
-Routine MMonster::GetIcon([[maybe_unused]] std::function<void(SpritePtr)> res) const {
-    // TODO(SpriteStore): await GetAllMonsterSprite(id) and pass its first sprite, if any, to res.
-    co_return;
+Routine MMonster::GetIcon(std::function<void(SpritePtr)> res) const {
+    return SpriteStore::Instance()->GetAllMonsterSprite(
+        id, [res = std::move(res)](const SpriteList& sheet) { res(sheet.front()); });
 }
 
 std::shared_ptr<MCard> MMonster::GetCard() const {

@@ -1,6 +1,7 @@
 #include "data/player/SkillData.h"
 
 #include "data/master/DbHelperMaster.h"
+#include "presentation/sprite/SpriteStore.h"
 
 namespace gf {
 
@@ -23,7 +24,7 @@ int SkillData::GetMaxReborn() const {
 }
 
 SpritePtr SkillData::GetElementIcon() const {
-    return {};  // TODO(SpriteStore): with an active skill, GetElementIconSprite(activeSkill->atkType_())
+    return activeSkill ? SpriteStore::Instance()->GetElementIconSprite(activeSkill->atkType_()) : nullptr;
 }
 
 }  // namespace gf

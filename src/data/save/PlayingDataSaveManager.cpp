@@ -4,6 +4,7 @@
 #include "engine/base/Json.h"
 #include "engine/device/Device.h"
 #include "engine/object/Clock.h"
+#include "presentation/sound/Sound.h"
 
 namespace gf {
 namespace {
@@ -43,7 +44,7 @@ void PlayingDataSaveManager::SaveFriend() { saveEnc.Save(ToJson(friendData), kFr
 
 void PlayingDataSaveManager::SaveMap() {
     pData.saveMap = pData.lastMap();
-    // TODO(Sound): play SE_UI::ui_save at volume 1.
+    if (const Ref<Sound> sound = Sound::Instance()) sound->PlaySe(SE_UI::ui_save);
     Save();
 }
 

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/assets/Sprite.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
 #include "engine/base/Yaml.h"
@@ -45,6 +46,10 @@ AssetList LoadPicture(const std::string& name, std::string bytes, const ReadByte
     return assets;
 }
 
+AssetList LoadSound(const std::string& name, std::string bytes, const ReadBytesByName&) {
+    return {std::make_shared<AudioClip>(Path(name).stem(), std::move(bytes))};
+}
+
 struct FileKind {
     std::string_view extension;
     AssetList (*load)(const std::string& name, std::string bytes, const ReadBytesByName& read);
@@ -52,6 +57,9 @@ struct FileKind {
 
 constexpr FileKind kFileKinds[] = {
     {".png", LoadPicture},
+    {".ogg", LoadSound},
+    {".wav", LoadSound},
+    {".mp3", LoadSound},
 };
 
 const FileKind* KindOf(std::string_view name) {

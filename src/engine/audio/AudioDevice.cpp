@@ -1,0 +1,34 @@
+#include "engine/audio/AudioDevice.h"
+
+#include <AL/alc.h>
+#include <AL/alext.h>
+
+#include "engine/base/Log.h"
+
+namespace gf {
+
+AudioDevice::AudioDevice() {
+    // Nothing has a place in space, so headphones need no surround filter.
+    constexpr ALCint kAttributes[] = {ALC_HRTF_SOFT, ALC_FALSE, 0};
+    ALCdevice* device = alcOpenDevice(nullptr);
+    ALCcontext* context = device ? alcCreateContext(device, kAttributes) : nullptr;
+    if (context) {
+        alcMakeContextCurrent(context);
+        return;
+    }
+    if (device) alcCloseDevice(device);
+    LogInfo("No sound card: playing in silence");
+}
+
+AudioDevice::~AudioDevice() {
+    ALCcontext* context = alcGetCurrentContext();
+    if (!context) return;
+    ALCdevice* device = alcGetContextsDevice(context);
+    alcMakeContextCurrent(nullptr);
+    alcDestroyContext(context);
+    alcCloseDevice(device);
+}
+
+bool AudioDevice::IsOpen() { return alcGetCurrentContext() != nullptr; }
+
+}  // namespace gf

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/object/Routine.h"
+
+namespace gf {
+
+class AudioClip;
+
+enum class eSoundType { SE, BGM, AMB, MAX };
+
+/// One clip, found by name among the built-in resources or else in the sound bundles.
+class SoundData {
+public:
+    SoundData(const std::string& path, eSoundType type);
+
+    /// None until loaded, and when the clip is nowhere.
+    const std::shared_ptr<AudioClip>& data() const { return data_; }
+    Routine InitFromStramingAsset();
+
+private:
+    std::shared_ptr<AudioClip> data_;
+    /// The bundle to load from; empty for a built-in clip.
+    std::string _path;
+    std::string _filename;
+};
+
+}  // namespace gf
