@@ -11,6 +11,7 @@
 #include "engine/object/Clock.h"
 #include "field/map/WarpPoint.h"
 #include "online/InternetStatus.h"
+#include "support/TempFolder.h"
 #include "support/WorldTest.h"
 
 namespace gf {
@@ -25,12 +26,11 @@ const DateTime kNoon(2030, 5, 1, 12);
 class Saves : public WorldTest {
 protected:
     Saves() {
-        SetDataFolder(fs::temp_directory_path() / ("glimmerfold-" + NewGuid()));
+        SetDataFolder(dataFolder_.path());
         Device::SetNetworkReachable(false);
         PlayerKeys::Current();
         Restart(kNoon);
     }
-    ~Saves() override { fs::remove_all(DataFolder()); }
 
     /// Without a time the clock is not trusted.
     void Restart(std::optional<DateTime> now = std::nullopt) {
@@ -47,6 +47,7 @@ protected:
     Ref<PlayingDataSaveManager> saves;
 
 private:
+    TempFolder dataFolder_;
     Ref<Object> launch_;
 };
 

@@ -84,9 +84,8 @@ void CheckTexts(Build& build) {
         present.insert(static_cast<MTEXT_NUM>(row["id"].AsInt()));
         for (const std::string& problem : TextProblems(row)) build.Error(row, problem);
     }
-    // A map name is needed once a stage uses it, which is checked with the stages.
     for (const MTEXT_NUM id : EnumValues<MTEXT_NUM>()) {
-        if (id < MTEXT_NUM::UI_MAP_10001 && !present.contains(id)) build.Error(kTable, 1, EnumName(id) + " has no row");
+        if (!present.contains(id)) build.Error(kTable, 1, EnumName(id) + " has no row");
     }
 }
 
