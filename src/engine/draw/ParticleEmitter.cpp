@@ -90,20 +90,27 @@ void ParticleEmitter::Advance(float seconds) {
     emitting_ = burstDue_ = loop;
 }
 
+float ParticleEmitter::ParentRadius() const {
+    const Ref<ParticleEmitter> above = object().parent() ? object().parent()->Get<ParticleEmitter>() : nullptr;
+    return above ? above->radius : 1;
+}
+
 void ParticleEmitter::Emit(int count) {
-    for (; count > 0 && std::ssize(particles_) < maxParticles; --count) {
+    if (count == 0) return;
+    const float reach = radiusByParent ? radius * ParentRadius() : radius, sizeUnit = sizeByParent ? ParentRadius() : 1;
+    for (int i = 0; i < count && std::ssize(particles_) < maxParticles; ++i) {
         Particle& particle = particles_.emplace_back();
-        const Vec2 outward = Heading(Within({0, 360}));
+        const Vec2 outward = Heading(even ? 90 + 360.f * i / count : Within({0, 360}));
         switch (shape) {
-            case Shape::Disc: particle.position = outward * radius * std::sqrt(Within({0, 1})); break;
-            case Shape::Ring: particle.position = outward * radius; break;
+            case Shape::Disc: particle.position = outward * reach * std::sqrt(Within({0, 1})); break;
+            case Shape::Ring: particle.position = outward * reach; break;
             case Shape::Box: particle.position = box * Vec2{Within({-0.5f, 0.5f}), Within({-0.5f, 0.5f})}; break;
         }
         if (inWorld) particle.position = LocalToWorld().Apply(particle.position);
         const Vec2 heading = direction ? Heading(Within(*direction)) : outward;
         particle.velocity = heading * Within(speed);
         particle.lifetime = std::max(Within(lifetime), 0.001f);
-        particle.size = Within(size);
+        particle.size = Within(size) * sizeUnit;
         particle.angle = Within(angle);
         particle.spin = Within(spin);
         particle.variant = static_cast<uint32_t>(gRandom.Next());
@@ -111,20 +118,26 @@ void ParticleEmitter::Emit(int count) {
 }
 
 void ParticleEmitter::Draw(DrawList& list, const WorldView& view) const {
-    const Affine toScreen = inWorld ? view.toScreen : view.toScreen * LocalToWorld();
+    Affine toWorld = inWorld ? Affine{} : LocalToWorld();
+    toWorld.origin.y += lift;
+    const Affine toScreen = view.toScreen * toWorld;
+    const Vec2 viewCorner = view.visible.Center() - toWorld.origin - box / 2.f;
     for (const Particle& particle : particles_) {
         const SpritePtr& sprite = sprites[particle.variant % sprites.size()];
         if (!sprite) continue;
         const float life = particle.age / particle.lifetime;
         Color tint = OverLife(colorOverLife, life, kWhite);
         if (!colors.empty()) tint = tint * colors[(particle.variant >> 8) % colors.size()];
-        tint.a *= OverLife(alphaOverLife, life, 1.f);
+        tint.a *= OverLife(alphaOverLife, life, 1.f) * opacity;
 
         Vec2 position = particle.position, right = particle.angle != 0 ? Heading(particle.angle) : Vec2(1, 0);
         if (sway != 0) position.x += sway * std::sin(particle.age * kSwayRadiansPerSecond + (particle.variant >> 16));
+        if (wrapsAroundView) position = viewCorner + glm::mod(position - viewCorner, box);
         if (faceMotion && particle.velocity != Vec2(0)) right = Turn(right, Normalized(particle.velocity));
         const Rect bounds = sprite->LocalBounds();
-        const Vec2 scale = stretch * (particle.size * OverLife(sizeOverLife, life, 1.f) / bounds.width);
+        const float toGrow = 1 - Progress(particle.age, growSeconds);
+        const float width = particle.size * OverLife(sizeOverLife, life, 1.f) * (1 - toGrow * toGrow);
+        const Vec2 scale = stretch * (width / bounds.width);
         const Affine placed{right * scale.x, Vec2(-right.y, right.x) * scale.y, position};
         list.Add(*sprite, toScreen * placed, bounds, tint, DrawList::kWholeSprite,
                  additive ? Blend::Additive : Blend::Normal);

@@ -41,6 +41,15 @@ public:
     float radius = 0;
     Vec2 box{1};
     bool inWorld = false;
+    /// A burst goes out at equal angles.
+    bool even = false;
+    /// `radius`, and with the second also `size`, count in radii of the parent object's emitter.
+    bool radiusByParent = false;
+    bool sizeByParent = false;
+    /// Particles that leave a `box` around the view come back on its other side, so a few fill any map.
+    bool wrapsAroundView = false;
+    /// Draws them this much higher, however the object is turned or stretched.
+    float lift = 0;
 
     // How they move.
     Vec2 lifetime{1};
@@ -62,6 +71,8 @@ public:
     /// Multiplies width and height.
     Vec2 stretch{1};
     std::vector<float> sizeOverLife;
+    /// The time that a new particle takes to swell to its size.
+    float growSeconds = 0;
     Vec2 angle{0};
     Vec2 spin{0};
     /// Turns the sprite's right side toward where it is going.
@@ -69,11 +80,13 @@ public:
     std::vector<Color> colors;
     std::vector<Color> colorOverLife;
     std::vector<float> alphaOverLife;
+    float opacity = 1;
     bool additive = false;
 
     FIELDS_WITH_BASE(Drawable, playOnEnable, loop, prewarm, delay, duration, burst, rate, maxParticles, shape, radius,
-                     box, inWorld, lifetime, speed, direction, gravity, drag, orbit, sway, sprites, size, stretch,
-                     sizeOverLife, angle, spin, faceMotion, colors, colorOverLife, alphaOverLife, additive)
+                     box, inWorld, even, radiusByParent, sizeByParent, wrapsAroundView, lift, lifetime, speed,
+                     direction, gravity, drag, orbit, sway, sprites, size, stretch, sizeOverLife, growSeconds, angle,
+                     spin, faceMotion, colors, colorOverLife, alphaOverLife, opacity, additive)
 
 protected:
     void OnEnable() override;
@@ -92,6 +105,7 @@ private:
 
     void Advance(float seconds);
     void Emit(int count);
+    float ParentRadius() const;
 
     std::vector<Particle> particles_;
     float time_ = 0, owed_ = 0;
