@@ -1,11 +1,14 @@
 #include "engine/Frame.h"
 
+#include "engine/canvas/Canvas.h"
+#include "engine/canvas/Pointer.h"
 #include "engine/draw/Drawable.h"
 #include "engine/input/Input.h"
 #include "engine/net/Http.h"
 #include "engine/object/Clock.h"
 #include "engine/object/Scenes.h"
 #include "engine/object/World.h"
+#include "engine/tween/Tween.h"
 
 namespace gf {
 
@@ -17,6 +20,7 @@ void RunFrame(double realSeconds) {
 
     Http::Poll();
     Input::BeginFrame();
+    Pointer::Dispatch();
     world.RunStarts();
 
     while (Clock::NextFixedStep()) world.RunStep(World::kFixedUpdate);
@@ -24,15 +28,18 @@ void RunFrame(double realSeconds) {
     world.RunStep(World::kUpdate);
     world.RunStarts();
     ResumeRoutines();
+    Tween::StepAll();
     world.RunStarts();
     world.RunStep(World::kLateUpdate);
 
     world.EndFrame();
+    Canvas::LayOutAll();
 }
 
 void BuildDrawList(DrawList& list) {
     list.Clear();
     Drawable::DrawAll(list);
+    Canvas::DrawAll(list);
 }
 
 void DestroyWorld() { World::Get().Clear(); }

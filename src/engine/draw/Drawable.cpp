@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <tuple>
 
+#include "engine/canvas/Canvas.h"
 #include "engine/draw/Camera.h"
 
 namespace gf {
@@ -26,11 +27,16 @@ void Drawable::DrawAll(DrawList& list) {
     static std::vector<Placed> shown;
     shown.clear();
     for (const Drawable* d : gEnabled) {
-        if (!d->MayShowIn(view.visible)) continue;
+        if (d->onCanvas_ || !d->MayShowIn(view.visible)) continue;
         shown.push_back({{d->layer, d->sortingOrder, -d->object().position().z, -d->instanceId()}, d});
     }
     std::ranges::sort(shown, {}, &Placed::order);
     for (const Placed& placed : shown) placed.drawable->Draw(list, view);
+}
+
+void Drawable::DrawOnCanvas(DrawList& list, const Affine& toScreen) const {
+    const WorldView view{toScreen, {-toScreen.origin.x, -toScreen.origin.y, Screen::kWidth, Screen::kHeight}};
+    if (onCanvas_ && enabled() && MayShowIn(view.visible)) Draw(list, view);
 }
 
 bool Drawable::IsVisible() const {
@@ -41,7 +47,10 @@ bool Drawable::IsVisible() const {
 void Drawable::OnEnable() {
     index_ = gEnabled.size();
     gEnabled.push_back(this);
+    Drawable::OnParentChanged();
 }
+
+void Drawable::OnParentChanged() { onCanvas_ = static_cast<bool>(object().GetInParents<Canvas>()); }
 
 void Drawable::OnDisable() {
     gEnabled[index_] = gEnabled.back();

@@ -20,6 +20,9 @@ public:
     /// For the frame loop: draws the world through the main camera.
     static void DrawAll(DrawList& list);
 
+    /// For the canvas, which draws those that lie below it in its own order and units.
+    void DrawOnCanvas(DrawList& list, const Affine& toScreen) const;
+
     /// Whether the main camera sees any of it.
     bool IsVisible() const;
 
@@ -31,6 +34,7 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
+    void OnParentChanged() override;
 
     /// False when there is certainly nothing to draw in that part of the world.
     virtual bool MayShowIn(const Rect& visible) const = 0;
@@ -40,6 +44,7 @@ protected:
 
 private:
     size_t index_ = 0;
+    bool onCanvas_ = false;
 };
 
 }  // namespace gf
