@@ -1,10 +1,40 @@
 #include "app/ComponentTypes.h"
 #include "engine/object/ComponentTable.h"
+#include "field/map/GroundGenerate.h"
+#include "field/map/Map.h"
+#include "field/map/WarpPoint.h"
+#include "field/map/authoring/GroundManager.h"
+#include "field/map/authoring/MapEditor.h"
+#include "field/map/culling/ActiveObjectManager.h"
+#include "field/map/culling/HideGameObjectReference.h"
+#include "field/map/culling/HideNotActiveObject.h"
+#include "field/map/scenery/PointLight.h"
+#include "field/map/scenery/RandomSizeTree.h"
+#include "field/map/scenery/Terrain.h"
+#include "field/map/scenery/WaterEf.h"
+#include "field/npc/NPC.h"
+#include "field/npc/NPCGenerator.h"
+#include "field/npc/NPCPlayer.h"
 
 namespace gf {
 
 void AddFieldComponents() {
     // The classes of src/field.
+    COMPONENT_TYPE(GroundGenerate);
+    COMPONENT_TYPE(Map);
+    COMPONENT_TYPE(WarpPoint);
+    COMPONENT_TYPE(GroundManager);
+    COMPONENT_TYPE(MapEditor);
+    COMPONENT_TYPE(ActiveObjectManager);
+    COMPONENT_TYPE(HideGameObjectReference);
+    COMPONENT_TYPE(HideNotActiveObject);
+    COMPONENT_TYPE(PointLight);
+    COMPONENT_TYPE(RandomSizeTree);
+    COMPONENT_TYPE(Terrain);
+    COMPONENT_TYPE(WaterEf);
+    COMPONENT_TYPE(NPC);
+    COMPONENT_TYPE(NPCGenerator);
+    COMPONENT_TYPE(NPCPlayer);
 }
 
 }  // namespace gf

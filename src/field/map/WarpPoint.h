@@ -4,14 +4,17 @@
 #include <string>
 
 #include "core/GlobalEnum.h"
-#include "engine/object/Component.h"
+#include "core/loop/CorutineManager.h"
 
 namespace gf {
 
 /// A spot that sends the main character to another map. Every map change reloads the game scene, and the static
 /// fields carry the destination across.
-class WarpPoint : public Component {
+class WarpPoint : public Updated<> {
 public:
+    /// How near the main character must come.
+    static constexpr float kReach = 1.5f;
+
     /// Emptied when that map has loaded.
     static inline std::optional<MAPENUM> NextMap;
     /// The level of the current stage.
@@ -20,6 +23,25 @@ public:
     static inline std::string NextSpawnPoint;
     /// An exact place to arrive at instead. Emptied once used.
     static inline std::optional<Vec2> OverrideWarpPoint;
+
+    void UpdateMe() override;
+    void DoWarp();
+
+    /// Where a character that arrives by this warp's name is put.
+    Ref<Object> spawnPoint;
+    MAPENUM toMap = MAPENUM::PUD_TOWN_1001;
+    std::string toSpawn;
+    /// How much deeper into a dungeon it leads.
+    int plusMonLevel = 0;
+    bool warpAble = false;
+    FIELDS(spawnPoint, toMap, toSpawn, plusMonLevel, warpAble)
+
+private:
+    void Watch(float distance, bool autoAttacking);
+
+    bool endProcess = false;
+    float time = 0;
+    float nextMsgTime = 0;
 };
 
 }  // namespace gf

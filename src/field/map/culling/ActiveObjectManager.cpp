@@ -1,0 +1,26 @@
+#include "field/map/culling/ActiveObjectManager.h"
+
+#include "engine/draw/Camera.h"
+#include "field/map/culling/HideGameObjectReference.h"
+
+namespace gf {
+namespace {
+
+constexpr float kShortestWait = 1;
+constexpr float kWaitPerUnit = 0.25f;
+
+}  // namespace
+
+bool ActiveObjectManager::CheckActive(HideGameObjectReference& g, float currTime, Vec3 playerPosi) {
+    if (!isReady) return false;
+    activedata& last = timeList[g.InstanceId()];
+    if (currTime - last.t > last.lastDisTance * kWaitPerUnit + kShortestWait) {
+        last.t = currTime;
+        g.LastCheckDistance = last.lastDisTance;
+        last.lastDisTance = Distance(g.object().position(), playerPosi);
+        last.v = last.lastDisTance < Camera::Main()->size;
+    }
+    return last.v;
+}
+
+}  // namespace gf

@@ -1,0 +1,41 @@
+#include "field/map/culling/HideNotActiveObject.h"
+
+#include <algorithm>
+
+#include "core/loop/TaskRunner.h"
+#include "engine/draw/Camera.h"
+#include "engine/object/Clock.h"
+#include "field/map/culling/ActiveObjectManager.h"
+#include "field/map/culling/HideGameObjectReference.h"
+
+namespace gf {
+namespace {
+
+constexpr float kCheckSeconds = 0.8f;
+/// Children of these names are always left as they are.
+constexpr std::string_view exceptionList[] = {"stageobj", "mon"};
+
+}  // namespace
+
+void HideNotActiveObject::DoCheck() {
+    // TODO(GameMainController): when IsPlayerReady, CullAround(the main character's position).
+    TaskRunner::Instance()->AsyncTask(WhileAlive([this] { DoCheck(); }), Clock::Now() + kCheckSeconds);
+}
+
+void HideNotActiveObject::CullAround(Vec3 playerPosi) {
+    for (const Ref<Object>& child : object().Children()) {
+        if (!child) continue;
+        if (!child->IsActiveSelf() && Distance(child->position(), playerPosi) > Camera::Main()->size) continue;
+        Ref<HideGameObjectReference> reference = child->Get<HideGameObjectReference>();
+        if (!reference) {
+            reference = child->Add<HideGameObjectReference>();
+            reference->SkipMe = std::ranges::count(exceptionList, child->name()) > 0;
+        }
+        if (reference->SkipMe) continue;
+        const bool show = ActiveObjectManager::Instance()->CheckActive(*reference, Clock::Now(), playerPosi);
+        // TODO(WindowsManager): a hidden child that is to show gets FadeInSpriteRenderer.
+        child->SetActive(show);
+    }
+}
+
+}  // namespace gf

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/draw/Drawable.h"
+#include "field/map/GroundPosition.h"
+
+namespace gf {
+
+/// Draws a map's ground from a letter for each cell, with smooth, outlined shores in place of squares.
+///
+/// A layer blurs the cells that it covers into a depth that runs from 0 outside to 1 well inside, and is 0.5 at the
+/// edge of the cells. Each quad looks its colour up by that depth in a small ramp picture, so the bands of the ramp
+/// come out as contour lines. Beyond the map the outermost cells go on for ever.
+class Terrain : public Drawable {
+public:
+    struct Layer {
+        /// The letters that it covers.
+        std::string cells;
+        /// The colour from each depth inward; before the first it is clear.
+        std::map<float, Color> bands;
+        /// Pulls its lower edges up by that much, which leaves the layers below showing as the face of a cliff.
+        float rise = 0;
+        /// Later layers cover its inside, so that need not be drawn.
+        bool edgeOnly = false;
+        FIELDS(cells, bands, rise, edgeOnly)
+    };
+
+    /// Small pictures strewn over the cells of some letters, above all layers.
+    struct Marks {
+        std::string cells;
+        std::vector<SpritePtr> sprites;
+        /// The share of cells that get one, at a random place and size. Without it they are laid like tiles.
+        float chance = 0;
+        /// With 2, tiles make a chequer.
+        int every = 1;
+        float size = 1;
+        /// How many cells of the same letters it needs to its sides, below it and above it.
+        std::array<int, 3> room{1, 1, 1};
+        FIELDS(cells, sprites, chance, every, size, room)
+    };
+
+    /// The top row first.
+    std::vector<std::string> rows;
+    Color base = kWhite;
+    /// How far, in cells, straight edges waver.
+    float waver = 0;
+    std::vector<Layer> layers;
+    std::vector<Marks> marks;
+    FIELDS_WITH_BASE(Drawable, rows, base, waver, layers, marks)
+
+protected:
+    void OnCreate() override;
+    bool MayShowIn(const Rect&) const override { return !rows.empty(); }
+    void Draw(DrawList& list, const WorldView& view) const override;
+
+private:
+    struct Piece {
+        const Sprite* sprite;
+        Rect area;
+        Corners source;
+    };
+    /// The pieces of a square of cells: a list for each layer, then one for each kind of marks.
+    using Chunk = std::vector<std::vector<Piece>>;
+
+    bool Covers(const std::string& letters, int x, int y) const;
+    int CountCovered(const std::string& letters, Cell low, Cell high) const;
+    float Depth(const std::string& letters, Vec2 point) const;
+    std::vector<Piece> CutLayer(const Layer& layer, const Sprite& ramp, Cell corner) const;
+    std::vector<Piece> StrewMarks(const Marks& kind, unsigned salt, Cell corner) const;
+    const Chunk& ChunkAt(int column, int row) const;
+
+    std::vector<SpritePtr> ramps_;
+    /// Made as they first come into view.
+    mutable std::map<std::pair<int, int>, Chunk> chunks_;
+};
+
+}  // namespace gf
