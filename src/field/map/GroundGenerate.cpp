@@ -11,6 +11,7 @@
 #include "features/boss/UI_BossMenu.h"
 #include "field/map/MapData.h"
 #include "field/map/WarpPoint.h"
+#include "presentation/effect/ParticleHelper.h"
 #include "presentation/sound/Sound.h"
 
 namespace gf {
@@ -83,7 +84,11 @@ Routine GroundGenerate::LoadStage(MAPENUM map) {
     WarpPoint::NextMapLv = stageData->stageLv;
     Define::BLOCKRATE = stageData->blockRate;
     GenerateMap(TemplateName(map));
-    // TODO(ParticleHelper): ShowWeather(stageData->weather); a stage without weather forgets lastWeather.
+    if (stageData->weather.empty()) {
+        ParticleHelper::Instance()->ForgetWeather();
+    } else {
+        ParticleHelper::Instance()->ShowWeather(stageData->weather);
+    }
     PlaceObstacles();
 }
 
