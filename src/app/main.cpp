@@ -1,1 +1,23 @@
-int main() {}
+#include <fmt/format.h>
+
+#include <CLI/CLI.hpp>
+
+#include "app/Game.h"
+
+int main(int argc, char** argv) {
+    gf::Game::Options options;
+    CLI::App commandLine("Glimmerfold, a sweet little online action RPG. The mouse is your finger.", "glimmerfold");
+    commandLine.set_version_flag("--version", gf::Game::Version());
+    commandLine.add_option("--data", options.dataFolder, "The folder for saves and settings")->option_text("DIR");
+    commandLine.add_option("--server", options.server, "Play on that server rather than alone")->option_text("URL");
+    commandLine.add_option("--scene", options.firstScene, "Open that scene instead of the game")->option_text("NAME");
+    CLI11_PARSE(commandLine, argc, argv);
+
+    try {
+        gf::Game::PlayInWindow(options);
+        return 0;
+    } catch (const std::exception& failure) {
+        fmt::print(stderr, "{}\n", failure.what());
+        return 1;
+    }
+}

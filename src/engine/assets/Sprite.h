@@ -19,6 +19,7 @@ public:
 
     int width() const { return bitmap_.width; }
     int height() const { return bitmap_.height; }
+    bool IsMadeInMemory() const { return png_.empty(); }
     /// Blank when the file turns out to be damaged.
     Bitmap Decode() const;
 

@@ -1,0 +1,96 @@
+#include "engine/window/Atlas.h"
+
+#include <SDL.h>
+
+namespace gf {
+namespace {
+
+constexpr int kPageSize = 2048;
+constexpr size_t kMostPages = 3;
+constexpr int kShelfStep = 8;
+constexpr int kFrame = 1;
+
+/// The sprite's pixels, averaged down and multiplied by alpha, inside a frame that repeats its edge so that smooth
+/// sampling never reaches a neighbour.
+Bitmap Prepare(const Bitmap& picture, const Rect& area, int halvings) {
+    const glm::ivec2 corner(area.Min()), full(area.Size());
+    glm::ivec2 size = glm::max(full / (1 << halvings), 1);
+    size = glm::min(size, kPageSize - 2 * kFrame);
+
+    Bitmap framed(size.x + 2 * kFrame, size.y + 2 * kFrame);
+    for (int y = 0; y < framed.height; ++y) {
+        for (int x = 0; x < framed.width; ++x) {
+            const glm::ivec2 inner = glm::clamp(glm::ivec2(x, y) - kFrame, glm::ivec2(0), size - 1);
+            const glm::ivec2 from = corner + inner * full / size, to = corner + (inner + 1) * full / size;
+            uint64_t r = 0, g = 0, b = 0, a = 0;
+            for (int sy = from.y; sy < to.y; ++sy) {
+                for (int sx = from.x; sx < to.x; ++sx) {
+                    const Pixel p = picture.At(sx, sy);
+                    r += p.r * p.a, g += p.g * p.a, b += p.b * p.a, a += p.a * 255;
+                }
+            }
+            const uint64_t total = uint64_t{255} * std::max(1, (to.x - from.x) * (to.y - from.y));
+            const auto mean = [total](uint64_t sum) { return static_cast<uint8_t>((sum + total / 2) / total); };
+            framed.At(x, y) = {mean(r), mean(g), mean(b), mean(a)};
+        }
+    }
+    return framed;
+}
+
+}  // namespace
+
+std::optional<glm::ivec2> Atlas::Page::Reserve(int width, int height) {
+    height = std::min(kPageSize, (height + kShelfStep - 1) / kShelfStep * kShelfStep);
+    for (Shelf& shelf : shelves) {
+        const bool suits = shelf.height >= height && shelf.height <= height + height / 3;
+        if (suits && shelf.used + width <= kPageSize)
+            return glm::ivec2(std::exchange(shelf.used, shelf.used + width), shelf.top);
+    }
+    const int top = shelves.empty() ? 0 : shelves.back().top + shelves.back().height;
+    if (top + height > kPageSize) return std::nullopt;
+    shelves.push_back({top, height, width});
+    return glm::ivec2(0, top);
+}
+
+void Atlas::AddPage() {
+    SDL_Texture* texture =
+        SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, kPageSize, kPageSize);
+    if (!texture) throw std::runtime_error(SDL_GetError());
+    pages_.push_back({{texture, SDL_DestroyTexture}});
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    const SDL_BlendMode premultiplied =
+        SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                                   SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+    // The software renderer lacks that mode; there, soft edges come out darker.
+    if (SDL_SetTextureBlendMode(texture, premultiplied) != 0) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+}
+
+std::optional<Atlas::Place> Atlas::Pack(const Bitmap& framed) {
+    for (size_t i = 0; i < kMostPages; ++i) {
+        if (i == pages_.size()) AddPage();
+        const auto corner = pages_[i].Reserve(framed.width, framed.height);
+        if (!corner) continue;
+        const SDL_Rect target{corner->x, corner->y, framed.width, framed.height};
+        SDL_UpdateTexture(pages_[i].texture.get(), &target, framed.pixels.data(), framed.width * sizeof(Pixel));
+        const Vec2 low = *corner + kFrame, high = *corner + glm::ivec2(framed.width, framed.height) - kFrame;
+        return Place{pages_[i].texture.get(), Rect::FromCorners(low / float{kPageSize}, high / float{kPageSize})};
+    }
+    return std::nullopt;
+}
+
+const Atlas::Place* Atlas::Find(const Sprite& sprite, int halvings) {
+    const uint64_t key = sprite.id() << 4 | halvings;
+    if (const auto known = places_.find(key); known != places_.end()) return &known->second;
+
+    const auto [picture, isNew] = decoded_.try_emplace(&sprite.texture());
+    if (isNew) picture->second = sprite.texture().Decode();
+    const std::optional<Place> place = Pack(Prepare(picture->second, sprite.area(), halvings));
+    return place ? &places_.emplace(key, *place).first->second : nullptr;
+}
+
+void Atlas::Clear() {
+    places_.clear();
+    for (Page& page : pages_) page.shelves.clear();
+}
+
+}  // namespace gf

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/assets/Sprite.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace gf {
+
+/// The sprites that have been drawn, packed in shelves on a few large textures, with colour multiplied by alpha.
+class Atlas {
+public:
+    struct Place {
+        SDL_Texture* page;
+        /// In the page's coordinates, from 0 to 1 and from the top left.
+        Rect area;
+    };
+
+    explicit Atlas(SDL_Renderer& renderer) : renderer_(renderer) {}
+
+    /// The sprite at half size `halvings` times over, packed now if need be. Null when the pages are full.
+    const Place* Find(const Sprite& sprite, int halvings);
+    /// Makes room by forgetting every sprite.
+    void Clear();
+    /// Lets go of the pictures that were decoded for this frame.
+    void EndFrame() { decoded_.clear(); }
+
+private:
+    struct Shelf {
+        int top, height, used;
+    };
+    struct Page {
+        std::shared_ptr<SDL_Texture> texture;
+        std::vector<Shelf> shelves;
+
+        std::optional<glm::ivec2> Reserve(int width, int height);
+    };
+
+    void AddPage();
+    std::optional<Place> Pack(const Bitmap& framed);
+
+    SDL_Renderer& renderer_;
+    std::vector<Page> pages_;
+    std::unordered_map<uint64_t, Place> places_;
+    std::unordered_map<const Texture*, Bitmap> decoded_;
+};
+
+}  // namespace gf

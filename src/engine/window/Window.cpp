@@ -1,0 +1,154 @@
+#include "engine/window/Window.h"
+
+#include <SDL.h>
+
+#include <cstdlib>
+
+#include "engine/Frame.h"
+#include "engine/input/Input.h"
+
+namespace gf {
+namespace {
+
+using Kind = InputEvent::Kind;
+
+constexpr std::pair<SDL_Keycode, Key> kKeys[] = {
+    {SDLK_BACKSPACE, Key::Backspace}, {SDLK_DELETE, Key::Delete}, {SDLK_RETURN, Key::Enter},
+    {SDLK_KP_ENTER, Key::Enter},      {SDLK_ESCAPE, Key::Escape}, {SDLK_LEFT, Key::Left},
+    {SDLK_RIGHT, Key::Right},         {SDLK_HOME, Key::Home},     {SDLK_END, Key::End},
+};
+
+Window* gOpen = nullptr;
+
+void StartVideo(Window::Display display) {
+    const auto isSet = [](const char* name) { return std::getenv(name) && *std::getenv(name); };
+    if (display == Window::Display::None) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    } else if (!isSet("SDL_VIDEODRIVER")) {
+        // Left to itself, SDL falls back to a driver that shows nothing.
+        if (!isSet("DISPLAY") && !isSet("WAYLAND_DISPLAY"))
+            throw std::runtime_error("There is no display to open a window on.");
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, isSet("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
+    }
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        throw std::runtime_error(std::string("There is no display to open a window on: ") + SDL_GetError());
+    }
+}
+
+/// The first size, or less on a desktop too low for it.
+glm::ivec2 FirstSize(Window::Display display) {
+    constexpr int kTitleBar = 40;
+    int height = Screen::kFirstWindowHeight;
+    if (SDL_Rect usable; display == Window::Display::Desktop && SDL_GetDisplayUsableBounds(0, &usable) == 0) {
+        if (usable.h < height) height = usable.h - kTitleBar;
+    }
+    return {height * Screen::kFirstWindowWidth / Screen::kFirstWindowHeight, height};
+}
+
+void PostKey(const SDL_Keysym& pressed) {
+    if (pressed.sym == SDLK_v && (pressed.mod & KMOD_CTRL)) {
+        const std::unique_ptr<char, void (*)(void*)> pasted(SDL_GetClipboardText(), SDL_free);
+        Input::Post({.kind = Kind::Text, .text = pasted.get()});
+    }
+    for (const auto& [code, key] : kKeys) {
+        if (pressed.sym == code) Input::Post({.kind = Kind::KeyPress, .key = key});
+    }
+}
+
+}  // namespace
+
+Window::Window(const std::string& title, Display display) {
+    StartVideo(display);
+    const glm::ivec2 size = FirstSize(display);
+    window_ = {SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI),
+               SDL_DestroyWindow};
+    if (window_) target_ = {SDL_CreateRenderer(window_.get(), -1, 0), SDL_DestroyRenderer};
+    if (!target_) throw std::runtime_error(std::string("Could not open a window: ") + SDL_GetError());
+    SDL_SetWindowMinimumSize(window_.get(), Screen::kFirstWindowWidth / 3, Screen::kFirstWindowHeight / 3);
+    renderer_ = std::make_unique<Renderer>(*target_);
+    gOpen = this;
+}
+
+Window::~Window() {
+    gOpen = nullptr;
+    renderer_.reset();
+    target_.reset();
+    window_.reset();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+Rect Window::Viewport() const {
+    glm::ivec2 pixels;
+    SDL_GetRendererOutputSize(target_.get(), &pixels.x, &pixels.y);
+    const Vec2 fit = Vec2(pixels) / Screen::kBounds.Size();
+    const Vec2 size = glm::max(glm::round(Screen::kBounds.Size() * std::min(fit.x, fit.y)), 1.f);
+    const Vec2 corner = glm::floor((Vec2(pixels) - size) / 2.f);
+    return {corner.x, corner.y, size.x, size.y};
+}
+
+Vec2 Window::ToCanvas(int windowX, int windowY) const {
+    glm::ivec2 points, pixels;
+    SDL_GetWindowSize(window_.get(), &points.x, &points.y);
+    SDL_GetRendererOutputSize(target_.get(), &pixels.x, &pixels.y);
+    const Rect viewport = Viewport();
+    const Vec2 share = (Vec2(windowX, windowY) * Vec2(pixels) / Vec2(points) - viewport.Min()) / viewport.Size();
+    return Vec2(share.x, 1 - share.y) * Screen::kBounds.Size();
+}
+
+bool Window::PumpEvents() {
+    if (Input::wantsText != (SDL_IsTextInputActive() == SDL_TRUE))
+        Input::wantsText ? SDL_StartTextInput() : SDL_StopTextInput();
+    for (SDL_Event event; SDL_PollEvent(&event);) {
+        if (event.type == SDL_QUIT) return false;
+        Translate(event);
+    }
+    Screen::pixelsPerUnit = Viewport().width / Screen::kWidth;
+    return true;
+}
+
+void Window::Translate(const SDL_Event& event) const {
+    switch (event.type) {
+        case SDL_MOUSEMOTION: return Input::Post({Kind::PointerMove, ToCanvas(event.motion.x, event.motion.y)});
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.button != SDL_BUTTON_LEFT) return;
+            return Input::Post({event.button.state == SDL_PRESSED ? Kind::PointerDown : Kind::PointerUp,
+                                ToCanvas(event.button.x, event.button.y)});
+        case SDL_MOUSEWHEEL:
+            return Input::Post({Kind::Wheel, ToCanvas(event.wheel.mouseX, event.wheel.mouseY), event.wheel.preciseY});
+        case SDL_TEXTINPUT: return Input::Post({.kind = Kind::Text, .text = event.text.text});
+        case SDL_TEXTEDITING: return Input::Post({.kind = Kind::Composition, .text = event.edit.text});
+        case SDL_KEYDOWN: return PostKey(event.key.keysym);
+        default: return;
+    }
+}
+
+void Window::Draw() {
+    BuildDrawList(list_);
+    renderer_->Draw(list_, Viewport());
+}
+
+void Window::Show() {
+    Draw();
+    SDL_RenderPresent(target_.get());
+}
+
+Bitmap Window::Capture() {
+    static std::unique_ptr<Window>& unseen =
+        *std::make_unique<std::unique_ptr<Window>>().release();  // Kept to the end.
+    if (!gOpen) unseen = std::make_unique<Window>("", Display::None);
+    gOpen->Draw();
+    const Rect viewport = gOpen->Viewport();
+    Bitmap picture(ToInt(viewport.width), ToInt(viewport.height));
+    const SDL_Rect area{ToInt(viewport.x), ToInt(viewport.y), picture.width, picture.height};
+    SDL_RenderReadPixels(gOpen->target_.get(), &area, SDL_PIXELFORMAT_RGBA32, picture.pixels.data(),
+                         picture.width * sizeof(Pixel));
+    for (Pixel& pixel : picture.pixels) pixel.a = 255;
+    return picture;
+}
+
+}  // namespace gf

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/window/Renderer.h"
+
+struct SDL_Window;
+union SDL_Event;
+
+namespace gf {
+
+/// The one window: it shows the canvas letterboxed, and its mouse and keyboard become input events.
+class Window {
+public:
+    enum class Display { Desktop, None };
+
+    /// Throws std::runtime_error, with a message for the player, when there is no display to open it on.
+    Window(const std::string& title, Display display);
+    ~Window();
+
+    /// What the game shows at this moment. Works without a window too.
+    static Bitmap Capture();
+
+    /// Posts what the player has done to Input. False once they have closed the window.
+    bool PumpEvents();
+    /// Draws the present picture.
+    void Show();
+    int drawCalls() const { return renderer_->drawCalls(); }
+
+private:
+    Rect Viewport() const;
+    Vec2 ToCanvas(int windowX, int windowY) const;
+    void Translate(const SDL_Event& event) const;
+    void Draw();
+
+    std::shared_ptr<SDL_Window> window_;
+    std::shared_ptr<SDL_Renderer> target_;
+    std::unique_ptr<Renderer> renderer_;
+    DrawList list_;
+};
+
+}  // namespace gf
