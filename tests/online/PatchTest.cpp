@@ -1,3 +1,4 @@
+#include "app/Services.h"
 #include "core/startup/ResetAppManager.h"
 #include "data/patch/DbHelperPatch.h"
 #include "data/save/PlayingDataSaveManager.h"
@@ -14,6 +15,16 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+
+// These tests do not depend on what art the package holds.
+const auto kOnlyUndrawnBundles = testing::Each(testing::StartsWith("ERROR Asset : package:"));
+
+void StartPatchRun() {
+    const Ref<Object> launch = MakeLaunchObjectWithAssets();
+    launch->Add<InternetStatus>()->Trust(DateTime(2030, 5, 1));
+    launch->Add<PlayingDataSaveManager>();
+    PatchManager::Instance()->startProcess = true;
+}
 
 class Patch : public DatabaseTest {
 protected:
@@ -32,10 +43,7 @@ protected:
     void Launch() {
         DestroyWorld();
         requests.clear();
-        const Ref<Object> launch = MakeLaunchObjectWithAssets();
-        launch->Add<InternetStatus>()->Trust(DateTime(2030, 5, 1));
-        launch->Add<PlayingDataSaveManager>();
-        PatchManager::Instance()->startProcess = true;
+        StartPatchRun();
     }
 
     void RunPatch() {
@@ -44,12 +52,7 @@ protected:
         EXPECT_FALSE(PatchManager::Instance()->downloading);
         EXPECT_EQ(PatchManager::Instance()->log, "Complete");
         EXPECT_TRUE(SpriteStore::Instance()->IsInit);
-        IgnoreUndrawnBundles();
-    }
-
-    /// These tests do not depend on what art the package holds.
-    void IgnoreUndrawnBundles() {
-        EXPECT_THAT(TakeErrors(), testing::Each(testing::StartsWith("ERROR Asset : package:")));
+        EXPECT_THAT(TakeErrors(), kOnlyUndrawnBundles);
     }
 
     static bool NeedsIndex() { return DbHelperPatch::Instance()->GetPatchVersion()->needReload; }
@@ -104,7 +107,7 @@ TEST_F(Patch, TenSecondsWithoutProgressRestartTheRun) {
     RunSeconds(1);
     EXPECT_EQ(requests.size(), 2u);
     EXPECT_TRUE(requests[0]->done);
-    IgnoreUndrawnBundles();
+    EXPECT_THAT(TakeErrors(), kOnlyUndrawnBundles);
 }
 
 TEST_F(Patch, APreloadGoesOnPastAMissingBundle) {
@@ -123,6 +126,21 @@ TEST_F(Patch, APreloadGoesOnPastAMissingBundle) {
     loader->init("Lobby", "0");
     EXPECT_FALSE(loader->isReading);
     EXPECT_THAT(loader->GetAssets("two_logo"), IsEmpty());
+}
+
+using ShippedBundles = DatabaseTest;
+
+TEST_F(ShippedBundles, TheGamesOwnServerDeliversTheLogo) {
+    const Services services({dataFolder.path(), ""});
+    StartPatchRun();
+    for (int frame = 0; frame < 600 && PatchManager::Instance()->downloading; ++frame) {
+        RunFrames();
+        Http::WaitUntilIdle();
+    }
+    AssetLoader::Instance()->init("Title", "0");
+    RunFrames(5);
+    EXPECT_GE(AssetLoader::Instance()->GetAssets("charactersprites_cat_white_black").size(), 2u);
+    EXPECT_THAT(TakeErrors(), kOnlyUndrawnBundles);
 }
 
 TEST(BundleVersion, ComesFromAVersionInThreeParts) {

@@ -6,6 +6,7 @@
 #include "data/master/MEquipment.h"
 #include "data/master/MItem.h"
 #include "engine/base/Strings.h"
+#include "presentation/sprite/SpriteStore.h"
 
 namespace gf {
 
@@ -33,13 +34,24 @@ std::string TUserGift::GetName() const {
 }
 
 SpritePtr TUserGift::IconSprite() const {
-    // TODO(SpriteStore): the UI sprite "coin", "gem" or "exp"; the item, equipment or card sprite of targetId.
-    return {};
+    SpriteStore& sprites = *SpriteStore::Instance();
+    switch (GiftType()) {
+        case GIFT_TYPE::COIN: return sprites.GetUiSprite("coin");
+        case GIFT_TYPE::GEM: return sprites.GetUiSprite("gem");
+        case GIFT_TYPE::EXP: return sprites.GetUiSprite("exp");
+        case GIFT_TYPE::ITEM: return sprites.GetItemSprite(targetId);
+        case GIFT_TYPE::EQUIPMENT: return sprites.GetEquipmentSprite(targetId);
+        case GIFT_TYPE::CARD: return sprites.GetCardSprite(targetId);
+    }
+    return nullptr;
 }
 
 SpritePtr TUserGift::FrameSprite() const {
-    // TODO(SpriteStore): the UI sprite "iconframe" at the rank of the equipment or card; 0 for anything else.
-    return {};
+    const auto target = Target();
+    int rank = 0;
+    if (const auto* equipment = dynamic_cast<const MEquipment*>(target.get())) rank = equipment->rank;
+    if (const auto* card = dynamic_cast<const MCard*>(target.get())) rank = card->rank;
+    return SpriteStore::Instance()->GetUiSprite("iconframe", rank);
 }
 
 DateTime TUserGift::CreateDate() const {

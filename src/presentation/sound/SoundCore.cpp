@@ -4,7 +4,9 @@
 #include "data/save/PlayingDataSaveManager.h"
 #include "engine/object/Clock.h"
 #include "presentation/sound/Sound.h"
-#include "presentation/sound/SoundPlayer.h"
+#include "presentation/sound/SoundPlayerAMB.h"
+#include "presentation/sound/SoundPlayerBgm.h"
+#include "presentation/sound/SoundPlayerFactory.h"
 
 namespace gf {
 namespace {

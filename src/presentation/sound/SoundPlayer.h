@@ -32,36 +32,4 @@ private:
     Ref<AudioSource> source_;
 };
 
-/// Effects overlap on one source, so it is always free, and stopping it stops them all.
-class SoundPlayerSe : public SoundPlayer {
-public:
-    void PlayAudioClip(const AudioClipPtr& clip, float volume) override;
-    bool IsFree() const override { return true; }
-};
-
-/// Busy from Play until Stop, however low its volume.
-class SoundPlayerLoop : public SoundPlayer {
-public:
-    void PlayAudioClip(const AudioClipPtr& clip, float volume) override;
-    bool IsFree() const override { return !source().clip; }
-};
-
-class SoundPlayerBgm : public SoundPlayerLoop {
-public:
-    /// It plays on, in silence.
-    Routine fadeout();
-    void fadeIn() { source().SetVolume(0); }
-};
-
-class SoundPlayerAMB : public SoundPlayerLoop {
-public:
-    /// Stops at 0 or less.
-    void SetVol(float volume);
-};
-
-namespace SoundPlayerFactory {
-
-Ref<SoundPlayer> Create(Ref<Object> root, eSoundType type);
-
-}  // namespace SoundPlayerFactory
 }  // namespace gf
