@@ -82,7 +82,7 @@ void ObjectAnimationNew::SetBufferValue() {
         restorers_.push_back([this, property, base = property.get(object())] { property.set(object(), base); });
     };
     const auto rememberIfUsed = [&](auto property, auto... channels) {
-        const auto uses = [=](const Entry& entry) { return ((entry.*channels) || ...); };
+        const auto uses = [=](const Entry& entry) { return ((entry.*channels).has_value() || ...); };
         const auto anyUses = [=](const auto& group) { return std::ranges::any_of(group.aniData, uses); };
         if (property.IsOn(object()) && std::ranges::any_of(aniData, anyUses)) remember(property);
     };
