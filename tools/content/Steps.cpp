@@ -3,8 +3,9 @@
 #include "content/sound/Sounds.h"
 
 #include "content/art/Pictures.h"
-#include "content/sheets/Sheets.h"
+#include "content/maps/Maps.h"
 #include "content/rules/Rules.h"
+#include "content/sheets/Sheets.h"
 #include "content/tables/Databases.h"
 #include "content/templates/Templates.h"
 #include "content/texts/CheckTexts.h"
@@ -25,6 +26,7 @@ const std::vector<Step> kMakingSteps = {
     BuildTemplates,
 
     // Maps
+    BuildMaps,
 
     // Tables
     MakeDatabases,
