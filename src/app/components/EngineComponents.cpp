@@ -13,6 +13,7 @@
 #include "engine/canvas/widgets/ScrollBar.h"
 #include "engine/canvas/widgets/ScrollView.h"
 #include "engine/canvas/widgets/Slider.h"
+#include "engine/device/AdvertCard.h"
 #include "engine/draw/Camera.h"
 #include "engine/draw/Collider.h"
 #include "engine/draw/HopBody.h"
@@ -31,6 +32,7 @@ void AddEngineComponents() {
     COMPONENT_TYPE(ParticleEmitter);
     COMPONENT_TYPE(SpriteRenderer);
 
+    COMPONENT_TYPE(AdvertCard);
     COMPONENT_TYPE(Box);
     COMPONENT_TYPE(Canvas);
     COMPONENT_TYPE(CanvasGroup);

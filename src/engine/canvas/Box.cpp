@@ -29,6 +29,15 @@ void Codec<OwnSize>::Read(OwnSize& size, const Value& value, const ReadContext&)
     for (const int axis : {0, 1}) ReadValue(size[axis], value.IsList() ? value.items()[axis] : value);
 }
 
+void Codec<Ref<Box>>::Read(Ref<Box>& target, const Value& value, const ReadContext& context) {
+    const auto object = FromValue<Ref<Object>>(value, context);
+    target = object ? object->GetOrAdd<Box>() : nullptr;
+}
+
+void Codec<Ref<Box>>::Relink(Ref<Box>& target, const ObjectLinks& links) {
+    if (target) target = dynamic_cast<Box*>(links.CopyOf(target.Get()));
+}
+
 const Rect& Box::rect() {
     Box* parent = Parent();
     if (parent) parent->rect();

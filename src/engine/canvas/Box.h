@@ -10,6 +10,7 @@
 
 namespace gf {
 
+class Box;
 class Canvas;
 class CanvasGroup;
 class CanvasPart;
@@ -30,6 +31,13 @@ struct OwnSize {
 template <>
 struct Codec<OwnSize> {
     static void Read(OwnSize& size, const Value& value, const ReadContext& context);
+};
+
+/// A template need not have written the box that a field names.
+template <>
+struct Codec<Ref<Box>> {
+    static void Read(Ref<Box>& target, const Value& value, const ReadContext& context);
+    static void Relink(Ref<Box>& target, const ObjectLinks& links);
 };
 
 /// An object's rectangle on a canvas; every object below a canvas gets one. Its room is the `area` of its parent's box,
