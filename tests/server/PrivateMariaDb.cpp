@@ -1,44 +1,26 @@
 #include "server/PrivateMariaDb.h"
 
 #include <fmt/format.h>
-#include <signal.h>
-#include <sys/prctl.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <thread>
 
 namespace gf {
 
-PrivateMariaDb::PrivateMariaDb() {
-    // Without accounts it needs no system tables, and starts in an empty folder.
-    const std::string command = fmt::format(
-        "PATH=$PATH:/usr/sbin exec mariadbd --no-defaults --user=$(id -un) --datadir='{0}' --tmpdir='{0}' "
-        "--socket='{0}/socket' --skip-networking --skip-grant-tables --innodb-log-file-size=8M "
-        "--innodb-buffer-pool-size=16M --innodb-flush-log-at-trx-commit=0 >'{0}/log' 2>&1",
-        folder_.path().string());
-    process_ = fork();
-    if (process_ < 0) throw std::runtime_error("MariaDB could not be started");
-    if (process_ == 0) {
-        prctl(PR_SET_PDEATHSIG, SIGKILL);
-        execl("/bin/sh", "sh", "-c", command.c_str(), nullptr);
-        _exit(1);
-    }
+// Without accounts it needs no system tables, and starts in an empty folder.
+PrivateMariaDb::PrivateMariaDb()
+    : process_(fmt::format(
+          "PATH=$PATH:/usr/sbin exec mariadbd --no-defaults --user=$(id -un) --datadir='{0}' --tmpdir='{0}' "
+          "--socket='{0}/socket' --skip-networking --skip-grant-tables --innodb-log-file-size=8M "
+          "--innodb-buffer-pool-size=16M --innodb-flush-log-at-trx-commit=0",
+          folder_.path().string())) {
     do {
-        if (waitpid(process_, nullptr, WNOHANG) != 0) {
-            throw std::runtime_error("MariaDB did not start: " + ReadFile(folder_ / "log").value_or(""));
-        }
+        if (!process_.IsRunning()) throw std::runtime_error("MariaDB did not start: " + process_.Output());
         std::this_thread::sleep_for(std::chrono::milliseconds(30));
         connection_.reset(mysql_init(nullptr));
     } while (
         !mysql_real_connect(connection_.get(), "localhost", "test", "", nullptr, 0, (folder_ / "socket").c_str(), 0));
     for (const char* sql : {"CREATE DATABASE game", "USE game", "SET NAMES utf8mb4"}) Run(sql);
-}
-
-PrivateMariaDb::~PrivateMariaDb() {
-    kill(process_, SIGKILL);
-    waitpid(process_, nullptr, 0);
 }
 
 std::string PrivateMariaDb::Address() const {

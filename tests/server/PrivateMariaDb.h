@@ -1,13 +1,13 @@
 #pragma once
 
 #include <mysql.h>
-#include <sys/types.h>
 
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/base/Value.h"
+#include "support/Process.h"
 #include "support/TempFolder.h"
 
 namespace gf {
@@ -16,7 +16,6 @@ namespace gf {
 class PrivateMariaDb {
 public:
     PrivateMariaDb();
-    ~PrivateMariaDb();
 
     std::string Address() const;
     /// Runs the text as it stands. Every cell comes back as text.
@@ -24,7 +23,7 @@ public:
 
 private:
     TempFolder folder_;
-    pid_t process_ = 0;
+    Process process_;
     std::unique_ptr<MYSQL, void (*)(MYSQL*)> connection_{nullptr, mysql_close};
 };
 

@@ -1,0 +1,59 @@
+#include "support/Process.h"
+
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <thread>
+
+#include "engine/base/Strings.h"
+
+namespace gf {
+
+Process::Process(const std::string& command) {
+    const std::string script = "exec </dev/null >'" + (folder_ / "output").string() + "' 2>&1; " + command;
+    id_ = fork();
+    if (id_ < 0) throw std::runtime_error("Could not start " + command);
+    if (id_ > 0) return;
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    execl("/bin/sh", "sh", "-c", script.c_str(), nullptr);
+    _exit(127);
+}
+
+Process::~Process() {
+    Signal(SIGKILL);
+    ExitCode();
+}
+
+bool Process::Reap(int options) {
+    if (int status = 0; exitCode_ < 0 && waitpid(id_, &status, options) == id_) {
+        exitCode_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    }
+    return exitCode_ >= 0;
+}
+
+bool Process::IsRunning() { return !Reap(WNOHANG); }
+
+void Process::Signal(int signal) const {
+    if (exitCode_ < 0) kill(id_, signal);
+}
+
+int Process::ExitCode() {
+    Reap(0);
+    return exitCode_;
+}
+
+std::string Process::Output() const { return ReadFile(folder_ / "output").value_or(""); }
+
+void Process::AwaitOutput(const std::string& text) {
+    using namespace std::chrono;
+    for (const auto end = steady_clock::now() + 1min;; std::this_thread::sleep_for(10ms)) {
+        const bool over = !IsRunning() || steady_clock::now() > end;
+        if (Contains(Output(), text)) return;
+        if (over) throw std::runtime_error("'" + text + "' never came. The output was: " + Output());
+    }
+}
+
+}  // namespace gf

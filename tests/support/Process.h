@@ -1,0 +1,36 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <string>
+
+#include "support/TempFolder.h"
+
+namespace gf {
+
+/// A shell command running beside the test. It is killed when this goes, or when the test's process dies.
+class Process {
+public:
+    /// Put "exec" before the program, so that signals reach it and not the shell.
+    explicit Process(const std::string& command);
+    ~Process();
+
+    bool IsRunning();
+    void Signal(int signal) const;
+    /// Waits for its end. A signal's number plus 128 when that ended it.
+    int ExitCode();
+
+    /// Both of its streams so far.
+    std::string Output() const;
+    /// Waits until the output holds that text. Throws when it ends first, or after a minute.
+    void AwaitOutput(const std::string& text);
+
+private:
+    bool Reap(int options);
+
+    TempFolder folder_;
+    pid_t id_ = 0;
+    int exitCode_ = -1;
+};
+
+}  // namespace gf
