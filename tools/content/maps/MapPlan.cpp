@@ -60,6 +60,8 @@ bool MapPlan::IsAll(Ground ground, Cell low, Cell high) const {
 }
 
 float MapPlan::Noise(Vec2 point, float width, int salt) const {
+    // Turned, so that the hills do not line up with the cells.
+    point = {0.8f * point.x + 0.6f * point.y, 0.8f * point.y - 0.6f * point.x};
     const Vec2 corner = glm::floor(point / width), t = glm::smoothstep(Vec2(0), Vec2(1), point / width - corner);
     const auto at = [&](int dx, int dy) {
         return CellChance(Cell(corner) + Cell(dx, dy), static_cast<unsigned>(seed_) * 1000u + salt);

@@ -59,7 +59,7 @@ void CheckTutorial(const MapPlan& plan, const MapRecipe& recipe) {
         std::ranges::any_of(hunting, [](Cell cell) { return cell.y <= kTutorialGateRow; })) {
         recipe.row.Fail(fmt::format("the tutorial starts up to row {} and has its monsters beyond", kTutorialGateRow));
     }
-    // A new save's position is (0, 0); blocked, it sends the player to the spawn.
+    // A save that has no position yet holds (0, 0), and only a blocked cell is replaced.
     if (plan.IsWalkable({0, 0})) recipe.row.Fail("the tutorial's cell (0, 0) must be blocked");
 }
 

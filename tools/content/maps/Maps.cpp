@@ -21,7 +21,7 @@ namespace gf::content {
 namespace {
 
 /// Raise it whenever the same recipe would give another map, or be judged otherwise.
-constexpr int kMapsVersion = 1;
+constexpr int kMapsVersion = 2;
 constexpr int kSketchHeight = 200;
 
 class MapsStep {

@@ -53,6 +53,7 @@ private:
     void LayWay(const std::vector<Vec2>& line, float openRadius, bool road);
     void LeadOut(const Exit& exit, Cell doorSite, Cell crossroads);
     std::vector<std::pair<int, int>> JoinRooms(int perSide);
+    void RemoveIdleBridges();
     void RemoveSlivers();
     void MarkHuntingGrounds(const std::vector<Vec2>& centres, float radius);
 
@@ -82,7 +83,7 @@ void Grower::RaiseLand() {
         const Vec2 out = glm::abs(Vec2(cell) - middle_);
         const float distance = std::cbrt(out.x * out.x * out.x + out.y * out.y * out.y);
         const bool inland = distance < size_ / 2 - 2 - 5 * plan_.Noise(cell, 7, kCoast);
-        const bool hill = plan_.Noise(cell, 7, kHills) > 0.74f;
+        const bool hill = plan_.Noise(cell, 7, kHills) > 0.68f;
         plan_[cell].ground = !inland ? beyond : hill ? Ground::cliff : Ground::grass;
     }
 }
@@ -94,8 +95,8 @@ void Grower::PourWater(const std::vector<Vec2>& pondSites, float pondRadius) {
         plan_.InDisc(site, radius, flood, 0.3f);
     };
     if (recipe_.water == Water::river) {
-        const float drift = random_.Range(0.12f, 0.2f) * (random_.Range(0, 2) ? size_ : -size_);
-        std::vector<Vec2> course = Winding({-3, middle_.y + drift}, {size_ + 2, middle_.y + drift * 1.3f}, 0.07f);
+        const float drift = random_.Range(0.15f, 0.19f) * (random_.Range(0, 2) ? size_ : -size_);
+        std::vector<Vec2> course = Winding({-3, middle_.y + drift}, {size_ + 2, middle_.y + drift}, 0.05f);
         if (random_.Range(0, 2)) {
             for (Vec2& point : course) point = {point.y, point.x};
         }
@@ -126,6 +127,24 @@ void Grower::LeadOut(const Exit& exit, Cell doorSite, Cell crossroads) {
     std::vector<Vec2> road = Winding(bend, crossroads, atEdge ? 0.11f : 0.04f);
     road.insert(road.begin(), warp.spawn);
     LayWay(road, 3.4f, true);
+}
+
+/// A way that only brushes a shore needs no bridge: the shore gives way.
+void Grower::RemoveIdleBridges() {
+    const auto endsInWater = [this](Cell cell, Cell step) {
+        while (plan_.Holds(cell) && plan_[cell].ground == Ground::bridge) cell += step;
+        return plan_[cell].ground == Ground::water;
+    };
+    std::vector<Cell> idle;
+    for (const Cell& cell : plan_.cells()) {
+        const auto spans = [&](Cell step) { return endsInWater(cell, step) && endsInWater(cell, -step); };
+        if (plan_[cell].ground == Ground::bridge && !spans({1, 0}) && !spans({0, 1})) idle.push_back(cell);
+    }
+    for (const Cell& cell : idle) {
+        const auto isRoad = [&](Cell step) { return plan_[cell + step].ground == Ground::road; };
+        const bool onRoad = isRoad({1, 0}) || isRoad({-1, 0}) || isRoad({0, 1}) || isRoad({0, -1});
+        plan_[cell].ground = onRoad ? Ground::road : Ground::grass;
+    }
 }
 
 /// Cliffs and water too thin to be drawn would be invisible walls.
@@ -163,7 +182,6 @@ MapPlan Grower::Field() {
     for (int i = 0; i < kHuntingGrounds; ++i) clearings.push_back(onRing(i) + Jitter(2));
     for (const Vec2& clearing : clearings) plan_.InDisc(clearing, size_ * 0.11f, OpenCliff, 0.25f);
     PourWater({onRing(0.5f), onRing(2.5f)}, size_ * 0.07f);
-    for (const Vec2& clearing : clearings) plan_.InDisc(clearing, 2.5f, MapPlan::Paint(Ground::grass));
 
     const Cell crossroads = middle_ + Jitter(2);
     plan_.InDisc(crossroads, 5.5f, MapPlan::Paint(Ground::grass));
@@ -171,7 +189,11 @@ MapPlan Grower::Field() {
     const Cell doorSite = middle_ + Vec2(random_.Range(0, 2) ? 0.24f : -0.24f, 0.27f) * size_;
     for (const Exit& exit : recipe_.exits) LeadOut(exit, doorSite, crossroads);
     plan_.InDisc(crossroads, 3.2f, MapPlan::Paint(Ground::road));
-    for (const Vec2& clearing : clearings) LayWay({clearing, crossroads}, 2.4f, false);
+    for (const Vec2& clearing : clearings) {
+        // One that lies in the water, or by a road, needs no way of its own.
+        if (plan_[clearing].ground == Ground::grass) LayWay({clearing, crossroads}, 2.4f, false);
+    }
+    RemoveIdleBridges();
     RemoveSlivers();
 
     plan_.AddProp({"signpost", crossroads + Cell(-3, 3)}, recipe_.row);
@@ -235,6 +257,7 @@ MapPlan Grower::Dungeon(bool square) {
         const Cell spawn = plan_.AddDoor(name, {name, Cell(room) + Cell(0, 4)}, recipe_.row).spawn;
         if (i == 0) plan_.AddWarp({kMainSpawn, spawn, spawn});
     }
+    RemoveIdleBridges();
     RemoveSlivers();
     rooms.erase(rooms.begin() + first);
     MarkHuntingGrounds(rooms, radius);

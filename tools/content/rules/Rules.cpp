@@ -6,7 +6,7 @@ namespace gf::content {
 
 void CheckRules(Build& build) {
     const Catalogue all(build);
-    for (const auto check : {CheckItems, CheckCollection, CheckPassives, CheckEvents, CheckNewPlayer})
+    for (const auto check : {CheckItems, CheckCollection, CheckPassives, CheckSpawns, CheckEvents, CheckNewPlayer})
         build.Attempt([&] { check(all); });
 }
 

@@ -15,6 +15,8 @@ void CheckItems(const Catalogue& all);
 /// Monsters, equipment and cards, their skills, and the level table.
 void CheckCollection(const Catalogue& all);
 void CheckPassives(const Catalogue& all);
+/// Stages and their spawn groups.
+void CheckSpawns(const Catalogue& all);
 /// Missions and the live sheets.
 void CheckEvents(const Catalogue& all);
 void CheckNewPlayer(const Catalogue& all);

@@ -13,6 +13,7 @@ constexpr int kChunkSteps = kChunkCells * kStepsPerCell;
 constexpr int kRampTexels = 48;
 /// How many cells away one cell can still change the depth.
 constexpr int kBlurReach = 2;
+constexpr int kTallestRise = 3;
 /// How far a mark can stick out of its chunk.
 constexpr float kMarkReach = 3;
 
@@ -64,10 +65,11 @@ float Terrain::Depth(const std::string& letters, Vec2 point) const {
 }
 
 std::vector<Terrain::Piece> Terrain::CutLayer(const Layer& layer, const Sprite& ramp, Cell corner) const {
-    const Cell low = corner - kBlurReach - Cell(0, CeilToInt(layer.rise)), high = corner + kChunkCells + kBlurReach;
+    const Cell low = corner - kBlurReach - Cell(0, kTallestRise), high = corner + kChunkCells + kBlurReach;
     const int covered = CountCovered(layer.cells, low, high);
     if (covered == 0 || layer.bands.empty()) return {};
     const bool whole = covered == (high.x - low.x + 1) * (high.y - low.y + 1);
+    if (whole && layer.edgeOnly) return {};
 
     const auto pointAt = [corner](int i, int j) { return Vec2(corner) + Vec2(i, j) / float{kStepsPerCell}; };
     float depths[kChunkSteps + 1][kChunkSteps + 1];
@@ -94,7 +96,7 @@ std::vector<Terrain::Piece> Terrain::CutLayer(const Layer& layer, const Sprite& 
             const bool solid = std::min({a, b, c, d}) > inside;
             if (!solid && std::max({a, b, c, d}) > outside) {
                 pieces.push_back({&ramp, area, RampAt(a, b, c, d)});
-            } else if (solid && !layer.edgeOnly) {
+            } else if (solid) {
                 if (!inRun) pieces.push_back({&ramp, {area.x, area.y, 0, kStep}, RampAt(1, 1, 1, 1)});
                 pieces.back().area.width += kStep;
             }

@@ -21,9 +21,9 @@ public:
         std::string cells;
         /// The colour from each depth inward; before the first it is clear.
         std::map<float, Color> bands;
-        /// Pulls its lower edges up by that much, which leaves the layers below showing as the face of a cliff.
+        /// Pulls its lower edges up, by at most 3 cells, so that the layers below show as the face of a cliff.
         float rise = 0;
-        /// Later layers cover its inside, so that need not be drawn.
+        /// Later layers cover its inside, so it is left out far from any edge.
         bool edgeOnly = false;
         FIELDS(cells, bands, rise, edgeOnly)
     };
