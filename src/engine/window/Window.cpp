@@ -7,6 +7,13 @@
 #include "engine/Frame.h"
 #include "engine/input/Input.h"
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#include <sanitizer/lsan_interface.h>
+#define CHECKING_LEAKS
+#endif
+#endif
+
 namespace gf {
 namespace {
 
@@ -19,6 +26,13 @@ constexpr std::pair<SDL_Keycode, Key> kKeys[] = {
 };
 
 Window* gOpen = nullptr;
+
+/// The desktop's drivers keep a little memory for good. While this lives, the leak checker is told not to mind.
+#ifdef CHECKING_LEAKS
+using DriverMemory = __lsan::ScopedDisabler;
+#else
+struct DriverMemory {};
+#endif
 
 void StartVideo(Window::Display display) {
     const auto isSet = [](const char* name) { return std::getenv(name) && *std::getenv(name); };
@@ -61,6 +75,7 @@ void PostKey(const SDL_Keysym& pressed) {
 }  // namespace
 
 Window::Window(const std::string& title, Display display) {
+    [[maybe_unused]] const DriverMemory unchecked;
     StartVideo(display);
     const glm::ivec2 size = FirstSize(display);
     window_ = {SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
@@ -127,13 +142,10 @@ void Window::Translate(const SDL_Event& event) const {
     }
 }
 
-void Window::Draw() {
-    BuildDrawList(list_);
-    renderer_->Draw(list_, Viewport());
-}
-
 void Window::Show() {
-    Draw();
+    BuildDrawList(list_);
+    [[maybe_unused]] const DriverMemory unchecked;
+    renderer_->Draw(list_, Viewport());
     SDL_RenderPresent(target_.get());
 }
 
@@ -141,8 +153,9 @@ Bitmap Window::Capture() {
     static std::unique_ptr<Window>& unseen =
         *std::make_unique<std::unique_ptr<Window>>().release();  // Kept to the end.
     if (!gOpen) unseen = std::make_unique<Window>("", Display::None);
-    gOpen->Draw();
     const Rect viewport = gOpen->Viewport();
+    BuildDrawList(gOpen->list_);
+    gOpen->renderer_->Draw(gOpen->list_, viewport);
     Bitmap picture(ToInt(viewport.width), ToInt(viewport.height));
     const SDL_Rect area{ToInt(viewport.x), ToInt(viewport.y), picture.width, picture.height};
     SDL_RenderReadPixels(gOpen->target_.get(), &area, SDL_PIXELFORMAT_RGBA32, picture.pixels.data(),

@@ -32,7 +32,6 @@ private:
     Rect Viewport() const;
     Vec2 ToCanvas(int windowX, int windowY) const;
     void Translate(const SDL_Event& event) const;
-    void Draw();
 
     std::shared_ptr<SDL_Window> window_;
     std::shared_ptr<SDL_Renderer> target_;
