@@ -1,5 +1,6 @@
 #include "pilot/GameState.h"
 
+#include "combat/drop/ItemParameter.h"
 #include "engine/object/Scenes.h"
 
 namespace gf::pilot {
@@ -10,6 +11,13 @@ std::string SceneName() {
     std::vector<std::string> names = Scenes::LoadedNames();
     std::erase(names, "TerrianMap");
     return names.empty() ? "" : names.back();
+}
+
+Value PlaceOf(const Object& object) {
+    Value place;
+    place.Set("x", object.position().x);
+    place.Set("y", object.position().y);
+    return place;
 }
 
 }  // namespace
@@ -24,7 +32,9 @@ Value GameState() {
 
     // TODO(Monster): monsters, the living ones, each with x and y.
 
-    // TODO(ItemParameter): drops, each with x and y.
+    Value& drops = state.Set("drops", Value::List());
+    for (const Ref<ItemParameter>& drop : Object::FindComponents<ItemParameter>())
+        drops.Append(PlaceOf(drop->object()));
 
     return state;
 }
