@@ -4,6 +4,7 @@
 #include "core/pool/PoolBase.h"
 #include "core/startup/SystemInit.h"
 #include "engine/base/Strings.h"
+#include "ui/effect/WindowsManager.h"
 
 namespace gf::ExClass {
 namespace {
@@ -19,7 +20,7 @@ Routine CallAfter(std::function<void()> action, float seconds) {
 
 Ref<ObjectPart> Parts(Ref<Object> object) { return object->Get<ObjectPart>(); }
 
-Color ToColor(std::string_view s) { return ParseColor("#" + ReplaceAll(s, "#", "")).value_or(kWhite); }
+Color ToColor(std::string_view s) { return WindowsManager::hexToColor(s); }
 
 PoolEnum ToPoolEnum(std::string_view s) { return ParseEnum<PoolEnum>(s).value_or(PoolEnum::NONE); }
 

@@ -4,16 +4,21 @@
 
 #include "core/ObjectPart.h"
 #include "core/pool/ObjectPool.h"
+#include "ui/button/CommonButton.h"
 
 namespace gf {
 
 void PoolBase::OnCreate() {
-    // TODO(CommonButton): collect the active buttons into ev2.
+    ev2 = object().GetAllInChildren<CommonButton>();
     p2 = object().GetAllInChildren<ObjectPart>();
 }
 
 void PoolBase::DestroyOrPool() {
-    // TODO(CommonButton): each button of ev2 that still exists loses its actions and its drag mode.
+    for (const Ref<CommonButton>& button : ev2) {
+        if (!button) continue;
+        button->ResetAction();
+        button->SetDragOnPointerDown(false);
+    }
     for (const Ref<ObjectPart>& parts : p2) {
         if (parts) parts->InitActiveStatus();
     }

@@ -4,6 +4,7 @@
 #include "data/player/DbHelperPlayer.h"
 #include "rules/upgrade/CardMenuHelper.h"
 #include "rules/upgrade/EquipmentMenuHelper.h"
+#include "ui/overlay/GlobalMenuManager.h"
 
 namespace gf {
 namespace {
@@ -64,13 +65,13 @@ bool DbHelperPlayer::Rankup(const View& base, const View& material, int price) {
     if (!needed || base.GetTPlayerDataID() == material.GetTPlayerDataID()) return false;
     const auto stack = LeftItem(needed->itemId);
     if (!stack || stack->tPlayerData->count <= 0) {
-        // TODO(GlobalMenuManager): ShowAlert with UI_ALERT_MSG_LevelupErrMsgItemRequire(needed's name), no title and
+        // TODO(InventoryShopManager): ShowAlert with UI_ALERT_MSG_LevelupErrMsgItemRequire(needed's name), no title and
         // its picture. Yes sets TakeItemManager's ShopId to its itemId and calls UIManager's OpenShopMenu_(false); no
         // does nothing.
         return false;
     }
     if (const auto wallet = GetWallet(); !wallet || wallet->coin < price) {
-        // TODO(GlobalMenuManager): ShowNotEnoughAlert(UI_Coin)
+        if (const auto overlays = GlobalMenuManager::Instance()) overlays->ShowNotEnoughAlert(MTEXT_NUM::UI_Coin);
         return false;
     }
 

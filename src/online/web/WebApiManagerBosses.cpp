@@ -14,6 +14,7 @@
 #include "online/web/WebApiManager.h"
 #include "rules/GiftSys.h"
 #include "server/Statement.h"
+#include "ui/overlay/GlobalMenuManager.h"
 
 namespace gf {
 namespace {
@@ -76,7 +77,7 @@ RoutineOf<std::optional<Rows<MDailyBosses>>> WebApiManager::LoadBosses(bool isNe
 
 void WebApiManager::ShowLoadProgress(float progress) {
     currentPer = progress;
-    // TODO(GlobalMenuManager): SetLockLoadPercent(currentPer).
+    if (const auto overlays = GlobalMenuManager::Instance()) overlays->SetLockLoadPercent(currentPer);
 }
 
 RoutineOf<std::optional<WebApiManager::BossLevel>> WebApiManager::GetCurrentBossLevelAndSumDamage(

@@ -7,6 +7,7 @@
 #include "engine/crypto/Rijndael.h"
 #include "engine/net/Http.h"
 #include "engine/object/Clock.h"
+#include "ui/overlay/GlobalMenuManager.h"
 
 namespace gf::WebExchange {
 namespace {
@@ -43,7 +44,7 @@ RoutineOf<std::optional<std::string>> Send(std::string keyCode, std::string stat
         {{"ivkey", ivKey}, {"query", EncryptRJ256(keyCode, ivKey, statement)}, {"resultparam", Join(members, ",")}});
     if (!co_await AwaitAnswer(request)) {
         request->Abort();
-        // TODO(GlobalMenuManager): ShowAlert "Network Error.\nTimeout", with an empty title, no picture and no actions.
+        if (const auto overlays = GlobalMenuManager::Instance()) overlays->ShowAlert("Network Error.\nTimeout");
     }
     std::optional<std::string> json = request->Succeeded() ? DecryptRJ256(keyCode, ivKey, request->body) : std::nullopt;
     if (json) json->erase(json->find_last_not_of('\0') + 1);

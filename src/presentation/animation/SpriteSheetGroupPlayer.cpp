@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/canvas/CanvasGroup.h"
+#include "ui/effect/UIObjectManager.h"
 
 namespace gf {
 
@@ -38,15 +39,14 @@ Routine SpriteSheetGroupPlayer::LaunchAndWait(Move move) {
 }
 
 Routine SpriteSheetGroupPlayer::PlayOnce(std::function<void()> callback) {
+    constexpr float kAppearSeconds = 0.05f, kVanishSeconds = 0.1f;
     const Ref<CanvasGroup> panel = object().GetOrAdd<CanvasGroup>();
-    // TODO(UIObjectManager): co_await LeapCanvasGroup(panel, 0, 1, 0.05 s) in place of this.
-    panel->alpha = 1;
+    co_await UIObjectManager::LeapCanvasGroup(panel, 0, 1, kAppearSeconds);
     for (const Ref<IUIPlayableObject>& member : spPlayerList) {
         if (member) member->Play();
     }
     co_await UntilIdle();
-    // TODO(UIObjectManager): co_await LeapCanvasGroup(panel, panel->alpha, 0, 0.1 s) in place of this.
-    panel->alpha = 0;
+    co_await UIObjectManager::LeapCanvasGroup(panel, panel->alpha, 0, kVanishSeconds);
     for (const Ref<IUIPlayableObject>& member : spPlayerList) {
         if (member) member->ReInit();
     }

@@ -7,6 +7,7 @@
 #include "engine/object/Clock.h"
 #include "field/map/culling/ActiveObjectManager.h"
 #include "field/map/culling/HideGameObjectReference.h"
+#include "ui/effect/WindowsManager.h"
 
 namespace gf {
 namespace {
@@ -33,7 +34,8 @@ void HideNotActiveObject::CullAround(Vec3 playerPosi) {
         }
         if (reference->SkipMe) continue;
         const bool show = ActiveObjectManager::Instance()->CheckActive(*reference, Clock::Now(), playerPosi);
-        // TODO(WindowsManager): a hidden child that is to show gets FadeInSpriteRenderer.
+        const Ref<WindowsManager> fader = WindowsManager::Instance();
+        if (fader && show && !child->IsActiveSelf()) fader->FadeInSpriteRenderer(child);
         child->SetActive(show);
     }
 }

@@ -1,0 +1,42 @@
+#include "ui/overlay/UI_FocusMenu.h"
+
+#include "engine/canvas/CanvasGroup.h"
+#include "engine/canvas/layout/LayoutElement.h"
+
+namespace gf {
+namespace {
+
+constexpr Vec2 kPointBoxSize{30, 30};
+constexpr Vec3 kParkedPosition{180, 0, 0};
+
+}  // namespace
+
+Routine UI_FocusMenu::InitFn() {
+    if (targetRect) ChangePivot(*targetRect, Vec2(0.5f));
+    Resize(targetRect ? targetRect->size() : kPointBoxSize);
+    const Vec2 centre = targetRect ? Vec2(targetRect->object().position()) : Vec2(x, y);
+    cv->object().SetPosition(Vec3(centre, 0));
+    co_await NextFrame();
+}
+
+Routine UI_FocusMenu::EndFn() {
+    targetRect = nullptr;
+    co_await NextFrame();
+}
+
+void UI_FocusMenu::LockMe() {
+    Resize(Vec2(0));
+    cv->object().SetLocalPosition(kParkedPosition);
+}
+
+void UI_FocusMenu::Resize(Vec2 size) {
+    Part<LayoutElement>("focus_box")->minWidth = size.x;
+    for (const char* key : {"focus_box", "left", "right"}) Part<LayoutElement>(key)->minHeight = size.y;
+}
+
+void UI_FocusMenu::ChangePivot(Box& rectTransform, Vec2 pivot) {
+    rectTransform.SetPivot(pivot);
+    rectTransform.rect();  // Moves its object to the new pivot now.
+}
+
+}  // namespace gf

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "engine/canvas/CanvasPart.h"
+
+namespace gf {
+
+/// On a canvas: fits a child into the part of the screen that nothing hides, and reports changes of resolution.
+/// A window has no notch and never turns, so that part is the whole screen unless it is overridden.
+class CanvasSafeAreaManager : public CanvasPart {
+public:
+    /// On the screen.
+    Rect SafeArea() const { return overrideSafeAreaFlag ? overrideSafeArea : Screen::kBounds; }
+    void ApplySafeArea();
+
+    static Vec2 CanvasSize() { return Screen::kBounds.Size(); }
+    /// Of the first fitted child, or else of the canvas.
+    static Vec2 SafeAreaSize();
+
+    std::function<void()> onResolutionChange;
+    Ref<Box> safeAreaTransform;
+    bool overrideSafeAreaFlag = false;
+    Rect overrideSafeArea;
+
+    FIELDS(safeAreaTransform, overrideSafeAreaFlag, overrideSafeArea)
+
+protected:
+    void OnStart() override { ApplySafeArea(); }
+    void OnUpdate() override;
+
+private:
+    float lastResolution = Screen::pixelsPerUnit;
+};
+
+}  // namespace gf

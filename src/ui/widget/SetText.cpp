@@ -1,0 +1,21 @@
+#include "ui/widget/SetText.h"
+
+#include <fmt/format.h>
+
+#include "core/ExClass.h"
+#include "engine/base/Log.h"
+#include "engine/canvas/Label.h"
+
+namespace gf {
+
+void SetText::OnStart() {
+    if (textIdEnum != MTEXT_NUM::UI_NONE) textId = static_cast<int>(textIdEnum);
+    if (textId == 0) return;
+    try {
+        object().Get<Label>()->SetText(ExClass::Text(static_cast<MTEXT_NUM>(textId)));
+    } catch (const std::exception&) {
+        LogError(fmt::format("ErrorOn{} id {}", object().name(), textId));
+    }
+}
+
+}  // namespace gf
