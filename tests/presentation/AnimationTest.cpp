@@ -49,6 +49,19 @@ TEST_F(Animation, AGroupShowsAndHidesItsOwnMembersOnly) {
     EXPECT_EQ(Alpha("mine"), 0);
 }
 
+TEST_F(Animation, AOneShotPlayFadesInPlaysFadesOutAndRestores) {
+    Show(R"({panel: {SpriteSheetGroupPlayer: {}, CanvasGroup: {alpha: 0}, children: {
+        it: {scale: 3, ObjectAnimation: {DoScale: true}}}}})");
+    Find<SpriteSheetGroupPlayer>("panel")->Play(Count());
+    RunSeconds(0.6f);
+    EXPECT_EQ(Alpha("panel"), 1);
+    EXPECT_NEAR(Scale("it"), 0.5, 0.1);
+    RunSeconds(1);
+    EXPECT_EQ(Alpha("panel"), 0);
+    EXPECT_EQ(Scale("it"), 3);
+    EXPECT_EQ(callbacks, 1);
+}
+
 TEST_F(Animation, AGroupDoesNotWaitForMembersThatAreGone) {
     Show(R"({panel: {SpriteSheetGroupPlayer: {}, children: {
         slow: {ObjectAnimation: {AnimationTime: 999}}, book: {SpriteSheetPlayer: {animationTime: 999}}}}})");
