@@ -1,21 +1,30 @@
 #include "core/Define.h"
 
+#include "rules/boost/Products.h"
+
 namespace gf::Define {
+namespace {
 
-// TODO(ProductSpdLimit): 10 more while it is switched on.
-float MAXMOVESPEED() { return MONSTERMAXMOVESPEED; }
+constexpr float kLiftedCapBonus = 10;
+constexpr float kLiftedAttackInterval = 0.05f;
+constexpr int kLiftedDamage = 999'999'999;
 
-// TODO(ProductLuckyLimit): both are 10 more while it is switched on.
-float MAXPERFECTDOGGE() { return MAXPERFECTDOGGE_NORMAL; }
-float MAXCRITICAL() { return MAXCRITICAL_NORMAL; }
+float LiftedBy(const ProductBase* boost, float cap) { return boost->isActive ? cap + kLiftedCapBonus : cap; }
 
-// TODO(ProductAtkSpdLimit): 0.05 while it is switched on.
-float MAXATTACKSPEEDWITHITEM() { return MAXATTACKSPEEDNORMAL; }
+}  // namespace
 
-// TODO(ProductDmgLimit): 999,999,999 while it is switched on.
-int MAX_DAMAGE() { return MAX_DAMAGE_NORMAL; }
+float MAXMOVESPEED() { return LiftedBy(ProductSpdLimit::Instance(), MONSTERMAXMOVESPEED); }
+float MAXPERFECTDOGGE() { return LiftedBy(ProductLuckyLimit::Instance(), MAXPERFECTDOGGE_NORMAL); }
+float MAXCRITICAL() { return LiftedBy(ProductLuckyLimit::Instance(), MAXCRITICAL_NORMAL); }
 
-// TODO(ProductMagicLimit): 1 while it is switched on.
-float MAX_REDUCE_CHARGE_PERCENT() { return MAX_REDUCE_CHARGE_PERCENT_NORMAL; }
+float MAXATTACKSPEEDWITHITEM() {
+    return ProductAtkSpdLimit::Instance()->isActive ? kLiftedAttackInterval : MAXATTACKSPEEDNORMAL;
+}
+
+int MAX_DAMAGE() { return ProductDmgLimit::Instance()->isActive ? kLiftedDamage : MAX_DAMAGE_NORMAL; }
+
+float MAX_REDUCE_CHARGE_PERCENT() {
+    return ProductMagicLimit::Instance()->isActive ? 1 : MAX_REDUCE_CHARGE_PERCENT_NORMAL;
+}
 
 }  // namespace gf::Define

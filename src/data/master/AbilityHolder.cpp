@@ -4,6 +4,7 @@
 #include "data/master/IdList.h"
 #include "data/master/MPassiveSkill.h"
 #include "data/player/SkillData.h"
+#include "rules/upgrade/CardMenuHelper.h"
 
 namespace gf {
 
@@ -23,11 +24,11 @@ void AbilityHolder::InitAbility() {
 
 float AbilityHolder::GetValue(PASSIVE_TYPE p) const { return skData ? skData->passiveSkill->GetValue(p) : 0; }
 
-std::string AbilityHolder::AbilityText([[maybe_unused]] bool noHeader) const {
+std::string AbilityHolder::AbilityText(bool noHeader) const {
     if (skData && lastlang != Define::CURRENT_LANG) {
         lastlang = Define::CURRENT_LANG;
-        const std::string unique;  // TODO(CardMenuHelper): RawUniqueSkillText(*skData, noHeader)
-        const std::string party;   // TODO(CardMenuHelper): RawPartySkillText(*skData, noHeader)
+        const std::string unique = CardMenuHelper::RawUniqueSkillText(*skData, noHeader);
+        const std::string party = CardMenuHelper::RawPartySkillText(*skData, noHeader);
         RawPartyBuffDescText_ = unique + (unique.empty() ? "" : "\n") + party;
     }
     return RawPartyBuffDescText_;

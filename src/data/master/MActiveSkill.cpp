@@ -5,11 +5,13 @@
 #include "core/ExClass.h"
 #include "data/master/Localized.h"
 #include "engine/base/Strings.h"
+#include "rules/boost/Products.h"
 
 namespace gf {
 namespace {
 
 constexpr float kShortestCoolDown = 0.3f;
+constexpr float kShortestBoostedCoolDown = 0.01f;
 
 template <class E>
 E ParsedOnce(std::optional<E>& cache, std::string_view name) {
@@ -33,8 +35,8 @@ std::string MActiveSkill::AttackTypeString() const {
 }
 
 float MActiveSkill::CalSkillCoolDownTime() const {
-    // TODO(ProductMagicLimit): the shortest cooldown is 0.01 s while this boost is active.
-    return std::max(kShortestCoolDown, skillCoolDownTime - extraCoolDownTime);
+    const float shortest = ProductMagicLimit::Instance()->isActive ? kShortestBoostedCoolDown : kShortestCoolDown;
+    return std::max(shortest, skillCoolDownTime - extraCoolDownTime);
 }
 
 SE_SKILL MActiveSkill::SkillActiveSound() const { return ParsedOnce(activeSound_, skillActiveSound); }

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "core/ExClass.h"
+#include "data/gift/TUserGift.h"
 #include "data/master/DbHelperMaster.h"
 #include "data/master/MCard.h"
 #include "data/master/MEquipment.h"
@@ -14,7 +15,10 @@
 #include "data/master/MStage.h"
 #include "data/player/DbHelperPlayer.h"
 #include "data/player/DbHelperPlayer2.h"
+#include "data/player/ItemData.h"
+#include "data/player/TPlayerItem.h"
 #include "engine/base/Strings.h"
+#include "inventory/InventoryDataConnector.h"
 
 namespace gf {
 namespace {
@@ -90,9 +94,23 @@ std::string MMission::targetString() const {
 }
 
 std::shared_ptr<InventoryDataUI> MMission::RewardDataUI() const {
-    // TODO(InventoryDataConnector): ITEM is the cell of an ItemData with a count of 1, as INVENTORY_TYPE::ITEM;
-    // EQUIPMENT and CARD the cell of the master row; COIN, GEM and EXP a GIFT cell holding a TUserGift of that type and
-    // count 1.
+    switch (GiftType()) {
+        case GIFT_TYPE::ITEM: {
+            const auto stack = std::make_shared<TPlayerItem>();
+            stack->itemId = rewardId;
+            stack->count = 1;
+            auto cell = InventoryDataConnector::DoConvertData(
+                std::make_shared<ItemData>(ItemData{MItem::Get(rewardId), stack}));
+            if (cell) cell->inventoryType = INVENTORY_TYPE::ITEM;
+            return cell;
+        }
+        case GIFT_TYPE::EQUIPMENT: return InventoryDataConnector::DoConvertData(GACHA_TYPE::EQUIPMENT, rewardId);
+        case GIFT_TYPE::CARD: return InventoryDataConnector::DoConvertData(GACHA_TYPE::CARD, rewardId);
+        case GIFT_TYPE::COIN:
+        case GIFT_TYPE::GEM:
+        case GIFT_TYPE::EXP:
+            return InventoryDataConnector::DoConvertData(std::make_shared<TUserGift>(TUserGift::Of(GiftType(), 1)));
+    }
     return nullptr;
 }
 

@@ -18,6 +18,7 @@
 #include "features/boss/UI_BossMenu.h"
 #include "online/web/WebApiManager.h"
 #include "presentation/sprite/SpriteStore.h"
+#include "rules/boost/Products.h"
 
 namespace gf {
 namespace {
@@ -45,7 +46,7 @@ public:
     DropOdds(int rank, int level, bool isBoss) {
         const float weight = static_cast<float>((kTopRank + 1 - rank) * int64_t{level}) / kFullWeight;
         levelBonus_ = std::min(kMostLevelBonus, kMostLevelBonus * weight);
-        // TODO(NonProductDropPlus): the multiplier starts at 1.5 while this boost is in effect.
+        if (NonProductDropPlus::Instance()->HasEffect()) multiplier_ = kBoostedMultiplier;
         if (isBoss) multiplier_ = multiplier_ + kBossBonus + std::min(1.f, 2 * weight);
         if (const auto web = WebApiManager::Instance(); web && web->BonusExtraDrop() >= 1) {
             multiplier_ += static_cast<float>(web->BonusExtraDrop()) / 100;
@@ -58,6 +59,7 @@ private:
     static constexpr float kFullWeight = 5000;
     static constexpr float kMostLevelBonus = 20;
     static constexpr float kBossBonus = 0.5f;
+    static constexpr float kBoostedMultiplier = 1.5f;
     static constexpr float kDrawTop = 1001;
 
     float levelBonus_ = 0;

@@ -12,6 +12,7 @@
 #include "engine/crypto/Crypto.h"
 #include "engine/object/Clock.h"
 #include "online/web/PlayerOnlineData.h"
+#include "rules/boost/StoreSys.h"
 #include "server/Statement.h"
 
 namespace gf {
@@ -100,7 +101,7 @@ void WebApiManager::ExtraBonusCheck() {
         dropEx = Saturate(int64_t{dropEx} + event->dropExtra);
         dmgEx = Saturate(int64_t{dmgEx} + event->dmgExtra);
     }
-    // TODO(StoreSys): Reload(), so that its cached experience percent follows.
+    if (const auto store = StoreSys::Instance()) store->Reload();
 }
 
 const std::string& WebApiManager::BonusExtraText() {
