@@ -4,11 +4,13 @@
 #include "data/save/PlayingDataSaveManager.h"
 #include "engine/Frame.h"
 #include "engine/assets/Archive.h"
+#include "engine/canvas/Canvas.h"
 #include "engine/net/Http.h"
 #include "online/InternetStatus.h"
 #include "presentation/sprite/SpriteStore.h"
 #include "support/AssetServices.h"
 #include "support/DatabaseTest.h"
+#include "ui/effect/UIObjectManager.h"
 
 namespace gf {
 namespace {
@@ -23,6 +25,8 @@ void StartPatchRun() {
     const Ref<Object> launch = MakeLaunchObjectWithAssets();
     launch->Add<InternetStatus>()->Trust(DateTime(2030, 5, 1));
     launch->Add<PlayingDataSaveManager>();
+    launch->Add<UIObjectManager>();
+    Object::Create("GlobalCanvas", launch)->Add<Canvas>();
     PatchManager::Instance()->startProcess = true;
 }
 

@@ -1,6 +1,9 @@
 #include "pilot/GameState.h"
 
 #include "combat/drop/ItemParameter.h"
+#include "data/player/DbHelperPlayer.h"
+#include "data/player/TWallet.h"
+#include "data/save/PlayingDataSaveManager.h"
 #include "engine/object/Scenes.h"
 
 namespace gf::pilot {
@@ -26,7 +29,12 @@ Value GameState() {
     Value state;
     state.Set("scene", SceneName());
 
-    // TODO(SystemInit): once start-up is over, trainingStep, coins and gems.
+    if (const Ref<PlayingDataSaveManager> saves = PlayingDataSaveManager::Instance()) {
+        const std::shared_ptr<TWallet> wallet = DbHelperPlayer::Instance()->GetWallet();
+        state.Set("trainingStep", saves->pData.trainingStep);
+        state.Set("coins", wallet ? wallet->coin.value() : 0);
+        state.Set("gems", wallet ? wallet->AllGem() : 0);
+    }
 
     // TODO(Player): map, x, y, level, exp and hp.
 

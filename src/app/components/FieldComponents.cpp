@@ -1,5 +1,7 @@
 #include "app/ComponentTypes.h"
 #include "engine/object/ComponentTable.h"
+#include "field/camera/Hillside.h"
+#include "field/camera/Lookatcamera.h"
 #include "field/map/GroundGenerate.h"
 #include "field/map/Map.h"
 #include "field/map/WarpPoint.h"
@@ -20,6 +22,8 @@ namespace gf {
 
 void AddFieldComponents() {
     // The classes of src/field.
+    COMPONENT_TYPE(Hillside);
+    COMPONENT_TYPE(Lookatcamera);
     COMPONENT_TYPE(GroundGenerate);
     COMPONENT_TYPE(Map);
     COMPONENT_TYPE(WarpPoint);

@@ -54,7 +54,6 @@ bool DbInstance::Open() {
         isReady = true;
     } catch (const std::exception& failure) {
         Close();
-        // TODO(SystemInit): stop waiting for IsReady and show OpeningError on the launch screen.
         openingError = failure.what();
         LogError(openingError);
     }

@@ -10,8 +10,10 @@
 #include "engine/base/Format.h"
 #include "engine/base/Log.h"
 #include "engine/object/Clock.h"
+#include "field/registry/InputUtil.h"
 #include "online/InternetStatus.h"
 #include "online/patch/AssetLoader.h"
+#include "online/patch/LoadingBoxManager.h"
 #include "presentation/sprite/SpriteStore.h"
 
 namespace gf {
@@ -75,7 +77,7 @@ void PatchManager::DoNextPatch() {
 }
 
 Routine PatchManager::PatchCheck(std::string url, int version) {
-    // TODO(LoadingBoxManager): wait until isShowing.
+    co_await WaitUntil([] { return LoadingBoxManager::isShowing; });
     downloading = true;
     ShowProgress(kChecking, 0);
     co_await NextFrame();
@@ -157,11 +159,11 @@ void PatchManager::ShowLoadingBox() {
     if (showingBox) return;
     showingBox = true;
     log = kChecking;
-    // TODO(LoadingBoxManager): loadbox = a clone of InputUtil's util_loadingBox.
+    loadbox = InputUtil::Instance()->GetPrefabs(InputUtil::PARTS::util_loadingBox)->Clone();
 }
 
 void PatchManager::EndLoadingBox() {
-    // TODO(LoadingBoxManager): End() on loadbox, when it still exists.
+    if (loadbox) loadbox->Get<LoadingBoxManager>()->End();
 }
 
 }  // namespace gf

@@ -61,15 +61,6 @@ void ReportNoNetwork() {
     InternetStatus::Instance()->ReInit();
 }
 
-void OfferUpdate() {
-    const auto update = [] {
-        Device::OpenWebPage(Settings::Current().storePage);
-        Device::RequestQuit();
-    };
-    GlobalMenuManager::Instance()->ShowAlert(ExClass::Text(MTEXT_NUM::UI_ALERT_MSG_Pleaseupdateanapplication), "",
-                                             nullptr, update, [] {});
-}
-
 }  // namespace
 
 void UI_ManagerCore::OnCreate() {
@@ -113,13 +104,22 @@ Routine UI_ManagerCore::Open_(std::function<void()> callback) {
     co_await DoOpen(std::move(callback));
 }
 
+void UI_ManagerCore::OfferUpdate(std::function<void()> declined) {
+    const auto update = [] {
+        Device::OpenWebPage(Settings::Current().storePage);
+        Device::RequestQuit();
+    };
+    GlobalMenuManager::Instance()->ShowAlert(ExClass::Text(MTEXT_NUM::UI_ALERT_MSG_Pleaseupdateanapplication), "",
+                                             nullptr, update, std::move(declined));
+}
+
 bool UI_ManagerCore::RefuseToOpen() {
     if (!isOnlineOnly) return false;
     const Ref<InternetStatus> internet = InternetStatus::Instance();
     if (!internet->IsOnline()) {
         TaskRunner::Instance()->AsyncTask([] { ReportNoNetwork(); });
     } else if (internet->oldversion) {
-        OfferUpdate();
+        OfferUpdate([] {});
     } else {
         return false;
     }

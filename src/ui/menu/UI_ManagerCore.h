@@ -70,6 +70,9 @@ protected:
     virtual Routine BeforeDeactive();
     virtual Routine DeactiveProcess();
 
+    /// Asks whether to leave for the store page.
+    static void OfferUpdate(std::function<void()> declined);
+
     void OpenSound() const;
     void EndSound() const;
     Ref<SpriteSheetGroupPlayer> aniGroup() const;

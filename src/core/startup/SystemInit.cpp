@@ -1,0 +1,104 @@
+#include "core/startup/SystemInit.h"
+
+#include "core/ExClass.h"
+#include "core/loop/CorutineManager.h"
+#include "core/loop/CorutineManagerFixUpdate.h"
+#include "core/loop/TaskRunner.h"
+#include "core/startup/ChangeSceneManager.h"
+#include "data/db/DbInstance.h"
+#include "data/save/PlayingDataSaveManager.h"
+#include "data/sheets/CsvReaderHelper.h"
+#include "engine/base/Format.h"
+#include "engine/canvas/Label.h"
+#include "engine/canvas/Pointer.h"
+#include "engine/device/Device.h"
+#include "engine/draw/Screen.h"
+#include "engine/object/Clock.h"
+#include "online/InternetStatus.h"
+#include "online/patch/AssetLoader.h"
+#include "online/patch/PatchManager.h"
+#include "online/web/WebApiManager.h"
+#include "presentation/sound/Sound.h"
+#include "rules/GiftSys.h"
+#include "ui/effect/UIObjectManager.h"
+#include "ui/effect/WindowsManager.h"
+#include "ui/overlay/GlobalMenuManager.h"
+
+namespace gf {
+namespace {
+
+constexpr int kFrameRate = 60;
+constexpr float kMenuMusicVolume = 0.8f;
+constexpr float kSecondsPerPercent = 0.1f;
+constexpr float kReferenceDotsPerInch = 160;
+
+}  // namespace
+
+void SystemInit::OnCreate() {
+    Clock::SetTargetFrameRate(kFrameRate);
+    Device::KeepScreenAwake(true);
+}
+
+// A manager may rely, as it is created, on every one that was added before it.
+Routine SystemInit::StartProcess() {
+    loadingText = Object::FindActive("Canvas/text")->Get<Label>();
+    InitDragEvent();
+    object().KeepAcrossScenes();
+    const Ref<Sound> sound = object().Add<Sound>();
+    co_await sound->InitLocalSound();
+    co_await sound->PlayBgm(BGM::MAINBGM, kMenuMusicVolume);
+
+    PlusLoadingPercent(1, 40);
+    AddManagers<DbInstance>();
+    co_await WaitUntil([] { return DbInstance::IsReady() || !DbInstance::OpeningError().empty(); });
+    if (!DbInstance::IsReady()) co_return ShowFailure(DbInstance::OpeningError());
+    co_await CsvReaderHelper::Instance()->InitData();
+
+    AddManagers<InternetStatus, CorutineManager, CorutineManagerFixUpdate, TaskRunner>();
+    // TODO(AdsManager): add it here.
+    co_await WaitUntil([] { return CorutineManager::IsReady; });
+    AddManagers<PatchManager, AssetLoader, WebApiManager, WindowsManager, UIObjectManager>();
+    co_await WaitUntil([] { return InternetStatus::Instance()->IsReady(); });
+
+    PlusLoadingPercent(40, 92);
+    // TODO(StoreSys): add it before GiftSys.
+    AddManagers<PlayingDataSaveManager, GiftSys>();
+    PlusLoadingPercent(92, 95);
+    // TODO(TouchEffect): add it here.
+    PlusLoadingPercent(95, 100);
+    AddManagers<ChangeSceneManager, GlobalMenuManager>();
+    // TODO(RealtimeManager): add it here, last.
+    IsReady = true;
+}
+
+void SystemInit::InitDragEvent() {
+    const float threshold = Pointer::dragThreshold;
+    Pointer::dragThreshold = std::max(threshold, std::trunc(Screen::kDotsPerInch * threshold / kReferenceDotsPerInch));
+}
+
+void SystemInit::ShowFailure(const std::string& reason) {
+    plusCo.Stop();
+    ExClass::Off(loadingText);
+    const Ref<Object> panel = loadingText->object().parent()->Find("failure");
+    panel->SetActive(true);
+    panel->FindBelow("reason")->Get<Label>()->SetText(reason);
+}
+
+void SystemInit::PlusLoadingPercent(int min, int max) {
+    plusCo.Stop();
+    plusCo = StartRoutine(SetLoadingText(loadingText, min, max));
+}
+
+Routine SystemInit::SetLoadingText(Ref<Label> label, int min, int max) {
+    CurrentPerCent = std::max(CurrentPerCent, min);
+    while (label && CurrentPerCent < max) {
+        label->SetText(Format("{0}%", ++CurrentPerCent));
+        co_await Seconds(kSecondsPerPercent);
+    }
+}
+
+void SystemInit::RealtimeOnline() {
+    // TODO(RealtimeManager): Initialize.
+}
+
+}  // namespace gf

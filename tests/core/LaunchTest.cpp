@@ -1,0 +1,151 @@
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
+#include "app/Keys.h"
+#include "core/ILoadComplete.h"
+#include "core/startup/ChangeSceneManager.h"
+#include "data/player/DbHelperPlayer.h"
+#include "data/player/TUserData.h"
+#include "data/save/PlayingDataSaveManager.h"
+#include "engine/base/Strings.h"
+#include "engine/device/Device.h"
+#include "engine/object/Clock.h"
+#include "online/InternetStatus.h"
+#include "presentation/sound/Sound.h"
+#include "support/PlayTest.h"
+
+namespace gf {
+namespace {
+
+using Launch = PlayTest;
+
+PlayingDataSave& Saved() { return PlayingDataSaveManager::Instance()->pData; }
+
+std::string Hex(std::string_view bytes) { return fmt::format("{:02x}", fmt::join(bytes, "")); }
+
+TEST_F(Launch, TheFirstStartSavesTheDevicesLanguageInAFileThatOpensslDeciphers) {
+    options.language = "fr";
+    Play("see 100%");
+    EXPECT_TRUE(Sound::Instance()->FindPlayer(eSoundType::BGM, static_cast<int>(BGM::MAINBGM)));
+    Play("see \"What's your name?\"");
+
+    // Two blocks, each after four bytes of length: the IV, and the cipher text as Base64.
+    const std::string file = ReadFile(dataFolder / "Icon/gameicon.qjv").value();
+    WriteFileSafely(dataFolder / "cipher", file.substr(24));
+    const std::string command =
+        fmt::format("cd '{}' && openssl enc -d -aes-256-cbc -a -A -K {} -iv {} -in cipher -out plain",
+                    dataFolder.path().string(), Hex(PlayerKeys::Current().saveKey), Hex(file.substr(4, 16)));
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    EXPECT_THAT(ReadFile(dataFolder / "plain").value(), testing::HasSubstr("\"lang\":1"));
+}
+
+TEST_F(Launch, ANameIsNeverCutWithinACharacterAndAReturningPlayerKeepsTheirLanguage) {
+    EarlierVisit([this] {
+        options.language = "ja";
+        Play("await inpfield\n wait 3\n type 123456789🍮\n key enter\n await start_btn");
+    });
+    Play("await start_btn\n see スタート 1");
+    EXPECT_EQ(TUserData::UserName(), "123456789");
+}
+
+TEST_F(Launch, ADatabaseThatWillNotOpenIsReportedAndLeftAlone) {
+    EarlierVisit([this] { Play("see 100%"); });
+    const Path database = dataFolder / "Db/Player.db3";
+    WriteFileSafely(database, "not a database");
+    Play("allow Player.db3\n see Player.db3 2\n wait 5\n expect scene == Launch\n fits\n shot damaged.png");
+    EXPECT_EQ(ReadFile(database), "not a database");
+}
+
+TEST_F(Launch, WithoutAServerTheLobbyOpensAndTheGameStarts) {
+    options.server = "http://127.0.0.1:1";
+    setenv("GLIMMERFOLD_KEY_CODE", "abcdefghijklmnopqrstuvwxyz012345", true);
+    Play("include steps/lobby.play\n gone logo 0\n shot no_server.png\n tap start_btn\n see 1/6 5");
+}
+
+TEST_F(Launch, AProcessStartedInALaterSceneGoesThroughTheLaunch) {
+    for (const char* scene : {"Splash", "Title", "Lobby", "Story"}) {
+        options.firstScene = scene;
+        EarlierVisit([this] { Play("expect scene == Launch 1\n await inpfield"); });
+    }
+}
+
+TEST_F(Launch, TheCacheButtonRestartsWithEverythingKept) {
+    Play("include steps/lobby.play");
+    for (int round = 0; round < 100; ++round) {
+        Play("tap cache_btn\n await alert_menu/no 2\n wait 1\n tap alert_menu/no\n gone alert_menu 2");
+    }
+    DbHelperPlayer::Instance()->GetGem(7, true);
+    const std::string userId = DbHelperPlayer::Instance()->GetCurrentUserData()->userId;
+    Play(R"(remember gems
+            tap cache_btn
+            await alert_menu/no
+            wait 1
+            tap alert_menu/yes
+            expect scene == Launch 2
+            see "Data Downloading"
+            await start_btn
+            expect gems == $gems
+            await logo 1)");
+    Play("see " + userId + " 1");
+    EXPECT_EQ(TUserData::UserName(), "Pudding");
+    Play("wait 1\n tap start_offline_btn\n see 1/6 2");
+}
+
+TEST_F(Launch, ThePlayerWhoFinishedTheTutorialCanRepairTheirDataAndSkipsTheStory) {
+    Play("see 100%");
+    Saved().trainingStep = 13;
+    Saved().saveMap = MAPENUM::PUD_FLD_001;
+    Saved().SetLastMap(MAPENUM::PUD_FLD_001);
+    Play(R"(include steps/lobby.play
+            remember coins
+            shot lobby.png
+            tap err_btn
+            await alert_menu/no
+            wait 1
+            fits
+            shot repair.png
+            tap alert_menu/yes
+            expect scene == Launch 2
+            await start_btn
+            expect coins == $coins)");
+    EXPECT_EQ(Saved().saveMap, MAPENUM::PUD_TOWN_1001);
+    EXPECT_EQ(Saved().lastMap(), MAPENUM::PUD_TOWN_1001);
+}
+
+TEST_F(Launch, AnOutdatedAppOffersTheUpdateAndCanBePlayedAnyway) {
+    const std::string tab = "sheets/live/MServerSelects.csv";
+    const std::string shipped = ReadFile(ProgramFolder() / "package/server" / tab).value();
+    WriteFileSafely(dataFolder / "Server" / tab, ReplaceAll(shipped, Device::AppVersion(), "99.0.0"));
+    Play(R"(await inpfield
+            wait 3
+            type Pudding
+            key enter
+            see "new version"
+            wait 1
+            gone start_btn 0
+            tap alert_menu/no
+            await start_btn 2)");
+    EXPECT_TRUE(InternetStatus::Instance()->oldversion);
+    EXPECT_FALSE(Device::IsQuitRequested());
+}
+
+TEST_F(Launch, TheSplashPagesRunOutOrAreTappedAway) {
+    EarlierVisit([this] { Play("await inpfield"); });  // The artwork follows the language of the last run.
+    Play("await inpfield\n wait 3");
+    ChangeSceneManager::Instance()->LoadScene(SCENE::Splash);
+    Play(R"(await pages/1/eng
+            gone jap 0
+            wait 4
+            shot splash_1.png
+            gone warning_text 0
+            await warning_text 2.5
+            wait 1
+            see "snack break" 0
+            fits
+            shot splash_2.png
+            tap pages/skip
+            expect scene == Title 2)");
+}
+
+}  // namespace
+}  // namespace gf
