@@ -15,7 +15,7 @@ namespace {
 
 constexpr float kShrinkSeconds = 0.1f;
 constexpr double kExplainIntervalSeconds = 1;
-constexpr float kDisabledAlpha = 0.45f;
+constexpr float kDisabledAlpha = 0.55f;
 constexpr int minDragDistance = ToInt(Screen::kWidth * 0.03f);
 
 /// Takes a copy, since an action may replace itself. One that fails must not leave the button stuck.
