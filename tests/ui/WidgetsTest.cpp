@@ -2,6 +2,7 @@
 #include "engine/canvas/widgets/ScrollView.h"
 #include "engine/draw/SpriteRenderer.h"
 #include "support/MenuTest.h"
+#include "ui/button/CommonButton.h"
 #include "ui/widget/PagerManager.h"
 #include "ui/widget/ScrollRectControlHelper.h"
 
@@ -60,6 +61,19 @@ TEST_F(Widgets, AListOfButtonsScrollsByDraggingAndToAChild) {
     DragUp();
     EXPECT_NEAR(Scrolled(), 112, 1);
     Up({150, 260});
+}
+
+TEST_F(Widgets, ASlowSwipeIsNoLongPress) {
+    ShowList("[0, 1, 2, 3, 4, 5, 6, 7, 8, 9]");
+    int longPresses = 0;
+    Find<CommonButton>("row3")->pointerDownAction = [&] { ++longPresses; };
+    Vec2 point = CentreOf("row3");
+    for (Down(point); Scrolled() < 60 && point.y < 400; Move(point)) point.y += 2;
+    RunSeconds(1);
+    Up(point);
+    EXPECT_EQ(longPresses, 0);
+    Tap("row3", 0.5f);
+    EXPECT_EQ(longPresses, 1);
 }
 
 TEST_F(Widgets, AListThatFitsStaysAtItsTop) {

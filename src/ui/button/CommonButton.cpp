@@ -174,7 +174,9 @@ Routine CommonButton::PressIn() {
     }
     object().SetLocalScale(target);
     tweeninCo = {};
-    DoDownAction();
+    // A button moves with the list that it is scrolling, so a slow swipe would otherwise count as a long press.
+    const bool scrolling = IsDraggin && parentScroll();
+    scrolling ? Cancel() : DoDownAction();
 }
 
 void CommonButton::Release(const Action& completion) {
