@@ -5,6 +5,7 @@
 #include "core/startup/SystemInit.h"
 #include "engine/base/Strings.h"
 #include "ui/effect/WindowsManager.h"
+#include "field/actor/Actor.h"
 
 namespace gf::ExClass {
 namespace {
@@ -33,6 +34,8 @@ float RandomMeFrom0(float val, float startVal) { return GameRandom().Range(start
 int RandomBetweenMeFrom0(int val) { return GameRandom().Range(0, val); }
 
 int ToMaxInGameInt(double f) { return std::min(ToInt(f), Define::MAX_HPSP); }
+
+Ref<Actor> GetActor(Ref<Object> object) { return object ? object->GetInParents<Actor>() : nullptr; }
 
 Ref<Object> Clear(Ref<Object> object) {
     for (const Ref<Object>& child : object->Children()) {

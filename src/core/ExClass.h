@@ -11,6 +11,10 @@
 #include "data/Records.h"
 #include "engine/base/Random.h"
 
+namespace gf {
+class Actor;
+}
+
 /// The toolbox that all of the game uses.
 namespace gf::ExClass {
 
@@ -67,6 +71,8 @@ int ToMaxInGameInt(double f);
 
 // Objects.
 
+/// On the object or above it. Empty for an empty handle.
+Ref<Actor> GetActor(Ref<Object> object);
 /// Destroys every child at once.
 Ref<Object> Clear(Ref<Object> object);
 /// Releases every pooled child, and leaves the others.

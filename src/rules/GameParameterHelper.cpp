@@ -8,6 +8,8 @@
 #include "rules/CharacterParameter.h"
 #include "rules/bonus/EquipData.h"
 #include "rules/boost/Products.h"
+#include "core/GameMainController.h"
+#include "field/actor/Player.h"
 
 namespace gf {
 namespace {
@@ -172,7 +174,8 @@ int GameParameterHelper::GetPowerSkillDamage(const PlayerData& pdata) {
 }
 
 void GameParameterHelper::ReloadEquipAndCardPlusStatus() {
-    // TODO(GameMainController): pass the current player's stat block and bonuses to the form below.
+    if (const Ref<Player> player = GameMainController::ReadyPlayer())
+        ReloadEquipAndCardPlusStatus(*player->charparam(), player->bonuses());
 }
 
 void GameParameterHelper::ReloadEquipAndCardPlusStatus(CharacterParameter& character, const StatBonuses& bonuses) {

@@ -2,6 +2,7 @@
 #include "data/save/TFriedDataLocal.h"
 #include "field/npc/NPCPlayer.h"
 #include "online/web/PlayerOnlineData.h"
+#include "support/AssetServices.h"
 #include "support/DatabaseTest.h"
 
 namespace gf {
@@ -20,8 +21,9 @@ TEST_F(NpcTest, ALineFollowsTheLanguage) {
 }
 
 TEST_F(NpcTest, AFriendTakesItsMainCharacterAndLastKnownGearFromTheSnapshot) {
+    MakeLaunchObjectWithAssets();
     Define::MAPSIZE = 20;
-    const Ref<NPCPlayer> npc = Spawn("include: shared/map/friend_talk")->Get<NPCPlayer>();
+    const Ref<NPCPlayer> npc = Spawn("{include: shared/character/friend, active: true}")->Get<NPCPlayer>();
     const std::shared_ptr<NPCData> authored = npc->npcData;
     npc->friendOnlineData = std::make_shared<PlayerOnlineData>(PlayerOnlineData{
         .characters = {{.monsterId = 4}, {.monsterId = 7, .VIT = 12, .level = 30, .isEquip = 1}},

@@ -5,6 +5,10 @@
 #include "data/player/TWallet.h"
 #include "data/save/PlayingDataSaveManager.h"
 #include "engine/object/Scenes.h"
+#include "core/GameMainController.h"
+#include "field/actor/Player.h"
+#include "field/map/MapData.h"
+#include "rules/CharacterParameter.h"
 
 namespace gf::pilot {
 namespace {
@@ -36,7 +40,16 @@ Value GameState() {
         state.Set("gems", wallet ? wallet->AllGem() : 0);
     }
 
-    // TODO(Player): map, x, y, level, exp and hp.
+    if (const Ref<Player> player = GameMainController::ReadyPlayer()) {
+        const CharacterParameter& stats = *player->charparam();
+        const Cell cell = CellAt(player->object().position());
+        state.Set("map", static_cast<int>(MapData::Instance()->CurrentMap->currentMap));
+        state.Set("x", cell.x);
+        state.Set("y", cell.y);
+        state.Set("level", stats.lv);
+        state.Set("exp", stats.exp);
+        state.Set("hp", ToInt(stats.hp));
+    }
 
     // TODO(Monster): monsters, the living ones, each with x and y.
 

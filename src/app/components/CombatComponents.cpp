@@ -2,6 +2,8 @@
 #include "combat/drop/ItemGenerate.h"
 #include "combat/drop/ItemParameter.h"
 #include "engine/object/ComponentTable.h"
+#include "combat/attack/AttackBase.h"
+#include "combat/skill/SkillManager.h"
 
 namespace gf {
 
@@ -9,6 +11,8 @@ void AddCombatComponents() {
     // The classes of src/combat.
     COMPONENT_TYPE(ItemGenerate);
     COMPONENT_TYPE(ItemParameter);
+    COMPONENT_TYPE(AttackBase);
+    COMPONENT_TYPE(SkillManager);
 }
 
 }  // namespace gf

@@ -11,6 +11,8 @@
 #include "core/title/TitleMenuManager.h"
 #include "core/title/TitleScreenManager.h"
 #include "engine/object/ComponentTable.h"
+#include "core/GameMainController.h"
+#include "core/ShowFps.h"
 
 namespace gf {
 
@@ -27,6 +29,8 @@ void AddCoreComponents() {
     COMPONENT_TYPE(ObjectPool);
     COMPONENT_TYPE(PoolBase);
     COMPONENT_TYPE(SystemInit);
+    COMPONENT_TYPE(GameMainController);
+    COMPONENT_TYPE(ShowFps);
 }
 
 }  // namespace gf

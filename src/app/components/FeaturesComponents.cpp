@@ -2,6 +2,7 @@
 #include "engine/object/ComponentTable.h"
 #include "features/lobby/UI_LobbyMenu.h"
 #include "features/story/UI_StoryMenu.h"
+#include "features/item/UseItemManager.h"
 
 namespace gf {
 
@@ -9,6 +10,7 @@ void AddFeaturesComponents() {
     // The classes of src/features.
     COMPONENT_TYPE(UI_LobbyMenu);
     COMPONENT_TYPE(UI_StoryMenu);
+    COMPONENT_TYPE(UseItemManager);
 }
 
 }  // namespace gf

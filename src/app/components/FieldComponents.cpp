@@ -17,6 +17,14 @@
 #include "field/npc/NPC.h"
 #include "field/npc/NPCGenerator.h"
 #include "field/npc/NPCPlayer.h"
+#include "field/actor/JumpingScript.h"
+#include "field/actor/Player.h"
+#include "field/actor/PlayerGenerateManager.h"
+#include "field/actor/SubPlayer.h"
+#include "field/movement/MovementController.h"
+#include "field/movement/SubMovementController.h"
+#include "field/camera/CameraController.h"
+#include "field/MovingPointer.h"
 
 namespace gf {
 
@@ -39,6 +47,14 @@ void AddFieldComponents() {
     COMPONENT_TYPE(NPC);
     COMPONENT_TYPE(NPCGenerator);
     COMPONENT_TYPE(NPCPlayer);
+    COMPONENT_TYPE(JumpingScript);
+    COMPONENT_TYPE(Player);
+    COMPONENT_TYPE(PlayerGenerateManager);
+    COMPONENT_TYPE(SubPlayer);
+    COMPONENT_TYPE(MovementController);
+    COMPONENT_TYPE(SubMovementController);
+    COMPONENT_TYPE(CameraController);
+    COMPONENT_TYPE(MovingPointer);
 }
 
 }  // namespace gf

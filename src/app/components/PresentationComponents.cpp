@@ -8,6 +8,14 @@
 #include "presentation/effect/ParticleGroup.h"
 #include "presentation/effect/ParticlePool.h"
 #include "presentation/effect/ParticleSystemAutoDestroy.h"
+#include "presentation/actor/BlockFadeManager.h"
+#include "presentation/actor/CharacterAnimation4Leg.h"
+#include "presentation/actor/CharacterAnimation4LegFriend.h"
+#include "presentation/actor/CharacterAnimation4LegTerrian.h"
+#include "presentation/actor/CharPreview.h"
+#include "presentation/actor/EmoManager.h"
+#include "presentation/actor/EyeAnimator.h"
+#include "presentation/actor/SpriteManager.h"
 
 namespace gf {
 
@@ -21,6 +29,16 @@ void AddPresentationComponents() {
     COMPONENT_TYPE(ParticleGroup);
     COMPONENT_TYPE(ParticlePool);
     COMPONENT_TYPE(ParticleSystemAutoDestroy);
+    COMPONENT_TYPE(BlockFadeManager);
+    COMPONENT_TYPE(CharacterAnimation4Leg);
+    COMPONENT_TYPE(CharacterAnimation4LegFriend);
+    COMPONENT_TYPE(CharacterAnimation4LegTerrian);
+    COMPONENT_TYPE(CharPreview);
+    COMPONENT_TYPE(EmoManager);
+    COMPONENT_TYPE(EyeAnimator);
+    COMPONENT_TYPE(SpriteManager0Leg);
+    COMPONENT_TYPE(SpriteManager2Leg);
+    COMPONENT_TYPE(SpriteManager4Leg);
 }
 
 }  // namespace gf

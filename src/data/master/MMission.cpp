@@ -19,6 +19,9 @@
 #include "data/player/TPlayerItem.h"
 #include "engine/base/Strings.h"
 #include "inventory/InventoryDataConnector.h"
+#include "core/GameMainController.h"
+#include "field/actor/Player.h"
+#include "rules/CharacterParameter.h"
 
 namespace gf {
 namespace {
@@ -63,8 +66,8 @@ Rows<MMission> MMission::GetList(int missionId) {
 }
 
 bool MMission::isReccommendByCurrentEquippingCharacterPower() const {
-    // TODO(GameMainController): once the player is ready, answer IsRecommendedAt(its stat block's Power()).
-    return false;
+    const Ref<Player> player = GameMainController::ReadyPlayer();
+    return player && IsRecommendedAt(player->charparam()->Power());
 }
 
 bool MMission::IsRecommendedAt(float power) const {

@@ -4,6 +4,8 @@
 #include "data/save/PlayingDataSaveManager.h"
 #include "features/item/UseItemManager.h"
 #include "field/CommonHelper.h"
+#include "core/GameMainController.h"
+#include "field/actor/Player.h"
 
 namespace gf {
 namespace {
@@ -149,7 +151,7 @@ int DbHelperPlayer::GetItem(int itemId, int count, bool showMsg, bool forceOpenE
 
     const auto hatched = characterId ? GetPlayerData(*characterId) : nullptr;
     if (hatched && hatched->tPlayerCharacter->isCharEquip()) {
-        // TODO(GameMainController): Reload the current player, if there is one.
+        if (const Ref<Player> player = GameMainController::ReadyPlayer()) player->Reload();
     }
     if (showMsg) {
         // TODO(SubMenuManager): when the hub exists, ShowLogMessage. Hatched and reborn: GetCharFormat(colour, species

@@ -94,7 +94,8 @@ private:
         } else if (const Value* with = source.Find("with")) {
             with->Fail("'with' needs an 'include'");
         }
-        for (const auto& [key, value] : source.entries()) {
+        for (const auto& [keyPattern, value] : source.entries()) {
+            const std::string key = Interpolate(keyPattern, parameters, value);
             if (key == "include" || key == "with" || key == "params" || key == "each") continue;
             if (key == "children") {
                 ApplyChildren(object, value, parameters);

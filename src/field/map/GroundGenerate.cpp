@@ -13,6 +13,8 @@
 #include "field/map/WarpPoint.h"
 #include "presentation/effect/ParticleHelper.h"
 #include "presentation/sound/Sound.h"
+#include "core/GameMainController.h"
+#include "field/actor/PlayerGenerateManager.h"
 
 namespace gf {
 namespace {
@@ -64,7 +66,8 @@ Routine GroundGenerate::Load() {
     loaded = false;
     co_await LoadStage(PlayingDataSaveManager::Instance()->pData.NextMap());
     // TODO(MonsterGenerateManager): await Initialize(stageData->Map(), WarpPoint::NextMapLv + pData.dugeonLvPlus).
-    // TODO(PlayerGenerateManager): wait while IsCreatingPlayer, then until GameMainController::IsPlayerReady.
+    co_await WaitUntil(
+        [] { return !PlayerGenerateManager::Instance()->IsCreatingPlayer && GameMainController::ReadyPlayer(); });
     WarpPoint::NextMap.reset();
     // TODO(PlayerAttackManager): a dead main character gets Revive(-500), then WarpToAny(pData.saveMap, "main").
     loaded = true;

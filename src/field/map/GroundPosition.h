@@ -9,12 +9,17 @@ namespace gf {
 /// A column and a row of the map. The world point (x, y) is the middle of the cell (x, y).
 using Cell = glm::ivec2;
 
+/// A world point belongs to the cell that its coordinates truncate to.
+inline Cell CellAt(Vec2 point) { return {ToInt(point.x), ToInt(point.y)}; }
+
 /// The cell that a walker stands on or heads for.
 struct GroundPosition {
     GroundPosition() = default;
     GroundPosition(int xx, int yy) : x(xx), y(yy), isNull(true) {}
+    explicit GroundPosition(Cell cell) : GroundPosition(cell.x, cell.y) {}
 
     Cell posi() const { return {x, y}; }
+    bool operator==(const GroundPosition& other) const { return posi() == other.posi(); }
 
     int x = 0, y = 0;
     /// Despite its name, true once it has been given a cell.

@@ -5,6 +5,8 @@
 #include "core/ExClass.h"
 #include "field/map/scenery/PointLight.h"
 #include "presentation/sound/Sound.h"
+#include "core/GameMainController.h"
+#include "field/actor/Player.h"
 
 namespace gf {
 namespace {
@@ -50,7 +52,9 @@ std::vector<std::pair<AMBIENT, float>> Map::AmbienceAt(Vec2 listener) const {
 
 void Map::ProcessAmbientSound() {
     if (ambData.empty()) return Sound::Instance()->StopAllAmb();
-    // TODO(GameMainController): return unless IsPlayerReady; currentP = the main character's position.
+    const Ref<Player> player = GameMainController::ReadyPlayer();
+    if (!player) return;
+    currentP = player->object().position();
     for (const auto& [kind, volume] : AmbienceAt(currentP)) Sound::Instance()->PlayAMB(kind, volume);
 }
 

@@ -85,6 +85,11 @@ std::optional<MapData::EmptyBlockPosi> MapData::GetEmptyBlock(std::optional<Cell
     return ExClass::Random(candidates);
 }
 
+Cell MapData::FreeCellAround(Cell centre, int reach) const {
+    const auto around = [reach](int middle) { return CellRange{middle - reach, middle + reach + 1}; };
+    return GetEmptyBlock(around(centre.x), around(centre.y)).value_or(centre);
+}
+
 Vec2 MapData::GetSpawnPoint(int spawnNum) const {
     const std::vector<Vec2>& cells = mapdatablock.GetSpawnPoint(spawnNum);
     return cells.empty() ? Vec2(GetEmptyBlock().value_or(Cell(0))) : ExClass::Random(cells);

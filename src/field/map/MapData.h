@@ -40,6 +40,8 @@ public:
     std::optional<EmptyBlockPosi> GetEmptyBlock(std::optional<CellRange> xRange = {},
                                                 std::optional<CellRange> yRange = {}, int plusAreaC = 0,
                                                 bool checkNearAnyNpc = false) const;
+    /// A random free cell at most `reach` from `centre` on both axes, or else `centre`.
+    Cell FreeCellAround(Cell centre, int reach) const;
     /// A random cell of that spawn code, or else any free cell.
     Vec2 GetSpawnPoint(int spawnNum) const;
 

@@ -3,6 +3,12 @@
 #include "data/save/PlayingDataSaveManager.h"
 #include "engine/object/Clock.h"
 #include "presentation/sound/Sound.h"
+#include "core/GameMainController.h"
+#include "field/actor/Player.h"
+#include "features/item/UseItemManager.h"
+#include "field/map/MapData.h"
+#include "ui/menu/UIManager.h"
+#include "rules/boost/Products.h"
 
 namespace gf {
 namespace {
@@ -15,8 +21,10 @@ constexpr float kLevelsPerStep = 2.5f;
 }  // namespace
 
 void WarpPoint::UpdateMe() {
-    // TODO(GameMainController): unless UIManager::IsOnGui, and once there is a main character, Watch(its 3D distance,
-    // ProductAutoAtk is active && !MapData::IsInTown && IsPlayerReady).
+    const Ref<Player> player = GameMainController::ReadyPlayer();
+    if (!player || UIManager::Instance()->IsOnGui()) return;
+    Watch(Distance(player->object().position(), object().position()),
+          ProductAutoAtk::Instance()->isActive && !MapData::Instance()->IsInTown());
 }
 
 /// Automatic attacking wanders, so it must not carry the player off the map.
@@ -43,7 +51,7 @@ void WarpPoint::DoWarp() {
     saves->pData.dugeonLvPlus = std::max(0, saves->pData.dugeonLvPlus + ToInt(plusMonLevel * kLevelsPerStep));
     saves->Save();
     // TODO(RealtimeManager): SendCurrentWorldData.
-    // TODO(UseItemManager): WarpToAny(toMap, toSpawn), with no level bonus.
+    UseItemManager::Instance()->WarpToAny(toMap, toSpawn);
 }
 
 }  // namespace gf

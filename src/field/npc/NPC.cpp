@@ -3,13 +3,15 @@
 #include "core/Define.h"
 #include "engine/draw/SpriteRenderer.h"
 #include "field/map/MapData.h"
+#include "field/registry/InputCharacter.h"
+#include "presentation/actor/EmoManager.h"
 
 namespace gf {
 
 Routine NPC::Appear() {
     co_await WaitUntil([] { return Define::MAPSIZE > 0; });
     LocalStart();
-    // TODO(InputCharacter): GetEmo, activated, as a child at local (0, 1, 0); its EmoManager goes into `emo`.
+    emo = InputCharacter::Instance()->AddEmo(object(), 1)->Get<EmoManager>();
 }
 
 void NPC::LocalStart() {

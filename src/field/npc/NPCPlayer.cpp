@@ -5,6 +5,7 @@
 #include "data/master/MEquipment.h"
 #include "data/save/TFriedDataLocal.h"
 #include "online/web/PlayerOnlineData.h"
+#include "presentation/actor/CharacterAnimation4LegFriend.h"
 
 namespace gf {
 namespace {
@@ -44,8 +45,9 @@ TFriedDataLocal FriendFrom(const PlayerOnlineData& snapshot) {
 void NPCPlayer::LocalStart() {
     npcData = std::make_shared<NPCData>(npcData ? *npcData : NPCData());
     npcData->friendData = std::make_shared<TFriedDataLocal>(FriendFrom(*friendOnlineData));
-    // TODO(CharacterAnimation4LegFriend): the one below this object gets npcData->friendData and InitSprite; an
-    // unknown monster, 0 included, leaves it undressed.
+    const Ref<CharacterAnimation4LegFriend> figure = object().GetInChildren<CharacterAnimation4LegFriend>();
+    figure->friendData = npcData->friendData;
+    figure->InitSprite();
 }
 
 }  // namespace gf

@@ -11,6 +11,7 @@
 #include "engine/draw/ParticleEmitter.h"
 #include "presentation/effect/ParticlePool.h"
 #include "presentation/effect/ParticleSystemAutoDestroy.h"
+#include "core/GameMainController.h"
 
 namespace gf {
 namespace {
@@ -46,7 +47,7 @@ void Attach(Object& effect, Ref<Object> parent) {
 }
 
 Ref<Object> EffectRoot() {
-    // TODO(GameMainController): its EffRoot, while there is one.
+    if (const Ref<GameMainController> game = GameMainController::Instance()) return game->EffRoot();
     return Object::FindComponent<SystemInit>()->object();
 }
 

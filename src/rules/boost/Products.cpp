@@ -3,6 +3,9 @@
 #include "data/save/PlayingDataSave.h"
 #include "engine/object/Clock.h"
 #include "rules/boost/StoreSys.h"
+#include "core/GameMainController.h"
+#include "field/actor/Player.h"
+#include "field/movement/MovementController.h"
 
 namespace gf {
 
@@ -35,12 +38,12 @@ void ProductX2Speed::ActivateAfterAds() {
 
 void ProductAtkSpdLimit::ActivateAfterAds() {
     ProductBase::ActivateAfterAds();
-    // TODO(MovementController): ReLoad the current player's, if there is one.
+    if (const Ref<Player> player = GameMainController::ReadyPlayer()) player->movementController()->ReLoad();
 }
 
 void ProductSpdLimit::ActivateAfterAds() {
     ProductBase::ActivateAfterAds();
-    // TODO(GameMainController): ReloadSpeedAndAtkSpeed of the current player, if there is one.
+    if (const Ref<Player> player = GameMainController::ReadyPlayer()) player->ReloadSpeedAndAtkSpeed();
 }
 
 void NonProductExpPlus::ActivateAfterAds() {

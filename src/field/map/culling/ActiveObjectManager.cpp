@@ -1,6 +1,6 @@
 #include "field/map/culling/ActiveObjectManager.h"
 
-#include "engine/draw/Camera.h"
+#include "field/camera/CameraController.h"
 #include "field/map/culling/HideGameObjectReference.h"
 
 namespace gf {
@@ -18,7 +18,7 @@ bool ActiveObjectManager::CheckActive(HideGameObjectReference& g, float currTime
         last.t = currTime;
         g.LastCheckDistance = last.lastDisTance;
         last.lastDisTance = Distance(g.object().position(), playerPosi);
-        last.v = last.lastDisTance < Camera::Main()->size;
+        last.v = last.lastDisTance < CameraController::camfixSize;
     }
     return last.v;
 }

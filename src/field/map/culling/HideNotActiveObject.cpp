@@ -3,11 +3,13 @@
 #include <algorithm>
 
 #include "core/loop/TaskRunner.h"
-#include "engine/draw/Camera.h"
+#include "field/camera/CameraController.h"
 #include "engine/object/Clock.h"
 #include "field/map/culling/ActiveObjectManager.h"
 #include "field/map/culling/HideGameObjectReference.h"
 #include "ui/effect/WindowsManager.h"
+#include "core/GameMainController.h"
+#include "field/actor/Player.h"
 
 namespace gf {
 namespace {
@@ -19,14 +21,14 @@ constexpr std::string_view exceptionList[] = {"stageobj", "mon"};
 }  // namespace
 
 void HideNotActiveObject::DoCheck() {
-    // TODO(GameMainController): when IsPlayerReady, CullAround(the main character's position).
+    if (const Ref<Player> player = GameMainController::ReadyPlayer()) CullAround(player->object().position());
     TaskRunner::Instance()->AsyncTask(WhileAlive([this] { DoCheck(); }), Clock::Now() + kCheckSeconds);
 }
 
 void HideNotActiveObject::CullAround(Vec3 playerPosi) {
     for (const Ref<Object>& child : object().Children()) {
         if (!child) continue;
-        if (!child->IsActiveSelf() && Distance(child->position(), playerPosi) > Camera::Main()->size) continue;
+        if (!child->IsActiveSelf() && Distance(child->position(), playerPosi) > CameraController::camfixSize) continue;
         Ref<HideGameObjectReference> reference = child->Get<HideGameObjectReference>();
         if (!reference) {
             reference = child->Add<HideGameObjectReference>();

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <array>
+
+#include "core/ILoadComplete.h"
+#include "core/MonoSingleton.h"
+#include "core/loop/CorutineManager.h"
+
+namespace gf {
+
+class Camera;
+
+/// Trails the main character, and stops at the edges of the map.
+class CameraController : public Updated<MonoSingleton<CameraController>>, public ILoadComplete {
+public:
+    /// Half the height of the view, which is also how far things are shown. It outlasts the scene.
+    static inline float camfixSize = 10;
+
+    void UpdateMe() override;
+    bool IsLoadComplete() override { return loaded; }
+
+    /// Takes the near view indoors and with the zoom option, and otherwise the far one.
+    void SwitchMode();
+    /// Once the character has walked, the camera lags a little more, whatever the speed.
+    void SetPlayerSpeed(float sp);
+    float smoothTime() const { return smoothTime_; }
+
+    float scale = 1;
+    FIELDS(scale)
+
+protected:
+    void OnStart() override;
+
+private:
+    Routine InitCamera();
+    Vec3 Goal() const;
+
+    bool loaded = false;
+    Ref<Object> maincharacter;
+    Ref<Camera> cam;
+    /// How far it keeps from the map's sides, bottom and top.
+    std::array<int, 3> clamp{};
+    float smoothTime_ = 0.9f;
+    Vec3 velocity{0};
+};
+
+}  // namespace gf
