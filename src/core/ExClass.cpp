@@ -4,8 +4,8 @@
 #include "core/pool/PoolBase.h"
 #include "core/startup/SystemInit.h"
 #include "engine/base/Strings.h"
-#include "ui/effect/WindowsManager.h"
 #include "field/actor/Actor.h"
+#include "ui/effect/WindowsManager.h"
 
 namespace gf::ExClass {
 namespace {

@@ -2,14 +2,13 @@
 
 #include "core/Define.h"
 #include "core/ExClass.h"
+#include "core/GameMainController.h"
 #include "data/master/MMonster.h"
 #include "data/player/PlayerData.h"
 #include "field/actor/Player.h"
 #include "rules/CharacterParameter.h"
 #include "rules/bonus/EquipData.h"
 #include "rules/boost/Products.h"
-#include "core/GameMainController.h"
-#include "field/actor/Player.h"
 
 namespace gf {
 namespace {

@@ -1,11 +1,11 @@
 #include "pilot/GameState.h"
 
 #include "combat/drop/ItemParameter.h"
+#include "core/GameMainController.h"
 #include "data/player/DbHelperPlayer.h"
 #include "data/player/TWallet.h"
 #include "data/save/PlayingDataSaveManager.h"
 #include "engine/object/Scenes.h"
-#include "core/GameMainController.h"
 #include "field/actor/Player.h"
 #include "field/map/MapData.h"
 #include "rules/CharacterParameter.h"

@@ -1,9 +1,9 @@
 #include "app/ComponentTypes.h"
+#include "combat/attack/AttackBase.h"
 #include "combat/drop/ItemGenerate.h"
 #include "combat/drop/ItemParameter.h"
-#include "engine/object/ComponentTable.h"
-#include "combat/attack/AttackBase.h"
 #include "combat/skill/SkillManager.h"
+#include "engine/object/ComponentTable.h"
 
 namespace gf {
 

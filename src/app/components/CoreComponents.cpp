@@ -1,5 +1,7 @@
 #include "app/ComponentTypes.h"
+#include "core/GameMainController.h"
 #include "core/ObjectPart.h"
+#include "core/ShowFps.h"
 #include "core/pool/ObjectPool.h"
 #include "core/pool/PoolBase.h"
 #include "core/startup/InitMePlease.h"
@@ -11,8 +13,6 @@
 #include "core/title/TitleMenuManager.h"
 #include "core/title/TitleScreenManager.h"
 #include "engine/object/ComponentTable.h"
-#include "core/GameMainController.h"
-#include "core/ShowFps.h"
 
 namespace gf {
 

@@ -1,8 +1,8 @@
 #include "app/ComponentTypes.h"
 #include "engine/object/ComponentTable.h"
+#include "features/item/UseItemManager.h"
 #include "features/lobby/UI_LobbyMenu.h"
 #include "features/story/UI_StoryMenu.h"
-#include "features/item/UseItemManager.h"
 
 namespace gf {
 

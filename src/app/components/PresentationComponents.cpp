@@ -1,5 +1,13 @@
 #include "app/ComponentTypes.h"
 #include "engine/object/ComponentTable.h"
+#include "presentation/actor/BlockFadeManager.h"
+#include "presentation/actor/CharPreview.h"
+#include "presentation/actor/CharacterAnimation4Leg.h"
+#include "presentation/actor/CharacterAnimation4LegFriend.h"
+#include "presentation/actor/CharacterAnimation4LegTerrian.h"
+#include "presentation/actor/EmoManager.h"
+#include "presentation/actor/EyeAnimator.h"
+#include "presentation/actor/SpriteManager.h"
 #include "presentation/animation/ObjectAnimation.h"
 #include "presentation/animation/ObjectAnimationGroupPlayerNew.h"
 #include "presentation/animation/ObjectAnimationNew.h"
@@ -8,14 +16,6 @@
 #include "presentation/effect/ParticleGroup.h"
 #include "presentation/effect/ParticlePool.h"
 #include "presentation/effect/ParticleSystemAutoDestroy.h"
-#include "presentation/actor/BlockFadeManager.h"
-#include "presentation/actor/CharacterAnimation4Leg.h"
-#include "presentation/actor/CharacterAnimation4LegFriend.h"
-#include "presentation/actor/CharacterAnimation4LegTerrian.h"
-#include "presentation/actor/CharPreview.h"
-#include "presentation/actor/EmoManager.h"
-#include "presentation/actor/EyeAnimator.h"
-#include "presentation/actor/SpriteManager.h"
 
 namespace gf {
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "core/ExClass.h"
+#include "core/GameMainController.h"
 #include "data/gift/TUserGift.h"
 #include "data/master/DbHelperMaster.h"
 #include "data/master/MCard.h"
@@ -18,9 +19,8 @@
 #include "data/player/ItemData.h"
 #include "data/player/TPlayerItem.h"
 #include "engine/base/Strings.h"
-#include "inventory/InventoryDataConnector.h"
-#include "core/GameMainController.h"
 #include "field/actor/Player.h"
+#include "inventory/InventoryDataConnector.h"
 #include "rules/CharacterParameter.h"
 
 namespace gf {

@@ -1,10 +1,10 @@
 // The user, the wallet and the item stacks.
 #include "data/player/DbHelperPlayer.h"
 
+#include "core/GameMainController.h"
 #include "data/save/PlayingDataSaveManager.h"
 #include "features/item/UseItemManager.h"
 #include "field/CommonHelper.h"
-#include "core/GameMainController.h"
 #include "field/actor/Player.h"
 
 namespace gf {

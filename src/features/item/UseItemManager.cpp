@@ -1,7 +1,7 @@
 #include "features/item/UseItemManager.h"
 
-#include "data/player/DbHelperPlayer.h"
 #include "core/ExClass.h"
+#include "data/player/DbHelperPlayer.h"
 #include "data/save/PlayingDataSaveManager.h"
 #include "field/map/WarpPoint.h"
 

@@ -84,9 +84,7 @@ Ref<EmoManager> Actor::emo() {
 
 bool Actor::isAvalible() { return isAvalibleWithAllowDead() && !charparam()->IsDead(); }
 
-int Actor::GetMainStatus(STATUS_POINT stp) {
-    return ToInt(GameParameterHelper::GetMainParam(stp, charparam().Get()));
-}
+int Actor::GetMainStatus(STATUS_POINT stp) { return ToInt(GameParameterHelper::GetMainParam(stp, charparam().Get())); }
 
 int Actor::ATK() { return ToInt(GameParameterHelper::GetDamage(charparam().Get())); }
 

@@ -8,9 +8,9 @@
 #include "field/movement/MovementController.h"
 #include "presentation/actor/CharacterAnimation4Leg.h"
 #include "rules/CharacterParameter.h"
+#include "rules/GameParameterHelper.h"
 #include "rules/bonus/EquipData.h"
 #include "rules/bonus/EquipSkillData.h"
-#include "rules/GameParameterHelper.h"
 #include "rules/bonus/PartySkillData.h"
 #include "ui/menu/UIManager.h"
 

@@ -16,8 +16,8 @@
 #include "field/registry/InputCharacter.h"
 #include "online/web/PlayerOnlineData.h"
 #include "presentation/actor/SpriteManager.h"
-#include "rules/CharacterParameter.h"
 #include "rules/CharacterMenuHelper.h"
+#include "rules/CharacterParameter.h"
 
 namespace gf {
 namespace {
@@ -48,7 +48,8 @@ std::vector<int> PetIds() {
 
 std::vector<std::string> FriendIds() {
     std::vector<std::string> ids;
-    for (const TFriedDataLocal& saved : PlayingDataSaveManager::Instance()->pData.friendData) ids.push_back(saved.userId);
+    for (const TFriedDataLocal& saved : PlayingDataSaveManager::Instance()->pData.friendData)
+        ids.push_back(saved.userId);
     return ids;
 }
 
@@ -161,9 +162,8 @@ Routine PlayerGenerateManager::DoCreateSubPlayer(int id) {
 
 Routine PlayerGenerateManager::DoCreateFriendPlayer(std::shared_ptr<PlayerData> view, std::string userId) {
     co_await UntilMapExists();
-    co_await DoCreateSubPlayerCore(view, [this, userId](Ref<Object> guest) {
-        Enlist(friendList, FriendIds(), userId, guest);
-    });
+    co_await DoCreateSubPlayerCore(
+        view, [this, userId](Ref<Object> guest) { Enlist(friendList, FriendIds(), userId, guest); });
 }
 
 Routine PlayerGenerateManager::DoCreateSubPlayerCore(std::shared_ptr<PlayerData> view,

@@ -8,9 +8,9 @@
 #include "field/movement/SubMovementController.h"
 #include "presentation/actor/CharacterAnimation4Leg.h"
 #include "presentation/actor/SpriteManager.h"
+#include "rules/CharacterMenuHelper.h"
 #include "rules/CharacterParameter.h"
 #include "rules/GameParameterHelper.h"
-#include "rules/CharacterMenuHelper.h"
 
 namespace gf {
 namespace {

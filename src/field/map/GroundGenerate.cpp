@@ -2,6 +2,7 @@
 
 #include "core/Define.h"
 #include "core/ExClass.h"
+#include "core/GameMainController.h"
 #include "data/master/MStage.h"
 #include "data/save/PlayingDataSaveManager.h"
 #include "engine/base/Log.h"
@@ -9,12 +10,11 @@
 #include "engine/draw/SpriteRenderer.h"
 #include "engine/object/Template.h"
 #include "features/boss/UI_BossMenu.h"
+#include "field/actor/PlayerGenerateManager.h"
 #include "field/map/MapData.h"
 #include "field/map/WarpPoint.h"
 #include "presentation/effect/ParticleHelper.h"
 #include "presentation/sound/Sound.h"
-#include "core/GameMainController.h"
-#include "field/actor/PlayerGenerateManager.h"
 
 namespace gf {
 namespace {

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "core/ExClass.h"
-#include "field/map/scenery/PointLight.h"
-#include "presentation/sound/Sound.h"
 #include "core/GameMainController.h"
 #include "field/actor/Player.h"
+#include "field/map/scenery/PointLight.h"
+#include "presentation/sound/Sound.h"
 
 namespace gf {
 namespace {

@@ -1,14 +1,14 @@
 #include "field/map/WarpPoint.h"
 
+#include "core/GameMainController.h"
 #include "data/save/PlayingDataSaveManager.h"
 #include "engine/object/Clock.h"
-#include "presentation/sound/Sound.h"
-#include "core/GameMainController.h"
-#include "field/actor/Player.h"
 #include "features/item/UseItemManager.h"
+#include "field/actor/Player.h"
 #include "field/map/MapData.h"
-#include "ui/menu/UIManager.h"
+#include "presentation/sound/Sound.h"
 #include "rules/boost/Products.h"
+#include "ui/menu/UIManager.h"
 
 namespace gf {
 namespace {

@@ -21,9 +21,9 @@
 #include "field/npc/NPC.h"
 #include "field/registry/InputUtil.h"
 #include "presentation/actor/SpriteManager.h"
-#include "rules/boost/Products.h"
 #include "rules/CharacterParameter.h"
 #include "rules/GameParameterHelper.h"
+#include "rules/boost/Products.h"
 
 namespace gf {
 namespace {
@@ -189,8 +189,9 @@ bool MovementController::AutoTargetItem(int rank) {
         return std::ranges::count(logList, drop->instanceId()) > 0 || !IsWorthTaking(*drop, rank);
     });
     if (drops.empty()) return false;
-    const Ref<ItemParameter> nearest = std::ranges::min(
-        drops, {}, [this](Ref<ItemParameter> drop) { return Distance(drop->object().position(), object().position()); });
+    const Ref<ItemParameter> nearest = std::ranges::min(drops, {}, [this](Ref<ItemParameter> drop) {
+        return Distance(drop->object().position(), object().position());
+    });
     logList.push_back(nearest->instanceId());
     SetTargetCore(nearest);
     return true;
@@ -300,7 +301,8 @@ void MovementController::ClearItem() {
 
 /// It is waiting in the pool, far from where it lay, or has been laid again as another drop.
 void MovementController::ForgetExpiredItem() {
-    if (TargettingItem && !(TargettingItem->IsActive() && TargettingItem->Get<ItemParameter>()->isTargeted)) ClearItem();
+    if (TargettingItem && !(TargettingItem->IsActive() && TargettingItem->Get<ItemParameter>()->isTargeted))
+        ClearItem();
 }
 
 void MovementController::ClearNPC() {

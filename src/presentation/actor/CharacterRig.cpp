@@ -21,7 +21,8 @@ void Wear(Ref<SpriteRenderer> part, const std::shared_ptr<MEquipment>& piece) {
 RoutineOf<CharacterSheets> CharacterSheets::Load(int monId) {
     // Shared, because a load may answer after this routine has died with its host.
     const auto sheets = std::make_shared<CharacterSheets>();
-    co_await SpriteStore::Instance()->GetAllMonsterSprite(monId, [sheets](SpriteList list) { sheets->character = list; });
+    co_await SpriteStore::Instance()->GetAllMonsterSprite(monId,
+                                                          [sheets](SpriteList list) { sheets->character = list; });
     co_await SpriteStore::Instance()->GetMonsterShadow([sheets](SpriteList list) { sheets->shadow = list; });
     co_return *sheets;
 }

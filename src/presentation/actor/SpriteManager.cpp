@@ -44,7 +44,8 @@ void SpriteManager::Init() {
 
 void SpriteManager::RefreshEquipment() {
     if (!sprHeadEquip) return;
-    // TODO(OtherPlayerData): the field onlineData; when it is set, wear its hat, weapon and guard instead of a drop hat.
+    // TODO(OtherPlayerData): the field onlineData; when it is set, wear its hat, weapon and guard instead of a drop
+    // hat.
     if (IsPlayer) {
         SetHat(WornEquipment(EQUIPMENT_TYPE::HAT));
         SetWeapon(WornEquipment(EQUIPMENT_TYPE::WEAPON));

@@ -5,13 +5,13 @@
 
 #include "core/Define.h"
 #include "core/ExClass.h"
+#include "core/GameMainController.h"
 #include "core/pool/ObjectPool.h"
 #include "core/startup/SystemInit.h"
 #include "data/save/PlayingDataSaveManager.h"
 #include "engine/draw/ParticleEmitter.h"
 #include "presentation/effect/ParticlePool.h"
 #include "presentation/effect/ParticleSystemAutoDestroy.h"
-#include "core/GameMainController.h"
 
 namespace gf {
 namespace {

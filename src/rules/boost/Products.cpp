@@ -1,11 +1,11 @@
 #include "rules/boost/Products.h"
 
+#include "core/GameMainController.h"
 #include "data/save/PlayingDataSave.h"
 #include "engine/object/Clock.h"
-#include "rules/boost/StoreSys.h"
-#include "core/GameMainController.h"
 #include "field/actor/Player.h"
 #include "field/movement/MovementController.h"
+#include "rules/boost/StoreSys.h"
 
 namespace gf {
 

@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
+#include "core/GameMainController.h"
 #include "core/loop/TaskRunner.h"
-#include "field/camera/CameraController.h"
 #include "engine/object/Clock.h"
+#include "field/actor/Player.h"
+#include "field/camera/CameraController.h"
 #include "field/map/culling/ActiveObjectManager.h"
 #include "field/map/culling/HideGameObjectReference.h"
 #include "ui/effect/WindowsManager.h"
-#include "core/GameMainController.h"
-#include "field/actor/Player.h"
 
 namespace gf {
 namespace {
