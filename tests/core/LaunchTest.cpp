@@ -2,6 +2,7 @@
 #include <fmt/ranges.h>
 
 #include "app/Keys.h"
+#include "core/GameMainController.h"
 #include "core/ILoadComplete.h"
 #include "core/startup/ChangeSceneManager.h"
 #include "data/player/DbHelperPlayer.h"
@@ -63,7 +64,7 @@ TEST_F(Launch, WithoutAServerTheLobbyOpensAndTheGameStarts) {
 }
 
 TEST_F(Launch, AProcessStartedInALaterSceneGoesThroughTheLaunch) {
-    for (const char* scene : {"Splash", "Title", "Lobby", "Story"}) {
+    for (const char* scene : {"Splash", "Title", "Lobby", "Story", "GameScene"}) {
         options.firstScene = scene;
         EarlierVisit([this] { Play("expect scene == Launch 1\n await inpfield"); });
     }
@@ -110,6 +111,7 @@ TEST_F(Launch, ThePlayerWhoFinishedTheTutorialCanRepairTheirDataAndSkipsTheStory
             expect coins == $coins)");
     EXPECT_EQ(Saved().saveMap, MAPENUM::PUD_TOWN_1001);
     EXPECT_EQ(Saved().lastMap(), MAPENUM::PUD_TOWN_1001);
+    Play("include steps/continue.play\n expect map == 1001");
 }
 
 TEST_F(Launch, AnOutdatedAppOffersTheUpdateAndCanBePlayedAnyway) {
@@ -145,6 +147,57 @@ TEST_F(Launch, TheSplashPagesRunOutOrAreTappedAway) {
             shot splash_2.png
             tap pages/skip
             expect scene == Title 2)");
+}
+
+class SlowLoader : public Component, public ILoadComplete {
+public:
+    bool IsLoadComplete() override { return Clock::Now() >= readyAt; }
+    float readyAt = 0;
+};
+
+/// Makes the coming game scenes take that many seconds each to load.
+class Brake : public Component {
+public:
+    std::vector<float> seconds;
+    size_t loads = 0;
+
+private:
+    void OnUpdate() override {
+        if (GameMainController::Instance() == root_) return;
+        root_ = GameMainController::Instance();
+        root_->object().Add<SlowLoader>()->readyAt = Clock::Now() + seconds.at(loads++);
+    }
+
+    Ref<GameMainController> root_ = GameMainController::Instance();
+};
+
+TEST_F(Launch, OnlyAStuckLoadIsRestartedAndOnlyTheLatestLoadLiftsTheShutter) {
+    Play("include steps/new_game.play");
+    const Ref<ChangeSceneManager> switcher = ChangeSceneManager::Instance();
+    const Ref<Brake> brake = switcher->object().Add<Brake>();
+    const struct {
+        const char* what;
+        std::vector<float> loadSeconds;
+        /// Zero when there is no second request.
+        float secondRequestAt, coveredUntil;
+    } cases[] = {
+        {"a stuck load", {1000, 0}, 0, 15},
+        {"a healthy load while the last one's watchdog runs out", {0, 5}, 13, 18},
+        {"a load that ends after the next was asked for", {2, 6}, 1.5f, 7.5f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        brake->seconds = c.loadSeconds;
+        brake->loads = 0;
+        switcher->LoadScene(SCENE::GameScene);
+        Play(fmt::format("wait {}", c.secondRequestAt));
+        if (c.secondRequestAt > 0) switcher->LoadScene(SCENE::GameScene);
+        Play(fmt::format("wait {}\n await shutter_menu 0", c.coveredUntil - c.secondRequestAt));
+        EXPECT_TRUE(switcher->IsLoading());
+        Play("gone shutter_menu 2.5");
+        EXPECT_FALSE(switcher->IsLoading());
+        EXPECT_EQ(brake->loads, 2u);
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/GameMainController.h"
 #include "core/ILoadComplete.h"
 #include "core/startup/SystemInit.h"
 #include "engine/object/Scenes.h"
@@ -23,7 +24,7 @@ constexpr float kUncoverSeconds = 3;
 constexpr float kStuckLoadSeconds = 15;
 
 Wait LoadersDone() {
-    const Ref<Component> root;  // TODO(GameMainController): its instance.
+    const Ref<GameMainController> root = GameMainController::Instance();
     if (!root) return WaitUntil([] { return true; });
     return WaitUntil([loaders = root->object().GetAllInChildren<ILoadComplete>()] {
         return std::ranges::all_of(loaders, [](const auto& loader) { return !loader || loader->IsLoadComplete(); });

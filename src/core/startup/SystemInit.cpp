@@ -14,12 +14,14 @@
 #include "engine/device/Device.h"
 #include "engine/draw/Screen.h"
 #include "engine/object/Clock.h"
+#include "field/TouchEffect.h"
 #include "online/InternetStatus.h"
 #include "online/patch/AssetLoader.h"
 #include "online/patch/PatchManager.h"
 #include "online/web/WebApiManager.h"
 #include "presentation/sound/Sound.h"
 #include "rules/GiftSys.h"
+#include "rules/boost/StoreSys.h"
 #include "ui/effect/UIObjectManager.h"
 #include "ui/effect/WindowsManager.h"
 #include "ui/overlay/GlobalMenuManager.h"
@@ -61,10 +63,9 @@ Routine SystemInit::StartProcess() {
     co_await WaitUntil([] { return InternetStatus::Instance()->IsReady(); });
 
     PlusLoadingPercent(40, 92);
-    // TODO(StoreSys): add it before GiftSys.
-    AddManagers<PlayingDataSaveManager, GiftSys>();
+    AddManagers<PlayingDataSaveManager, StoreSys, GiftSys>();
     PlusLoadingPercent(92, 95);
-    // TODO(TouchEffect): add it here.
+    AddManagers<TouchEffect>();
     PlusLoadingPercent(95, 100);
     AddManagers<ChangeSceneManager, GlobalMenuManager>();
     // TODO(RealtimeManager): add it here, last.
