@@ -221,7 +221,7 @@ bool DbHelperPlayer::Equip(int TplayerEquipmentId, bool showMsg) {
         // TODO(SubMenuManager): when the hub exists, ShowLogMessage with "<color=" WHITE ">{0}</color>:{1}" of
         // EquipmentMenuHelper::GetItemName(*piece) and UI_Equipped or UI_Unequipped.
     }
-    // TODO(GameMainController): when IsPlayerReady, PlayingData's UpdatePlayingMainStatus, and ResetBaseData on the
+    // TODO(PlayingData): with a GameMainController::ReadyPlayer(), UpdatePlayingMainStatus, and ResetBaseData on the
     // current player's online controller if it has one.
     return true;
 }

@@ -1,6 +1,7 @@
 #include "features/item/UseItemManager.h"
 
 #include "core/ExClass.h"
+#include "core/startup/ChangeSceneManager.h"
 #include "data/player/DbHelperPlayer.h"
 #include "data/save/PlayingDataSaveManager.h"
 #include "field/map/WarpPoint.h"
@@ -25,7 +26,7 @@ void UseItemManager::WarpToAny(MAPENUM toMap, std::string toSpawn, std::optional
     }
     WarpPoint::NextMap = toMap;
     WarpPoint::NextSpawnPoint = std::move(toSpawn);
-    // TODO(ChangeSceneManager): LoadScene(SCENE::GameScene).
+    ChangeSceneManager::Instance()->LoadScene(SCENE::GameScene);
 }
 
 }  // namespace gf

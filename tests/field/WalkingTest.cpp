@@ -1,0 +1,208 @@
+#include <fmt/format.h>
+
+#include "combat/drop/ItemParameter.h"
+#include "core/Define.h"
+#include "core/GameMainController.h"
+#include "core/pool/ObjectPool.h"
+#include "data/master/DbHelperMaster.h"
+#include "data/save/PlayingDataSaveManager.h"
+#include "engine/draw/Camera.h"
+#include "engine/object/Scenes.h"
+#include "field/actor/JumpingScript.h"
+#include "field/actor/Player.h"
+#include "field/camera/CameraController.h"
+#include "field/map/MapData.h"
+#include "field/map/WarpPoint.h"
+#include "field/movement/MovementController.h"
+#include "field/npc/NPC.h"
+#include "presentation/actor/BlockFadeManager.h"
+#include "presentation/actor/SpriteManager.h"
+#include "presentation/sound/Sound.h"
+#include "rules/boost/Products.h"
+#include "support/FieldTest.h"
+
+namespace gf {
+namespace {
+
+class WalkingTest : public FieldTest {
+protected:
+    static MovementController& Legs() { return *Hero().movementController(); }
+    static Vec2 Position() { return Hero().object().position(); }
+    static Ref<Object> Marker() { return Object::FindActive("walkTarget(Clone)"); }
+};
+
+TEST_F(WalkingTest, ATapMarksTheCellAndTheCharacterHopsThereRoundAWall) {
+    EnterYard({{17, 13}, {17, 14}, {17, 15}, {17, 16}, {17, 17}});
+    Play("tapcell 20 15\nwait 0.1");
+    EXPECT_EQ(Vec2(Marker()->position()), Vec2(20, 15));
+
+    float highest = 0;
+    bool dusty = false;
+    PlayUntil([&] {
+        EXPECT_FALSE(MapData::Instance()->IsBlock(Legs().curr.x, Legs().curr.y));
+        highest = std::max(highest, Hero()._jumpScript()->object().localPosition().y);
+        dusty = dusty || Hero().object().Find("walksmoke(Clone)");
+        return !Marker();
+    });
+    EXPECT_EQ(Position(), Vec2(20, 15));
+    EXPECT_GT(highest, 0.2f);
+    EXPECT_TRUE(dusty);
+    Wait(0.5f);
+    EXPECT_EQ(Hero()._jumpScript()->object().localPosition(), Vec3(0));
+
+    WalkTo({17, 15});
+    EXPECT_EQ(Position(), Vec2(18, 15));
+    WalkTo({18, 15});
+    EXPECT_FALSE(Marker());
+}
+
+TEST_F(WalkingTest, TheCharacterFacesItsWayAndIsDrawnOnItsRow) {
+    EnterYard();
+    const SpriteManager& look = *Hero().spriteManager;
+    EXPECT_EQ(look.sprHead->sortingOrder, 61);
+
+    WalkTo({19, 19});
+    EXPECT_EQ(look.object().localRotation(), Define::vFlip);
+    EXPECT_EQ(look.sprHead->sprite, look.sprObj[1]);
+    EXPECT_FALSE(look.sprEye->object().IsActive());
+    EXPECT_EQ(look.sprHeadEquip->sortingOrder, 42);
+
+    Wait(4);  // For the camera, or the ground would slide under the tap.
+    WalkTo({14, 14});
+    EXPECT_EQ(look.object().localRotation(), Vec3(0));
+    EXPECT_EQ(look.sprHead->sprite, look.sprObj[0]);
+    EXPECT_EQ(look.sprHeadEquip->sortingOrder, 66);
+}
+
+TEST_F(WalkingTest, TheCameraTrailsAndStopsAtTheEdgesOfBothViews) {
+    EnterYard();
+    const struct {
+        bool zoom;
+        int corner;
+        float size;
+        Vec2 rest;
+    } cases[] = {{false, 0, 24, {8, 8}}, {false, 29, 24, {22, 18}}, {true, 0, 14, {3, 3}}, {true, 29, 14, {27, 24}}};
+    for (const auto& c : cases) {
+        Saved().ZoomOn = c.zoom;
+        CameraController::Instance()->SwitchMode();
+        Legs().Teleport(c.corner, c.corner);
+        Wait(0.2f);
+        EXPECT_GT(Distance(Vec2(Camera::Main()->object().position()), c.rest), 1);
+        Wait(6);
+        EXPECT_LT(Distance(Vec2(Camera::Main()->object().position()), c.rest), 0.1f);
+        EXPECT_EQ(Camera::Main()->size, c.size);
+    }
+}
+
+TEST_F(WalkingTest, ATappedNpcShowsItsPointerAndIsWalkedTo) {
+    Enter(MAPENUM::PUD_TOWN_1001);
+    const Ref<NPC> npc = std::ranges::min(Object::FindComponents<NPC>(), {}, [](Ref<NPC> each) {
+        const float distance = Distance(Vec2(each->object().position()), Position());
+        return distance > 4 ? distance : 1000;
+    });
+    const Vec2 stand = npc->object().position();
+    Play(fmt::format("tapcell {} {}", stand.x, stand.y + 1));
+    EXPECT_TRUE(npc->object().Find("pointer")->IsActive());
+    PlayUntil([&] { return Distance(Position(), stand) <= 2.5f; });
+}
+
+TEST_F(WalkingTest, SceneryAnswersAsTheCharacterComesNear) {
+    Enter(MAPENUM::PUD_FLD_001);
+    const Ref<BlockFadeManager> crown = std::ranges::max(
+        GameMainController::Instance()->object().GetAllInChildren<BlockFadeManager>(Inactive::Include), {},
+        [](Ref<BlockFadeManager> each) { return Distance(Vec2(each->object().position()), Position()); });
+    const Color& colour = crown->object().Get<SpriteRenderer>()->color;
+    const Cell tree = CellAt(crown->object().position());
+    ASSERT_FALSE(crown->object().IsActive());
+
+    Legs().Teleport(tree.x, tree.y - 12);
+    PlayUntil([&] { return crown->object().IsActive(); });
+    EXPECT_LT(colour.a, 0.5f);
+    Wait(3);
+    EXPECT_FLOAT_EQ(colour.a, 1);
+    Legs().Teleport(tree.x, tree.y - 6);
+    Wait(1);
+    EXPECT_FLOAT_EQ(colour.a, 0.3f);
+    Legs().Teleport(tree.x, tree.y - 9);
+    Wait(1);
+    EXPECT_FLOAT_EQ(colour.a, 1);
+}
+
+TEST_F(WalkingTest, ARiverIsHeardOnlyNearIt) {
+    EnterYard();
+    MapData::Instance()->CurrentMap->ambData = {{AMBIENT::river, {26, 15}}};
+    const auto isHeard = [] {
+        return Sound::Instance()->FindPlayer(eSoundType::AMB, static_cast<int>(AMBIENT::river));
+    };
+    WalkTo({13, 15});
+    EXPECT_FALSE(isHeard());
+    WalkTo({22, 15});
+    EXPECT_TRUE(isHeard());
+}
+
+TEST_F(WalkingTest, ThePickUpBoostTriesWorthwhileDropsNearestFirst) {
+    Enter(MAPENUM::PUD_FLD_001);
+    Saved().autoTakeItemAll = false;
+    const auto lay = [](float away) {
+        const Ref<ItemParameter> drop = ObjectPool::Instance()->GetNormal<ItemParameter>(PoolEnum::itemObj);
+        drop->object().SetPosition({Position() + Vec2(away, 0), 0});
+        return drop;
+    };
+    lay(3)->item = DbHelperMaster::Instance()->GetMItem({.type = ITEM_TYPE::POTION}).at(0);
+    const Ref<ItemParameter> far = lay(9), near = lay(6);
+    far->coin = near->coin = 5;
+    EXPECT_FALSE(Legs().AutoTargetItem(1));
+
+    ProductAutoItem::Instance()->isActive = true;
+    for (const Ref<ItemParameter>& drop : {near, far}) {
+        EXPECT_TRUE(Legs().AutoTargetItem(1));
+        EXPECT_TRUE(drop->isTargeted && drop->object().Find("pointer")->IsActive());
+        Legs().StopPlayer();
+    }
+    EXPECT_FALSE(Legs().AutoTargetItem(1));
+}
+
+TEST_F(WalkingTest, AWarpLeadsToTheNextMapWhereTheNextVisitBegins) {
+    EarlierVisit([this] {
+        Enter(MAPENUM::PUD_FLD_001);
+        for (const Ref<WarpPoint>& warp : Object::FindComponents<WarpPoint>()) {
+            if (warp->warpAble && warp->toMap == MAPENUM::PUD_TOWN_1001)
+                Legs().targ = GroundPosition(CellAt(warp->object().position()));
+        }
+        Play("await shutter_menu 60\ngone shutter_menu\nexpect map == 1001");
+        EXPECT_TRUE(Sound::Instance()->SameBGM(BGM::pud_town));
+    });
+    Play("include steps/continue.play\nexpect map == 1001");
+    EXPECT_EQ(Position(), Vec2(Saved().lastPosition));
+}
+
+TEST_F(WalkingTest, ArrivalPrefersAnExactPlaceAndNeverABlockedCell) {
+    EnterYard({{3, 4}});
+    WarpPoint::OverrideWarpPoint = Vec2(7.9f, 9);
+    Enter(MAPENUM::PUD_TOWN_1001, "no_such_warp");
+    EXPECT_EQ(Position(), Vec2(7, 9));
+    EXPECT_EQ(Vec2(Saved().lastPosition), Vec2(15, 15));
+
+    WarpPoint::OverrideWarpPoint = Vec2(3, 4);
+    Enter(MAPENUM::PUD_TOWN_1001, "any");
+    EXPECT_NE(Position(), Vec2(3, 4));
+}
+
+TEST_F(WalkingTest, EveryMapPutsTheCharacterOnAFreeCellAwayFromItsWarps) {
+    Enter(MAPENUM::PUD_TOWN_1001);
+    for (const MAPENUM map : EnumValues<MAPENUM>()) {
+        SCOPED_TRACE(EnumName(map));
+        const Ref<GameMainController> before = GameMainController::Instance();
+        WarpPoint::NextMap = map;
+        WarpPoint::NextSpawnPoint = "any";
+        Scenes::Load("GameScene");
+        PlayUntil([&] { return !before && !WarpPoint::NextMap; });
+        ASSERT_EQ(MapData::Instance()->CurrentMap->currentMap, map);
+        EXPECT_FALSE(MapData::Instance()->IsBlock(Legs().curr.x, Legs().curr.y));
+        for (const Ref<WarpPoint>& warp : Object::FindComponents<WarpPoint>())
+            EXPECT_TRUE(!warp->warpAble || Distance(Vec2(warp->object().position()), Position()) > 1.5f);
+    }
+}
+
+}  // namespace
+}  // namespace gf
