@@ -2,6 +2,10 @@
 #include "combat/attack/AttackBase.h"
 #include "combat/drop/ItemGenerate.h"
 #include "combat/drop/ItemParameter.h"
+#include "combat/drop/TakeItemManager.h"
+#include "combat/drop/box/DropItemBase.h"
+#include "combat/drop/trap/DropVermillionTrap.h"
+#include "combat/drop/trap/Traps.h"
 #include "combat/skill/SkillManager.h"
 #include "engine/object/ComponentTable.h"
 
@@ -9,6 +13,21 @@ namespace gf {
 
 void AddCombatComponents() {
     // The classes of src/combat.
+    COMPONENT_TYPE(DropAllHealTrap);
+    COMPONENT_TYPE(DropBlackHoleTrap);
+    COMPONENT_TYPE(DropBlizzardTrap);
+    COMPONENT_TYPE(DropBurstTrap);
+    COMPONENT_TYPE(DropChaosTrap);
+    COMPONENT_TYPE(DropFirePillaTrap);
+    COMPONENT_TYPE(DropShockWaveTrap);
+    COMPONENT_TYPE(DropSlowTrap);
+    COMPONENT_TYPE(DropStatusDownTrap);
+    COMPONENT_TYPE(DropStunTrap);
+    COMPONENT_TYPE(DropItemGemBox);
+    COMPONENT_TYPE(DropItemGiftBox);
+    COMPONENT_TYPE(DropItemGoldBox);
+    COMPONENT_TYPE(DropVermillionTrap);
+    COMPONENT_TYPE(TakeItemManager);
     COMPONENT_TYPE(ItemGenerate);
     COMPONENT_TYPE(ItemParameter);
     COMPONENT_TYPE(AttackBase);

@@ -16,11 +16,19 @@
 #include "presentation/effect/ParticleGroup.h"
 #include "presentation/effect/ParticlePool.h"
 #include "presentation/effect/ParticleSystemAutoDestroy.h"
+#include "presentation/overhead/DamageDisplay.h"
+#include "presentation/overhead/DamageDisplayUIPool.h"
+#include "presentation/overhead/DamageDisplayUi.h"
+#include "presentation/overhead/ObjectInfo.h"
 
 namespace gf {
 
 void AddPresentationComponents() {
     // The classes of src/presentation.
+    COMPONENT_TYPE(DamageDisplay);
+    COMPONENT_TYPE(DamageDisplayUIPool);
+    COMPONENT_TYPE(DamageDisplayUi);
+    COMPONENT_TYPE(ObjectInfo);
     COMPONENT_TYPE(ObjectAnimation);
     COMPONENT_TYPE(ObjectAnimationGroupPlayerNew);
     COMPONENT_TYPE(ObjectAnimationNew);

@@ -1,5 +1,6 @@
 #include "core/startup/ResetAppManager.h"
 
+#include "combat/drop/DropSkillOnWalkManager.h"
 #include "core/GlobalEnum.h"
 #include "data/gift/DbHelperGift.h"
 #include "data/master/DbHelperMaster.h"
@@ -29,8 +30,8 @@ void ResetAppManager::RestartApp() {
         if (active->name() != kSparedName) active->Destroy();
     }
     // The managers on the launch object are forgotten as it is destroyed.
-    Drop<SpriteStore, DbHelperAssetMaster, DbHelperGift, DbHelperMaster, DbHelperPatch, DbHelperPlayer,
-         DbHelperPlayer2>();
+    Drop<SpriteStore, DbHelperAssetMaster, DbHelperGift, DbHelperMaster, DbHelperPatch, DbHelperPlayer, DbHelperPlayer2,
+         DropSkillOnWalkManager>();
     Scenes::Load(EnumName(SCENE::Launch));
 }
 

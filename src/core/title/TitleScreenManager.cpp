@@ -28,7 +28,7 @@ Routine TitleScreenManager::MoveToLobby() {
     patcher->ShowLoadingBox();
     patcher->log = "Loading";  // After the box, which begins with a text of its own.
     co_await Sound::Instance()->InitSound();
-    // TODO(ObjectInfo): InitBootPool, once the damage numbers have their template.
+    ObjectPool::Instance()->InitBootPool();
     patcher->EndLoadingBox();
     ChangeSceneManager::Instance()->LoadScene(SCENE::Lobby);
 }

@@ -12,6 +12,7 @@
 #include "presentation/actor/EmoManager.h"
 #include "presentation/actor/SpriteManager.h"
 #include "presentation/effect/ParticleHelper.h"
+#include "presentation/overhead/ObjectInfo.h"
 #include "presentation/sound/Sound.h"
 #include "rules/CharacterParameter.h"
 #include "rules/GameParameterHelper.h"
@@ -97,7 +98,7 @@ void Actor::AddStatus(ACTOR_STATUS s, std::optional<float> overrideEffectTime) {
     if (s != ACTOR_STATUS::NONE) {
         Sound::Instance()->PlaySe(shown.sound);
         ParticleHelper::Instance()->StartParticle(shown.effect, object(), {.addToParent = true});
-        // TODO(ObjectInfo): add objInfo(), the root's; ShowExtraStatus(shown.label) over this object.
+        if (const Ref<ObjectInfo> info = objInfo()) info->ShowExtraStatus(shown.label, object());
     }
     StartStatus(s, overrideEffectTime.value_or(shown.seconds));
 }
@@ -124,8 +125,10 @@ ACTOR_STATUS Actor::NewestActivingStatus() const {
     return std::ranges::max_element(status, {}, [](const auto& entry) { return entry.second; })->first;
 }
 
+Ref<ObjectInfo> Actor::objInfo() const { return object().Get<ObjectInfo>(); }
+
 void Actor::ShowDoubleDamageLabel() {
-    // TODO(ObjectInfo): ShowExtraStatus(CAL_DAMAGE_RESULT_TYPE::DOUBLE) over this object.
+    if (const Ref<ObjectInfo> info = objInfo()) info->ShowExtraStatus(CAL_DAMAGE_RESULT_TYPE::DOUBLE, object());
 }
 
 }  // namespace gf

@@ -14,6 +14,7 @@ class CharacterParameter;
 class EmoManager;
 class JumpingScript;
 class MovementBase;
+class ObjectInfo;
 class SpriteManager;
 class SpriteRenderer;
 
@@ -30,6 +31,8 @@ public:
     Ref<MovementBase> _movementManager();
     Ref<JumpingScript> _jumpScript();
     Ref<EmoManager> emo();
+    /// Empty until its creator has added one.
+    Ref<ObjectInfo> objInfo() const;
     int instId() const { return object().instanceId(); }
 
     /// Active and not dead. Test the handle first.

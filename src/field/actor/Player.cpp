@@ -1,5 +1,6 @@
 #include "field/actor/Player.h"
 
+#include "combat/drop/TakeItemManager.h"
 #include "combat/skill/SkillManager.h"
 #include "data/player/DbHelperPlayer.h"
 #include "engine/object/Clock.h"
@@ -27,7 +28,7 @@ void Player::BindParts() {
     // TODO(CharSkillManager): charSkillManager, on the attack component's object, added when missing.
     // TODO(AoeAttackManager): aoeAttackManager = ComponentOf("aoe_manager").
     skillManager = ComponentOf<SkillManager>("skill_manager");
-    // TODO(TakeItemManager): takeitemManager, from the stat block's object.
+    takeitemManager = charparam()->object().GetOrAdd<TakeItemManager>();
     eqData = charparam()->object().Get<EquipData>();
 }
 
@@ -40,7 +41,7 @@ void Player::UpdateMe() {
     // TODO(AoeAttackManager): UpdateProcess.
     // TODO(SkillManager): UpdateProcess.
     charAnim()->UpdateProcess();
-    // TODO(TakeItemManager): UpdateProcess.
+    takeitemManager->UpdateProcess();
 
     autoTime += Clock::Delta();
     if (autoTime <= kAutoTargetSeconds) return;

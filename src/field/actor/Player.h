@@ -10,6 +10,7 @@ namespace gf {
 
 class MovementController;
 class SkillManager;
+class TakeItemManager;
 
 /// The main character.
 class Player : public SteppedActor {
@@ -38,6 +39,7 @@ public:
     Ref<MovementController> movementController();
 
     Ref<SkillManager> skillManager;
+    Ref<TakeItemManager> takeitemManager;
     Ref<EquipData> eqData;
     std::shared_ptr<EquipSkillData> eqSkillData;
     std::shared_ptr<PartySkillData> partySkillData;

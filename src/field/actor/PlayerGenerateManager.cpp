@@ -16,12 +16,14 @@
 #include "field/registry/InputCharacter.h"
 #include "online/web/PlayerOnlineData.h"
 #include "presentation/actor/SpriteManager.h"
+#include "presentation/overhead/ObjectInfo.h"
 #include "rules/CharacterMenuHelper.h"
 #include "rules/CharacterParameter.h"
 
 namespace gf {
 namespace {
 
+constexpr float kPanelHeight = 1.8f, kUprightPanelHeight = 2.5f, kFollowerPanelHeight = 1.6f;
 constexpr Vec3 kMainCharacterScale{1.2f, 1.2f, 1};
 constexpr int kMostFriendNpcs = 16;
 
@@ -107,7 +109,7 @@ Routine PlayerGenerateManager::DoCreatePlayer() {
 
     CharacterMenuHelper::initCharParameter(*view, *player->charparam());
     player->_attackManager->attackSpeed = player->charparam()->attackSpeed;
-    // TODO(ObjectInfo): add one with showHp and showSp, and a height of 2.5 for two legs, else 1.8.
+    player->object().Add<ObjectInfo>()->height = species.leg == 2 ? kUprightPanelHeight : kPanelHeight;
     player->Reload();
 
     co_await CreateSubPlayer();
@@ -180,7 +182,7 @@ Routine PlayerGenerateManager::DoCreateSubPlayerCore(std::shared_ptr<PlayerData>
     if (const Ref<Player> player = GameMainController::ReadyPlayer())
         cell_ = MapData::Instance()->FreeCellAround(CellAt(player->object().position()), 1);
     Place(follower->object());
-    // TODO(ObjectInfo): add one with a height of 1.6 that shows neither bars nor name.
+    follower->object().Add<ObjectInfo>()->height = kFollowerPanelHeight;
     callback(follower->object());
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "combat/drop/DropSkillOnWalkManager.h"
 #include "combat/drop/ItemParameter.h"
 #include "combat/skill/SkillManager.h"
 #include "core/ExClass.h"
@@ -256,7 +257,7 @@ void MovementController::Decide() {
         dirHelper.GetNextMovingBlockAStar(nextPosition, curr, targ, walkLog);
         if (nextPosition == curr.posi()) return StopPlayer();
         BeginStep();
-        // TODO(DropSkillOnWalkManager): Process with the player's eqSkillData and partySkillData.
+        DropSkillOnWalkManager::Instance()->Process(*myPlayer().eqSkillData, *myPlayer().partySkillData);
     }
     spMng()->DoUpdateDirectionFromHistory();
 }

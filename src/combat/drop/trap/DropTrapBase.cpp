@@ -1,0 +1,54 @@
+#include "combat/drop/trap/DropTrapBase.h"
+
+#include "combat/DamageResult.h"
+#include "core/GameMainController.h"
+#include "core/loop/TaskRunner.h"
+#include "engine/object/Clock.h"
+#include "field/actor/Player.h"
+#include "field/map/MapData.h"
+#include "field/movement/MovementBase.h"
+#include "presentation/effect/ParticleHelper.h"
+#include "presentation/sound/Sound.h"
+#include "rules/GameParameterHelper.h"
+
+namespace gf {
+
+void DropTrapBase::DoSkill(const Actors& actors) {
+    Queue([this, targets = traits.range > 0 ? GetNearMonster(traits.range) : actors] {
+        TrapDamageCore(targets);
+        ReleaseAfter(traits.AliveTimeAfterActive);
+    });
+}
+
+void DropTrapBase::TrapDamageCore(const Actors& actors) {
+    ParticleHelper::Instance()->StartParticle(traits.particleOnActive, object().position());
+    for (const Ref<Actor>& actor : actors) {
+        if (!actor || !actor->isAvalibleWithAllowDead()) continue;
+        // There is no main character for a moment while it is being swapped.
+        if (traits.AtkPower > 0 && GameMainController::ReadyPlayer()) {
+            traits.atkType == ATTACK_TYPE::HEALHP ? Heal(actor) : Hurt(actor);
+        }
+        if (!actor->isAvalible()) continue;
+        if (traits.KnockbackPower > 0) actor->_movementManager()->KnockBack(traits.KnockbackPower, object().position());
+        for (const auto& [status, seconds] : traits.infectWithStatus) actor->AddStatus(status, seconds);
+    }
+}
+
+void DropTrapBase::Hurt(Ref<Actor>) {
+    // TODO(GameParameterHelper): roll, deal and show the hits.
+}
+
+void DropTrapBase::Heal(Ref<Actor>) {
+    // TODO(GameParameterHelper): heal and show it.
+}
+
+void DropTrapBase::PullIn(const Actors& monsters) {
+    const int x = ToInt(object().position().x), y = ToInt(object().position().y);
+    for (const Ref<Actor>& monster : monsters) {
+        if (!monster || !monster->isAvalible()) continue;
+        const auto cell = MapData::Instance()->GetEmptyBlock(CellRange{x - 1, x + 2}, CellRange{y - 1, y + 2});
+        if (cell) monster->_movementManager()->PullToPosition(cell->x, cell->y, true);
+    }
+}
+
+}  // namespace gf

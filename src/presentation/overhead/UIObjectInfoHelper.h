@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/object/Object.h"
+
+namespace gf {
+
+class Camera;
+
+namespace UIObjectInfoHelper {
+
+/// Where a world point lies on a canvas of that size, measured from its pivot.
+Vec2 WorldToCanvasPosition(Vec2 sizeDelta, Vec2 pivot, const Camera& camera, Vec3 position);
+/// False without a main character.
+bool IsCloseToPlayer(const Object& object, float range);
+
+}  // namespace UIObjectInfoHelper
+}  // namespace gf
