@@ -3,6 +3,7 @@
 #include "core/GameMainController.h"
 #include "data/save/PlayingDataSaveManager.h"
 #include "engine/object/Clock.h"
+#include "features/boss/UI_BossMenu.h"
 #include "features/item/UseItemManager.h"
 #include "field/actor/Player.h"
 #include "field/map/MapData.h"
@@ -23,6 +24,8 @@ constexpr float kLevelsPerStep = 2.5f;
 void WarpPoint::UpdateMe() {
     const Ref<Player> player = GameMainController::ReadyPlayer();
     if (!player || UIManager::Instance()->IsOnGui()) return;
+    // The daily boss would follow the player to the next map.
+    if (UI_BossMenu::bossData) return;
     Watch(Distance(player->object().position(), object().position()),
           ProductAutoAtk::Instance()->isActive && !MapData::Instance()->IsInTown());
 }
