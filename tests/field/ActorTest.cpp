@@ -124,6 +124,16 @@ TEST_F(ActorTest, APullOntoTheGoalEndsTheHopAndOneRushBarsTheNext) {
     EXPECT_FALSE(Hero()._jumpScript()->IsJumping());
 }
 
+TEST_F(ActorTest, AWalkThatWasInterruptedFindsANewWay) {
+    EnterYard();
+    Play("tapcell 25 15\nwait 0.3");
+    Legs().MoveToPosition(25, 20, false);
+    PlayUntil([] {
+        EXPECT_GT(Hero().object().position().x, 22);
+        return Legs().curr.posi() == Cell(25, 15);
+    });
+}
+
 TEST_F(ActorTest, WornEquipmentShowsOnItsOwnPart) {
     EnterYard();
     const auto shows = [](Ref<SpriteRenderer> part) { return part->object().IsActive() && part->sprite; };

@@ -104,6 +104,7 @@ void MovementBase::MoveToPosition(int x, int y, bool ministun) {
 void MovementBase::MoveToPositionCore(int x, int y, bool ministun) {
     object().SetPosition({x, y, 0});
     Settle();
+    dirHelper = {};  // The path that it kept starts where the character no longer is.
     // Walkers end only a walk that is under way, so one cut short here would hop on the spot for ever.
     if (std::exchange(isMoving, false)) ShowAction(CHARACTER_ACTION::IDLE);
     if (ministun) myActor()->AddMiniStun();
