@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "app/Settings.h"
+#include "engine/base/Log.h"
 #include "engine/crypto/Rijndael.h"
 #include "engine/device/FolderLock.h"
 #include "engine/net/Http.h"
@@ -18,7 +19,8 @@ void CheckRemoteServer(const Settings& settings) {
         throw std::runtime_error("A server's address starts with https:// or http://");
     }
     if (settings.keyCode.size() != kRijndaelSize) {
-        throw std::runtime_error(fmt::format(
+        // The game goes on, as it does when that server cannot be reached.
+        LogError(fmt::format(
             "Playing on {} needs its key code of 32 characters. Ask whoever runs it, and put it in {} as keyCode.",
             settings.server, Settings::FileIn(DataFolder()).string()));
     }

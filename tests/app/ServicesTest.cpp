@@ -4,6 +4,7 @@
 
 #include "app/Keys.h"
 #include "app/Settings.h"
+#include "engine/base/Log.h"
 #include "engine/device/Device.h"
 #include "engine/net/Http.h"
 #include "support/TempFolder.h"
@@ -36,7 +37,12 @@ TEST(Services, ANewFolderGetsItsOwnServerAndKeepsASecondCopyOut) {
 TEST(Services, SomeoneElsesServerNeedsItsKeyCode) {
     const TempFolder folder;
     const auto start = [&] { Services({folder.path(), "https://example.org"}); };
-    EXPECT_THAT(start, ThrowsMessage<std::runtime_error>(HasSubstr("needs its key code")));
+    std::string logged;
+    const LogSink before = SetLogSink([&](LogLevel, std::string_view line) { logged += line; });
+    start();
+    SetLogSink(before);
+    EXPECT_THAT(logged, HasSubstr("needs its key code"));
+    EXPECT_EQ(Settings::Current().keyCode, "");
 
     WriteFileSafely(Settings::FileIn(folder.path()), "server: https://unused.example\nkeycode: misspelt\n");
     EXPECT_THAT(start, ThrowsMessage<std::runtime_error>(HasSubstr("settings.yaml:2")));

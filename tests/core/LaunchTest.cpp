@@ -59,7 +59,6 @@ TEST_F(Launch, ADatabaseThatWillNotOpenIsReportedAndLeftAlone) {
 
 TEST_F(Launch, WithoutAServerTheLobbyOpensAndTheGameStarts) {
     options.server = "http://127.0.0.1:1";
-    setenv("GLIMMERFOLD_KEY_CODE", "abcdefghijklmnopqrstuvwxyz012345", true);
     Play("include steps/lobby.play\n gone logo 0\n shot no_server.png\n tap start_btn\n see 1/6 5");
 }
 
@@ -97,6 +96,7 @@ TEST_F(Launch, ThePlayerWhoFinishedTheTutorialCanRepairTheirDataAndSkipsTheStory
     Saved().trainingStep = 13;
     Saved().saveMap = MAPENUM::PUD_FLD_001;
     Saved().SetLastMap(MAPENUM::PUD_FLD_001);
+    ASSERT_TRUE(DbHelperPlayer::Instance()->Equip(1, false));
     Play(R"(include steps/lobby.play
             remember coins
             shot lobby.png
@@ -109,6 +109,8 @@ TEST_F(Launch, ThePlayerWhoFinishedTheTutorialCanRepairTheirDataAndSkipsTheStory
             expect scene == Launch 2
             await start_btn
             expect coins == $coins)");
+    EXPECT_EQ(DbHelperPlayer::Instance()->GetAllEquipment().size(), 1u);
+    EXPECT_THAT(DbHelperPlayer::Instance()->GetEquippingEquipment(), testing::IsEmpty());
     EXPECT_EQ(Saved().saveMap, MAPENUM::PUD_TOWN_1001);
     EXPECT_EQ(Saved().lastMap(), MAPENUM::PUD_TOWN_1001);
     Play("include steps/continue.play\n expect map == 1001");
