@@ -23,6 +23,8 @@ certificate: ""
 storePage: ""
 # The link that goes with a shared picture.
 shareLink: ""
+# What the game is known by to the advert service. Empty switches adverts off.
+advertGameId: "1234"
 
 # Where the sheet that names all the others is exported. Empty is the server above.
 sheetServiceBase: ""

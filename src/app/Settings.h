@@ -18,10 +18,12 @@ struct Settings {
     std::string certificate;
     std::string storePage;
     std::string shareLink;
+    std::string advertGameId = "1234";
     std::string sheetServiceBase;
     std::string serverSheetKey = "live";
     std::string serverSheetGid = "MServerSelects";
-    FIELDS(server, keyCode, broker, certificate, storePage, shareLink, sheetServiceBase, serverSheetKey, serverSheetGid)
+    FIELDS(server, keyCode, broker, certificate, storePage, shareLink, advertGameId, sheetServiceBase, serverSheetKey,
+           serverSheetGid)
 
     static Path FileIn(const Path& dataFolder) { return dataFolder / "settings.yaml"; }
     /// Writes a commented file when there is none. Throws ValueError, naming the line, for a wrong one.

@@ -8,6 +8,7 @@
 #include "engine/object/Clock.h"
 #include "online/InternetStatus.h"
 #include "rules/GiftSys.h"
+#include "rules/boost/StoreSys.h"
 #include "support/LaunchObject.h"
 
 namespace gf {
@@ -23,6 +24,7 @@ void LiveTest::SetUp() {
     launch->Add<InternetStatus>();
     SetTime(DateTime(2020, 5, 1, 12));
     launch->Add<PlayingDataSaveManager>();
+    launch->Add<StoreSys>();
     launch->Add<GiftSys>();
     Owned().UpdateName("Pip");
 }

@@ -21,7 +21,9 @@ public:
     /// Seconds between attacks.
     float attackSpeed = 1;
 
-    float rushstrikePercent = 0;
+    float rushstrikePercent = 0, doubleDamagePercent = 0;
+    /// What a double-damage hit doubles.
+    float lastAttackDamage = 0;
 
     FIELDS(attackSpeed)
 };

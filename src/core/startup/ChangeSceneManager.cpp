@@ -76,7 +76,7 @@ Routine ChangeSceneManager::Load(SCENE scene, int request) {
     co_await SwapScenes(scene);
     co_await LoadersDone();
     if (scene == SCENE::GameScene && !IsSuperseded(request) && !IsOnTrainingMap()) {
-        // TODO(GiftSys): await DoCheckGift.
+        co_await GiftSys::Instance()->DoCheckGift();
     }
 
     // The cover now belongs to the later change, which takes it down when it is done.

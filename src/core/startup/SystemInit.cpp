@@ -21,6 +21,7 @@
 #include "online/web/WebApiManager.h"
 #include "presentation/sound/Sound.h"
 #include "rules/GiftSys.h"
+#include "rules/boost/AdsManager.h"
 #include "rules/boost/StoreSys.h"
 #include "ui/effect/UIObjectManager.h"
 #include "ui/effect/WindowsManager.h"
@@ -56,8 +57,7 @@ Routine SystemInit::StartProcess() {
     if (!DbInstance::IsReady()) co_return ShowFailure(DbInstance::OpeningError());
     co_await CsvReaderHelper::Instance()->InitData();
 
-    AddManagers<InternetStatus, CorutineManager, CorutineManagerFixUpdate, TaskRunner>();
-    // TODO(AdsManager): add it here.
+    AddManagers<InternetStatus, CorutineManager, CorutineManagerFixUpdate, TaskRunner, AdsManager>();
     co_await WaitUntil([] { return CorutineManager::IsReady; });
     AddManagers<PatchManager, AssetLoader, WebApiManager, WindowsManager, UIObjectManager>();
     co_await WaitUntil([] { return InternetStatus::Instance()->IsReady(); });

@@ -8,6 +8,7 @@
 #include "data/master/MItem.h"
 #include "data/player/DbHelperPlayer.h"
 #include "data/sheets/Schedule.h"
+#include "rules/PlayingData.h"
 
 namespace gf {
 namespace {
@@ -61,7 +62,7 @@ bool DbHelperGift::TakeGift(int giftId) {
     Transaction transaction;
     if (!InsertOrUpdate(*gift, DB_LIST::Player) || (isValid && !WriteContents(*gift)) || !transaction.Commit())
         return false;
-    // TODO(PlayingData): a valid EXP gift calls AddEXP(gift->count, false).
+    if (isValid && gift->GiftType() == GIFT_TYPE::EXP) PlayingData::AddEXP(gift->count, /*fromParty=*/false);
     return isValid;
 }
 

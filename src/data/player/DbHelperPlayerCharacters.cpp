@@ -1,6 +1,8 @@
 // The characters and the party.
 #include "core/Define.h"
+#include "core/GameMainController.h"
 #include "data/player/DbHelperPlayer.h"
+#include "rules/PlayingData.h"
 
 namespace gf {
 namespace {
@@ -90,9 +92,7 @@ std::optional<int> DbHelperPlayer::GetCharacter(int monsterId) {
         return id == 0 ? std::nullopt : std::optional(id);
     }
     if (!UpdateCharacter(owned, [](TPlayerCharacter& row) { row.reborn += 1; })) return std::nullopt;
-    if (owned->isCharEquip()) {
-        // TODO(PlayingData): UpdatePlayingAfterReborn for the current player, if there is one.
-    }
+    if (owned->isCharEquip() && GameMainController::ReadyPlayer()) PlayingData::Instance()->UpdatePlayingAfterReborn();
     return owned->id;
 }
 

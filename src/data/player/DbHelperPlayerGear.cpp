@@ -1,7 +1,9 @@
 // The cards and the equipment.
 #include <fmt/format.h>
 
+#include "core/GameMainController.h"
 #include "data/player/DbHelperPlayer.h"
+#include "rules/PlayingData.h"
 #include "rules/upgrade/CardMenuHelper.h"
 #include "rules/upgrade/EquipmentMenuHelper.h"
 #include "ui/overlay/GlobalMenuManager.h"
@@ -221,8 +223,10 @@ bool DbHelperPlayer::Equip(int TplayerEquipmentId, bool showMsg) {
         // TODO(SubMenuManager): when the hub exists, ShowLogMessage with "<color=" WHITE ">{0}</color>:{1}" of
         // EquipmentMenuHelper::GetItemName(*piece) and UI_Equipped or UI_Unequipped.
     }
-    // TODO(PlayingData): with a GameMainController::ReadyPlayer(), UpdatePlayingMainStatus, and ResetBaseData on the
-    // current player's online controller if it has one.
+    if (GameMainController::ReadyPlayer()) {
+        PlayingData::Instance()->UpdatePlayingMainStatus();
+        // TODO(OtherPlayerDataController): ResetBaseData on the current player's online controller, if it has one.
+    }
     return true;
 }
 

@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "core/Define.h"
+#include "core/GameMainController.h"
 #include "data/player/DbHelperPlayer.h"
 #include "engine/object/Clock.h"
+#include "field/actor/Player.h"
 #include "field/movement/SubMovementController.h"
 #include "presentation/actor/CharacterAnimation4Leg.h"
 #include "presentation/actor/SpriteManager.h"
@@ -72,13 +74,13 @@ void SubPlayer::StartShadow() {
 }
 
 void SubPlayer::HealPlayerHp() {
-    [[maybe_unused]] const int amount = HealAmount(*this, kHpByRank, Define::maxSubCharHealHp);
-    // TODO(GameParameterHelper): HealHP(amount) on the main character.
+    const int amount = HealAmount(*this, kHpByRank, Define::maxSubCharHealHp);
+    if (const auto player = GameMainController::ReadyPlayer()) GameParameterHelper::Instance()->HealHP(player, amount);
 }
 
 void SubPlayer::HealPlayerSp() {
-    [[maybe_unused]] const int amount = HealAmount(*this, kSpByRank, Define::maxSubCharHealSp);
-    // TODO(GameParameterHelper): HealSP(amount) on the main character.
+    const int amount = HealAmount(*this, kSpByRank, Define::maxSubCharHealSp);
+    if (const auto player = GameMainController::ReadyPlayer()) GameParameterHelper::Instance()->HealSP(player, amount);
 }
 
 }  // namespace gf
