@@ -34,12 +34,28 @@ void DropTrapBase::TrapDamageCore(const Actors& actors) {
     }
 }
 
-void DropTrapBase::Hurt(Ref<Actor>) {
-    // TODO(GameParameterHelper): roll, deal and show the hits.
+void DropTrapBase::Hurt(Ref<Actor> actor) {
+    Player& player = *GameMainController::ReadyPlayer();
+    DamageResult hit = GameParameterHelper::CalDamage(player, *actor, traits.atkType, player.bonuses(), {}, false);
+    hit.SetPower(hit.power() * traits.AtkPower / 100);
+    if (hit.power() == 0) return;
+    if (actor->isAvalible()) GameParameterHelper::Instance()->MinusHp(actor, hit.power() * traits.AtkCount);
+    const auto show = [hit, actor, type = traits.atkType, sound = traits.HitSound] {
+        if (!actor || !actor->isAvalibleWithAllowDead()) return;
+        GameParameterHelper::ShowDamageDisplay(hit, actor, type, false);
+        if (actor->isAvalible()) GameParameterHelper::ShowTotalDamageDisplay(hit, actor);
+        Sound::Instance()->PlaySe(sound);
+    };
+    for (int j = 0; j < traits.AtkCount; ++j)
+        TaskRunner::Instance()->AsyncTask(show, Clock::Now() + traits.AtkCountSpeed * j, "X3");
 }
 
-void DropTrapBase::Heal(Ref<Actor>) {
-    // TODO(GameParameterHelper): heal and show it.
+void DropTrapBase::Heal(Ref<Actor> actor) {
+    if (!actor->isAvalible()) return;
+    const float amount = traits.AtkPower / 100 * GameMainController::ReadyPlayer()->MATK();
+    GameParameterHelper::Instance()->MinusHp(actor, -amount * traits.AtkCount);
+    const DamageResult healed(CAL_DAMAGE_RESULT_TYPE::RECOVERHP, amount);
+    GameParameterHelper::ShowDamageDisplay(healed, actor, ATTACK_TYPE::HEALHP, false);
 }
 
 void DropTrapBase::PullIn(const Actors& monsters) {
