@@ -1,5 +1,6 @@
 #include "core/GameMainController.h"
 
+#include "combat/attack/PlayerAttackManager.h"
 #include "core/ExClass.h"
 #include "field/actor/Player.h"
 #include "rules/CharacterParameter.h"
@@ -27,7 +28,7 @@ Ref<Object> GameMainController::DropSkillRoot() {
 }
 
 void GameMainController::ReloadMainAndSubPlayerSpeedAndAttackSpeed() {
-    // TODO(PlayerAttackManager): when IsPlayerReady, ReLoad the main character's.
+    if (IsPlayerReady()) CurrentPlayer->playerAtkManager()->ReLoad();
 }
 
 }  // namespace gf

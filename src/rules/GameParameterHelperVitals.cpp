@@ -3,6 +3,10 @@
 
 #include "combat/DamageResult.h"
 #include "combat/drop/ItemGenerate.h"
+#include "combat/monster/Monster.h"
+#include "combat/monster/MonsterGenerateManager.h"
+#include "combat/monster/MonsterVisionManager.h"
+#include "combat/skill/SkillManager.h"
 #include "core/Define.h"
 #include "core/ExClass.h"
 #include "core/GameMainController.h"
@@ -15,6 +19,7 @@
 #include "field/map/Map.h"
 #include "field/map/MapData.h"
 #include "field/movement/MovementController.h"
+#include "presentation/actor/EmoManager.h"
 #include "presentation/actor/SpriteManager.h"
 #include "presentation/overhead/DamageDisplayUIPool.h"
 #include "presentation/overhead/ObjectInfo.h"
@@ -68,7 +73,7 @@ float KillExp(const CharacterParameter& monster) {
 void PayRewards(Actor& actor) {
     const CharacterParameter& monster = *actor.charparam();
     if (const auto species = monster.GetBaseMonsterData()) {
-        // TODO(MonsterGenerateManager): a boss lowers BossCount by 1.
+        if (monster.isBoss) --MonsterGenerateManager::Instance()->BossCount;
         actor.EnsureBound();
         const Vec3 at = actor.spriteRoot->position();
         ItemGenerate::Instance()->itemGenQueue.push(
@@ -98,10 +103,12 @@ void KillMonster(Actor& actor) {
                                         [body] { TaskRunner::Instance()->AsyncTask([body] { RemoveBody(body); }); });
 }
 
-void StrikeMonster([[maybe_unused]] Actor& actor, float minusHp) {
+void StrikeMonster(Actor& actor, float minusHp) {
     if (UI_BossMenu::IsBattlingBoss) UI_BossMenu::totalDmg += ExClass::ToMaxInGameInt(minusHp);
-    // TODO(Monster): emo()->Surprise(100) unless its vision is in range; then mark that, with the current player as its
-    // target.
+    const Ref<Monster> monster = actor.object().Get<Monster>();
+    if (!monster) return;
+    if (!monster->vision()->InVisionRange) monster->emo()->Surprise(100);
+    monster->vision()->TargetMainPlayer(false);
 }
 
 void KillMainCharacter(Player& player) {
@@ -112,10 +119,10 @@ void KillMainCharacter(Player& player) {
     FallOver(player);
     Sound::Instance()->PlaySe(SE_GAME::dead);
     if (!UI_BossMenu::IsBattlingBoss) {
-        // TODO(SkillManager): StopSkill of the player's.
+        player.skillManager->StopSkill();
         // TODO(SubMenuManager): ShowReviveChoice.
     }
-    // TODO(MonsterGenerateManager): StopAllMonster.
+    MonsterGenerateManager::Instance()->StopAllMonster();
 }
 
 void MinusHpCore(Actor& actor, float minusHp, bool isRevive) {

@@ -3,6 +3,7 @@
 #include <numeric>
 #include <utility>
 
+#include "combat/attack/PlayerAttackManager.h"
 #include "core/ColorDefine.h"
 #include "core/Define.h"
 #include "core/ExClass.h"
@@ -214,7 +215,7 @@ void PlayingData::FinishBatch(bool levelledUp) {
     MainCharacter().ReloadPlayerOnly();
     UpdatePlayingStatusAfterKill();
     if (levelledUp) {
-        // TODO(PlayerAttackManager): FullRecover of the main character's.
+        MainCharacter().playerAtkManager()->FullRecover();
         // TODO(SubMenuManager): PushLvUpBtn.
     }
     ScheduleBatch();

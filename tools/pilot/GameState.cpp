@@ -1,6 +1,8 @@
 #include "pilot/GameState.h"
 
 #include "combat/drop/ItemParameter.h"
+#include "combat/monster/Monster.h"
+#include "combat/monster/MonsterGenerateManager.h"
 #include "core/GameMainController.h"
 #include "data/player/DbHelperPlayer.h"
 #include "data/player/TWallet.h"
@@ -51,7 +53,12 @@ Value GameState() {
         state.Set("hp", ToInt(stats.hp));
     }
 
-    // TODO(Monster): monsters, the living ones, each with x and y.
+    Value& monsters = state.Set("monsters", Value::List());
+    if (const Ref<MonsterGenerateManager> spawner = MonsterGenerateManager::Instance()) {
+        for (const Ref<Monster>& monster : spawner->object().GetAllInChildren<Monster>(Inactive::Include)) {
+            if (!monster->charparam()->IsDead()) monsters.Append(PlaceOf(monster->object()));
+        }
+    }
 
     Value& drops = state.Set("drops", Value::List());
     for (const Ref<ItemParameter>& drop : Object::FindComponents<ItemParameter>())

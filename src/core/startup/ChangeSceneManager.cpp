@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "combat/skill/SkillManager.h"
 #include "core/GameMainController.h"
 #include "core/ILoadComplete.h"
 #include "core/startup/SystemInit.h"
@@ -59,7 +60,7 @@ void ChangeSceneManager::LoadScene(SCENE scene) {
             StartRoutine(Load(scene, request));
             break;
         case SCENE::GameScene:
-            // TODO(SkillManager): clear IsCharging.
+            SkillManager::IsCharging = false;
             UI_ManagerCore::Reset();
             Sound::Instance()->StopAllAmb();
             GlobalMenuManager::Instance()->ShowShutter(

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "combat/attack/AttackAnimationScript.h"
 #include "combat/attack/AttackBase.h"
 #include "core/ExClass.h"
 #include "engine/object/Clock.h"
@@ -34,7 +35,7 @@ void Actor::EnsureBound() {
 }
 
 void Actor::BindParts() {
-    // TODO(AttackAnimationScript): _attackAni, the one among the children. It belongs on the rig's "hop" object.
+    _attackAni = object().GetInChildren<AttackAnimationScript>(Inactive::Include);
     const Ref<ObjectPart> parts = ExClass::Parts(object());
     if (!parts) return;
     if (parts->ContainKeys("pointer")) pointer = parts->Get("pointer");

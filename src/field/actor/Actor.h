@@ -8,6 +8,7 @@
 
 namespace gf {
 
+class AttackAnimationScript;
 class AttackBase;
 class CharacterAnimation4Leg;
 class CharacterParameter;
@@ -64,6 +65,7 @@ public:
     Ref<SpriteManager> spriteManager;
 
     // Set when the parts are bound.
+    Ref<AttackAnimationScript> _attackAni;
     /// The target marker, which only monsters have.
     Ref<Object> pointer;
     /// Carries the drawn body, and is what falls over at death. It is mirrored with the body: turn it locally.

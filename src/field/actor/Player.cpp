@@ -1,6 +1,10 @@
 #include "field/actor/Player.h"
 
+#include "combat/attack/AoeAttackManager.h"
+#include "combat/attack/PlayerAttackManager.h"
+#include "combat/attack/SubPlayerAttackManager.h"
 #include "combat/drop/TakeItemManager.h"
+#include "combat/skill/CharSkillManager.h"
 #include "combat/skill/SkillManager.h"
 #include "data/player/DbHelperPlayer.h"
 #include "engine/object/Clock.h"
@@ -25,8 +29,8 @@ constexpr int kLowestAutoRank = 1;
 
 void Player::BindParts() {
     Actor::BindParts();
-    // TODO(CharSkillManager): charSkillManager, on the attack component's object, added when missing.
-    // TODO(AoeAttackManager): aoeAttackManager = ComponentOf("aoe_manager").
+    charSkillManager = ComponentOf<CharSkillManager>("atk_manager");
+    aoeAttackManager = ComponentOf<AoeAttackManager>("aoe_manager");
     skillManager = ComponentOf<SkillManager>("skill_manager");
     takeitemManager = charparam()->object().GetOrAdd<TakeItemManager>();
     eqData = charparam()->object().Get<EquipData>();
@@ -34,12 +38,14 @@ void Player::BindParts() {
 
 Ref<MovementController> Player::movementController() { return _movementManager().As<MovementController>(); }
 
+Ref<PlayerAttackManager> Player::playerAtkManager() { return _attackManager.As<PlayerAttackManager>(); }
+
 void Player::UpdateMe() {
     if (!eqSkillData || charparam()->IsDead() || UIManager::Instance()->IsOnGui()) return;
     movementController()->UpdateProcess();
-    // TODO(PlayerAttackManager): add playerAtkManager(); its UpdateProcess.
-    // TODO(AoeAttackManager): UpdateProcess.
-    // TODO(SkillManager): UpdateProcess.
+    playerAtkManager()->UpdateProcess();
+    aoeAttackManager->UpdateProcess();
+    skillManager->UpdateProcess();
     charAnim()->UpdateProcess();
     takeitemManager->UpdateProcess();
 
@@ -47,7 +53,7 @@ void Player::UpdateMe() {
     if (autoTime <= kAutoTargetSeconds) return;
     autoTime = 0;
     if (movementController()->AutoTargetItem(kLowestAutoRank)) return;
-    // TODO(PlayerAttackManager): AutoTargetMonster.
+    playerAtkManager()->AutoTargetMonster();
 }
 
 StatBonuses Player::bonuses() const { return {eqData.Get(), eqSkillData.get(), partySkillData.get()}; }
@@ -66,15 +72,15 @@ void Player::Reload() {
     eqData->Reload();
     PartyBonusReload();
     charparam()->Reload();
-    // TODO(PlayerAttackManager): ReLoad.
+    playerAtkManager()->ReLoad();
     movementController()->ReLoad();
     for (const Ref<SubPlayer>& pet : PlayerGenerateManager::Instance()->Pets()) pet->Reload();
 }
 
 void Player::ReloadSpeedAndAtkSpeed() {
-    // TODO(PlayerAttackManager): ReLoad.
+    playerAtkManager()->ReLoad();
     movementController()->ReLoad();
-    // TODO(SubPlayerAttackManager): ReLoad that of each of PlayerGenerateManager's Pets().
+    for (const Ref<SubPlayer>& pet : PlayerGenerateManager::Instance()->Pets()) pet->playerAtkManager()->ReLoad();
 }
 
 void Player::ReloadPlayerOnly() {

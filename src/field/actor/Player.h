@@ -8,7 +8,10 @@
 
 namespace gf {
 
+class AoeAttackManager;
+class CharSkillManager;
 class MovementController;
+class PlayerAttackManager;
 class SkillManager;
 class TakeItemManager;
 
@@ -37,7 +40,10 @@ public:
     void PartyBonusReload();
 
     Ref<MovementController> movementController();
+    Ref<PlayerAttackManager> playerAtkManager();
 
+    Ref<CharSkillManager> charSkillManager;
+    Ref<AoeAttackManager> aoeAttackManager;
     Ref<SkillManager> skillManager;
     Ref<TakeItemManager> takeitemManager;
     Ref<EquipData> eqData;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "combat/attack/SubPlayerAttackManager.h"
 #include "core/Define.h"
 #include "core/GameMainController.h"
 #include "data/player/DbHelperPlayer.h"
@@ -45,10 +46,12 @@ Routine SubPlayer::MyStart() {
 
 Ref<SubMovementController> SubPlayer::movementController() { return _movementManager().As<SubMovementController>(); }
 
+Ref<SubPlayerAttackManager> SubPlayer::playerAtkManager() { return _attackManager.As<SubPlayerAttackManager>(); }
+
 void SubPlayer::UpdateMe() {
     if (!charparam()->isInit) return;
     movementController()->UpdateProcess();
-    // TODO(SubPlayerAttackManager): add playerAtkManager(); its UpdateProcess.
+    playerAtkManager()->UpdateProcess();
     charAnim()->UpdateProcess();
     if (IsShadow && Clock::Now() > DestrolyAt) object().Destroy();
 }
@@ -64,7 +67,7 @@ void SubPlayer::Reload() {
     CharacterMenuHelper::initSubCharParameter(*view, stats, 1);
     monRank = stats.GetBaseMonsterData()->rank;
     cloverRank = stats.CloverRank;
-    // TODO(SubPlayerAttackManager): ReLoad.
+    playerAtkManager()->ReLoad();
 }
 
 void SubPlayer::StartShadow() {

@@ -5,6 +5,7 @@
 namespace gf {
 
 class SubMovementController;
+class SubPlayerAttackManager;
 
 /// A pet, a friend's character, or a short-lived clone of one.
 class SubPlayer : public SteppedActor {
@@ -20,6 +21,7 @@ public:
     void HealPlayerSp();
 
     Ref<SubMovementController> movementController();
+    Ref<SubPlayerAttackManager> playerAtkManager();
 
     bool IsShadow = false;
     /// In game time.

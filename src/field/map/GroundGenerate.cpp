@@ -1,5 +1,7 @@
 #include "field/map/GroundGenerate.h"
 
+#include "combat/attack/PlayerAttackManager.h"
+#include "combat/monster/MonsterGenerateManager.h"
 #include "core/Define.h"
 #include "core/ExClass.h"
 #include "core/GameMainController.h"
@@ -10,16 +12,20 @@
 #include "engine/draw/SpriteRenderer.h"
 #include "engine/object/Template.h"
 #include "features/boss/UI_BossMenu.h"
+#include "features/item/UseItemManager.h"
+#include "field/actor/Player.h"
 #include "field/actor/PlayerGenerateManager.h"
 #include "field/map/MapData.h"
 #include "field/map/WarpPoint.h"
 #include "presentation/effect/ParticleHelper.h"
 #include "presentation/sound/Sound.h"
+#include "rules/CharacterParameter.h"
 
 namespace gf {
 namespace {
 
 constexpr float kMusicVolume = 0.8f;
+constexpr int kHpAfterQuittingDead = 500;
 constexpr float kObstacleDepth = -0.1f;
 constexpr Vec3 kLean{-45, 0, 0}, kCrownLean{25, 0, 0};
 constexpr float kSmallestCrown = 1.5f, kLargestCrown = 2.3f;
@@ -64,12 +70,16 @@ void SortOnRow(const Object& obstacle, int y) {
 
 Routine GroundGenerate::Load() {
     loaded = false;
-    co_await LoadStage(PlayingDataSaveManager::Instance()->pData.NextMap());
-    // TODO(MonsterGenerateManager): await Initialize(stageData->Map(), WarpPoint::NextMapLv + pData.dugeonLvPlus).
+    PlayingDataSave& save = PlayingDataSaveManager::Instance()->pData;
+    co_await LoadStage(save.NextMap());
+    co_await MonsterGenerateManager::Instance()->Initialize(stageData->Map(), WarpPoint::NextMapLv + save.dugeonLvPlus);
     co_await WaitUntil(
         [] { return !PlayerGenerateManager::Instance()->IsCreatingPlayer && GameMainController::ReadyPlayer(); });
     WarpPoint::NextMap.reset();
-    // TODO(PlayerAttackManager): a dead main character gets Revive(-500), then WarpToAny(pData.saveMap, "main").
+    if (const Ref<Player> player = GameMainController::ReadyPlayer(); player->charparam()->IsDead()) {
+        player->playerAtkManager()->Revive(-kHpAfterQuittingDead);
+        UseItemManager::Instance()->WarpToAny(save.saveMap, "main");
+    }
     loaded = true;
     // TODO(SubMenuManager): ShowStageName.
 }

@@ -42,6 +42,11 @@ public:
                                                 bool checkNearAnyNpc = false) const;
     /// A random free cell at most `reach` from `centre` on both axes, or else `centre`.
     Cell FreeCellAround(Cell centre, int reach) const;
+    /// The same, from `before` short of the centre up to but without `after` past it, on both axes.
+    std::optional<EmptyBlockPosi> GetEmptyBlockAround(Cell centre, int before, int after) const {
+        return GetEmptyBlock(CellRange{centre.x - before, centre.x + after},
+                             CellRange{centre.y - before, centre.y + after});
+    }
     /// A random cell of that spawn code, or else any free cell.
     Vec2 GetSpawnPoint(int spawnNum) const;
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "combat/attack/PlayerAttackManager.h"
 #include "combat/drop/DropSkillOnWalkManager.h"
 #include "combat/drop/ItemParameter.h"
 #include "combat/skill/SkillManager.h"
@@ -312,7 +313,7 @@ void MovementController::ClearNPC() {
 
 void MovementController::ClearAttack() {
     attackManager().NeedClearTargettingMonster = true;
-    // TODO(PlayerAttackManager): CheckClearTargettingMonster.
+    myPlayer().playerAtkManager()->CheckClearTargettingMonster();
 }
 
 void MovementController::ClearSkill() {

@@ -1,9 +1,11 @@
 #include "field/movement/SubMovementController.h"
 
 #include "combat/attack/AttackBase.h"
+#include "combat/attack/SubPlayerAttackManager.h"
 #include "core/GameMainController.h"
 #include "engine/object/Clock.h"
 #include "field/actor/Player.h"
+#include "field/actor/SubPlayer.h"
 #include "field/map/MapData.h"
 #include "presentation/actor/SpriteManager.h"
 #include "rules/CharacterParameter.h"
@@ -98,7 +100,7 @@ void SubMovementController::ForceResetPlayerTarget() {
 
 void SubMovementController::ClearAttack() {
     attackManager().NeedClearTargettingMonster = true;
-    // TODO(SubPlayerAttackManager): CheckClearTargettingMonster.
+    myActor().As<SubPlayer>()->playerAtkManager()->CheckClearTargettingMonster();
 }
 
 }  // namespace gf

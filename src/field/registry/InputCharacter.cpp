@@ -1,5 +1,6 @@
 #include "field/registry/InputCharacter.h"
 
+#include "combat/monster/MonsterVisionManager.h"
 #include "engine/object/Template.h"
 
 namespace gf {
@@ -32,9 +33,9 @@ Ref<Object> InputCharacter::Activate(Ref<Object> character, float emoHeight) con
     return character;
 }
 
-Ref<Object> InputCharacter::GetMonster([[maybe_unused]] bool IsAggressive, int leg) const {
+Ref<Object> InputCharacter::GetMonster(bool IsAggressive, int leg) const {
     const Ref<Object> monster = GetMonsterRaw(leg);
-    // TODO(MonsterVisionManager): that of the child "visionRange" gets IsAggressive, when there is a monster.
+    if (monster) monster->Find("visionRange")->Get<MonsterVisionManager>()->IsAggressive = IsAggressive;
     return Activate(monster, leg == 4 ? kFourLeggedMonsterEmoHeight : kMonsterEmoHeight);
 }
 

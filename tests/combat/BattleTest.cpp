@@ -1,0 +1,69 @@
+#include <fmt/format.h>
+
+#include "combat/DamageResult.h"
+#include "combat/attack/PlayerAttackManager.h"
+#include "combat/monster/MonsterGenerateManager.h"
+#include "data/master/MStage.h"
+#include "engine/base/Random.h"
+#include "rules/GameParameterHelper.h"
+#include "rules/boost/Products.h"
+#include "support/FightTest.h"
+
+namespace gf {
+namespace {
+
+/// A new character on the real maps, with real dice.
+using BattleTest = FightTest;
+
+TEST_F(BattleTest, TheFirstFieldsMonstersFallInTwoToFiveHits) {
+    Enter(MAPENUM::PUD_FLD_001);
+    ASSERT_GE(Monsters().size(), 20);
+    for (const Ref<Monster>& monster : Monsters()) {
+        int hits = 0;
+        for (float hp = monster->charparam()->hp; hp > 0;) {
+            const DamageResult hit = GameParameterHelper::Instance()->CalDamage(Hero(), *monster, ATTACK_TYPE::NORMAL,
+                                                                                Hero().bonuses(), {}, false);
+            hp -= hit.power();
+            hits += hit.power() > 0;
+        }
+        EXPECT_THAT(hits, testing::AllOf(testing::Ge(2), testing::Le(5))) << monster->charparam()->MMonster_id;
+    }
+}
+
+TEST_F(BattleTest, AKillTipsTheBodyOverAndPaysExperienceSoonAfter) {
+    const Ref<Monster> monster = EnterRing({{15, 20}})[0];
+    GameRandom().Rig({});
+    Tap(monster);
+    PlayUntil([&] { return Lost(monster) > 0; }, 10);
+    Play("shot fight.png");
+    PlayUntil([&] { return monster->charparam()->IsDead(); }, 30);
+    EXPECT_NE(monster->spriteRoot->localRotation().z, 0);
+    Play("wait 0.3\nshot kill.png\nexpect exp == 0\nexpect exp > 0 2");
+    EXPECT_FALSE(Hero().playerAtkManager()->targettingGameObject);
+    PlayUntil([&] { return !monster; }, 5);
+}
+
+TEST_F(BattleTest, AutoAttackLevelsUpOnTheFirstFieldWhichRefills) {
+    Enter(MAPENUM::PUD_FLD_001);
+    const size_t full = Monsters().size();
+    ProductAutoAtk::Instance()->isActive = true;
+    Play("wait 20\nshot field_fight.png\nexpect level >= 3 240\nwait 0.7\nshot level_up.png");
+    EXPECT_GT(Hero().charparam()->hp, Hero().charparam()->maxHp() * 0.9f);
+
+    ProductAutoAtk::Instance()->isActive = false;
+    Play(fmt::format("wait 30\nexpect monsters == {} 30", full));
+}
+
+TEST_F(BattleTest, AFieldThirtyLevelsUpIsDeadlyAndQuittingDeadReturnsToTown) {
+    EarlierVisit([this] {
+        Enter(static_cast<MAPENUM>(11));
+        ASSERT_GE(MStage::Get(11)->stageLv, 30);
+        ProductAutoAtk::Instance()->isActive = true;
+        Play("expect hp <= 0 60\nwait 1\nshot death.png\nexpect exp == 0");
+        EXPECT_EQ(Player::GettingAtkCount, 0);
+    });
+    Play("include steps/continue.play\nexpect hp >= 500 10\nexpect map != 11 10");
+}
+
+}  // namespace
+}  // namespace gf
