@@ -1,5 +1,7 @@
 #include "combat/drop/DropObject.h"
 
+#include "combat/monster/Monster.h"
+#include "combat/monster/MonsterGenerateManager.h"
 #include "core/ExClass.h"
 #include "core/GameMainController.h"
 #include "core/loop/TaskRunner.h"
@@ -96,9 +98,11 @@ DropObject::Actors DropObject::NearActor() const {
     return actors;
 }
 
-DropObject::Actors DropObject::GetNearMonster(float) const {
+DropObject::Actors DropObject::GetNearMonster(float range) const {
     Actors near;
-    // TODO(MonsterGenerateManager): each of GetAllMonster that exists, is not dead and IsNear.
+    for (const Ref<Monster>& monster : MonsterGenerateManager::Instance()->GetAllMonster()) {
+        if (monster && !monster->charparam()->IsDead() && IsNear(*monster, range)) near.push_back(monster);
+    }
     return near;
 }
 

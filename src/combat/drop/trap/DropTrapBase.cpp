@@ -29,8 +29,9 @@ void DropTrapBase::TrapDamageCore(const Actors& actors) {
             traits.atkType == ATTACK_TYPE::HEALHP ? Heal(actor) : Hurt(actor);
         }
         if (!actor->isAvalible()) continue;
-        if (traits.KnockbackPower > 0) actor->_movementManager()->KnockBack(traits.KnockbackPower, object().position());
+        // Statuses first: a short push stuns for an instant, and a running stun would shut out the trap's own.
         for (const auto& [status, seconds] : traits.infectWithStatus) actor->AddStatus(status, seconds);
+        if (traits.KnockbackPower > 0) actor->_movementManager()->KnockBack(traits.KnockbackPower, object().position());
     }
 }
 
