@@ -5,6 +5,7 @@
 #include "data/master/MMonster.h"
 #include "presentation/sound/Sound.h"
 #include "rules/CharacterParameter.h"
+#include "ui/hud/SubMenuManager.h"
 
 namespace gf {
 namespace {
@@ -44,7 +45,7 @@ void DamageResult::PlaySound(const CharacterParameter& charParameter) const {
 
 void DamageResult::PlusCombo(const CharacterParameter& charParameter) const {
     if (charParameter.baseType != BASE_TYPE::PLAYER || IsMiss() || IsLucky() || IsRecovery() || isReflect()) return;
-    // TODO(SubMenuManager): PlusCombo(power()).
+    if (const auto hud = SubMenuManager::Instance()) hud->PlusCombo(power());
 }
 
 }  // namespace gf

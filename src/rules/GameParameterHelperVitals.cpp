@@ -28,6 +28,7 @@
 #include "rules/GameParameterHelper.h"
 #include "rules/PlayingData.h"
 #include "ui/effect/WindowsManager.h"
+#include "ui/hud/SubMenuManager.h"
 #include "ui/menu/UIManager.h"
 
 namespace gf {
@@ -46,7 +47,7 @@ constexpr float kHpPerRegenPoint = 2.5f, kRegenPointsPerSp = 5, kTownRegenShare 
 int CappedAmount(float amount) { return std::min(ToInt(amount), Define::MAX_DAMAGE()); }
 
 void ReloadSpDisplay() {
-    // TODO(SubMenuManager): ReloadSkillUISP, when the hub exists.
+    if (const auto hud = SubMenuManager::Instance()) hud->ReloadSkillUISP();
 }
 
 void ShowRecovery(Ref<Actor> actor, Kind kind, float amount) {
@@ -120,7 +121,7 @@ void KillMainCharacter(Player& player) {
     Sound::Instance()->PlaySe(SE_GAME::dead);
     if (!UI_BossMenu::IsBattlingBoss) {
         player.skillManager->StopSkill();
-        // TODO(SubMenuManager): ShowReviveChoice.
+        if (const auto hud = SubMenuManager::Instance()) hud->ShowReviveChoice();
     }
     MonsterGenerateManager::Instance()->StopAllMonster();
 }

@@ -20,6 +20,7 @@
 #include "online/InternetStatus.h"
 #include "online/web/WebApiManager.h"
 #include "rules/CharacterParameter.h"
+#include "ui/hud/SubMenuManager.h"
 #include "ui/overlay/GlobalMenuManager.h"
 
 namespace gf {
@@ -83,8 +84,8 @@ bool AddGems(int id, MTEXT_NUM title, MTEXT_NUM detail) {
         NewGift(id, Text(title), Text(detail), GIFT_TYPE::GEM, kSpecialGiftGems));
 }
 
-void ShowLog([[maybe_unused]] const std::string& line) {
-    // TODO(SubMenuManager): ShowLogMessage(line), when the hub exists.
+void ShowLog(const std::string& line) {
+    if (const auto hud = SubMenuManager::Instance()) hud->ShowLogMessage(line);
 }
 
 }  // namespace
@@ -118,7 +119,7 @@ void GiftSys::fetchGiftData() {
     const Ref<Map> map = MapData::Instance()->CurrentMap;
     if ((isFirstCheck || hasDailyGift) && IsLive() && map && map->currentMap != MAPENUM::TRN_052) {
         ShowLoginBonus = false;
-        // TODO(SubMenuManager): ShowLoginBonus(0).
+        if (const auto hud = SubMenuManager::Instance()) hud->ShowLoginBonus(0);
     }
 }
 

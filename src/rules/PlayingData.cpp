@@ -27,6 +27,8 @@
 #include "rules/bonus/PartySkillData.h"
 #include "rules/boost/Products.h"
 #include "rules/boost/StoreSys.h"
+#include "ui/hud/SubMenuManager.h"
+#include "ui/hud/UI_ComboMenu.h"
 #include "ui/menu/UIManager.h"
 
 namespace gf {
@@ -47,14 +49,14 @@ int NeededExp(int level) { return DbHelperMaster::Instance()->GetLevelingData(le
 
 float Ratio(int part, int whole) { return whole == 0 ? 0 : static_cast<float>(part) / whole; }
 
-void ShowLog([[maybe_unused]] const std::string& line) {
-    // TODO(SubMenuManager): ShowLogMessage(line), when the hub exists.
+void ShowLog(const std::string& line) {
+    if (const auto hud = SubMenuManager::Instance()) hud->ShowLogMessage(line);
 }
 
 std::string ExpLine(float total, int needed) {
     const int extraExp = StoreSys::Instance()->CurrentExpPercent();
-    return Format("<color={2}>{3}</color>EXP<color={0}>{1}</color> <size=8>({4})%</size> ", ColorDefine::GET_EXP,
-                  ToInt(total), ColorDefine::GET_EXP, extraExp > 0 ? Format("[{0}%]", extraExp) : "",
+    return Format(SubMenuManager::GetExpFormat(), ColorDefine::GET_EXP, ToInt(total), ColorDefine::GET_EXP,
+                  extraExp > 0 ? Format("[{0}%]", extraExp) : "",
                   ToText(std::min(100.f, total / needed * 100), "0.00"));
 }
 
@@ -151,7 +153,7 @@ float PlayingData::CurrentHpPercent() const { return Ratio(CurrentPlayerHP, Curr
 float PlayingData::CurrentSpPercent() const { return Ratio(CurrentPlayerSP, CurrentPlayerMAXSP); }
 
 float PlayingData::CalTotalExp(float exp) {
-    const float comboPercent = 100;  // TODO(UI_ComboMenu): its expPlus.
+    const float comboPercent = UI_ComboMenu::expPlus;
     return exp * kExpFactor * (comboPercent + StoreSys::Instance()->CurrentExpPercent()) / 100;
 }
 
@@ -216,7 +218,7 @@ void PlayingData::FinishBatch(bool levelledUp) {
     UpdatePlayingStatusAfterKill();
     if (levelledUp) {
         MainCharacter().playerAtkManager()->FullRecover();
-        // TODO(SubMenuManager): PushLvUpBtn.
+        if (const auto hud = SubMenuManager::Instance()) hud->PushLvUpBtn();
     }
     ScheduleBatch();
 }

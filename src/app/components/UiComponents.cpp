@@ -9,6 +9,18 @@
 #include "ui/button/LocalData.h"
 #include "ui/effect/UIObjectManager.h"
 #include "ui/effect/WindowsManager.h"
+#include "ui/hud/SubMenuManager.h"
+#include "ui/hud/UI_ChoiceMenu.h"
+#include "ui/hud/UI_ComboMenu.h"
+#include "ui/hud/UI_LogMenu.h"
+#include "ui/hud/UI_PushMenu.h"
+#include "ui/hud/UI_QuickDetailMenu.h"
+#include "ui/hud/UI_StageNameMenu.h"
+#include "ui/hud/UI_StatusMenu.h"
+#include "ui/hud/UI_TalkMenu.h"
+#include "ui/hud/hotkey/QuickSlotDropInit.h"
+#include "ui/hud/hotkey/ShortcutMenuManager.h"
+#include "ui/hud/hotkey/UI_SkillBarMenu.h"
 #include "ui/menu/UIManager.h"
 #include "ui/menu/UI_ManagerCore.h"
 #include "ui/menu/UI_SwapMenuCore.h"
@@ -35,6 +47,18 @@ void AddUiComponents() {
     COMPONENT_TYPE(LocalData);
     COMPONENT_TYPE(UIObjectManager);
     COMPONENT_TYPE(WindowsManager);
+    COMPONENT_TYPE(SubMenuManager);
+    COMPONENT_TYPE(UI_ChoiceMenu);
+    COMPONENT_TYPE(UI_ComboMenu);
+    COMPONENT_TYPE(UI_LogMenu);
+    COMPONENT_TYPE(UI_PushMenu);
+    COMPONENT_TYPE(UI_QuickDetailMenu);
+    COMPONENT_TYPE(UI_StageNameMenu);
+    COMPONENT_TYPE(UI_StatusMenu);
+    COMPONENT_TYPE(UI_TalkMenu);
+    COMPONENT_TYPE(QuickSlotDropInit);
+    COMPONENT_TYPE(ShortcutMenuManager);
+    COMPONENT_TYPE(UI_SkillBarMenu);
     COMPONENT_TYPE(UIManager);
     COMPONENT_TYPE(UI_ManagerCore);
     COMPONENT_TYPE(UI_SwapMenuCore);

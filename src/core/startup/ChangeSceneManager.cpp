@@ -13,6 +13,7 @@
 #include "online/web/WebApiManager.h"
 #include "presentation/sound/Sound.h"
 #include "rules/GiftSys.h"
+#include "ui/hud/SubMenuManager.h"
 #include "ui/menu/UI_ManagerCore.h"
 #include "ui/overlay/GlobalMenuManager.h"
 
@@ -21,6 +22,7 @@ namespace {
 
 constexpr const char* kBackdropScene = "TerrianMap";
 constexpr float kLaunchScreenSeconds = 2;
+constexpr float kAnnouncementSeconds = 3;
 constexpr float kUncoverSeconds = 3;
 constexpr float kStuckLoadSeconds = 15;
 
@@ -41,7 +43,7 @@ void AnnounceBonusEvent() {
     if (!InternetStatus::Instance()->IsUseInternetTime()) return;
     const std::string& text = WebApiManager::Instance()->BonusExtraText();
     if (text == "NONE") return;
-    // TODO(SubMenuManager): ShowQuickAlert with the text, for 3 s.
+    if (const auto hud = SubMenuManager::Instance()) hud->ShowQuickAlert(text, kAnnouncementSeconds);
 }
 
 }  // namespace

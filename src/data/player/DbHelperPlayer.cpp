@@ -1,11 +1,14 @@
 // The user, the wallet and the item stacks.
 #include "data/player/DbHelperPlayer.h"
 
+#include "core/ColorDefine.h"
 #include "core/GameMainController.h"
 #include "data/save/PlayingDataSaveManager.h"
+#include "engine/base/Format.h"
 #include "features/item/UseItemManager.h"
 #include "field/CommonHelper.h"
 #include "field/actor/Player.h"
+#include "ui/hud/SubMenuManager.h"
 
 namespace gf {
 namespace {
@@ -18,6 +21,17 @@ constexpr int64_t kMostCoins = 2'100'000'000;
 bool EggsHatchAtOnce() {
     const auto saves = PlayingDataSaveManager::Instance();
     return saves && saves->pData.EggOn;
+}
+
+std::string GainLine(SubMenuManager& hud, const MItem& item, int count, const PlayerData* hatched) {
+    constexpr int kRareRank = 4;
+    const auto species = MMonster::Get(item.charId);
+    const bool rare = species && species->rank >= kRareRank;
+    const char* color = rare ? ColorDefine::GET_ITEM_RARE : ColorDefine::GET_ITEM_NORMAL;
+    if (!hatched) return Format(hud.GetMultipleItemFormat(), color, item.name(), count);
+    const int reborn = hatched->tPlayerCharacter->reborn;
+    const std::string name = hatched->baseMonsterData->name();
+    return Format(reborn > 0 ? hud.GetCharFormat() : hud.GetNewCharFormat(), color, name, reborn - 1, reborn);
 }
 
 }  // namespace
@@ -153,13 +167,10 @@ int DbHelperPlayer::GetItem(int itemId, int count, bool showMsg, bool forceOpenE
     if (hatched && hatched->tPlayerCharacter->isCharEquip()) {
         if (const Ref<Player> player = GameMainController::ReadyPlayer()) player->Reload();
     }
-    if (showMsg) {
-        // TODO(SubMenuManager): when the hub exists, ShowLogMessage. Hatched and reborn: GetCharFormat(colour, species
-        // name, reborn - 1, reborn); hatched and new: GetNewCharFormat(colour, species name); else
-        // GetMultipleItemFormat(colour, item name, count). GET_ITEM_RARE when the species of the item's charId has a
-        // rank above 3, else GET_ITEM_NORMAL.
+    if (const auto hud = SubMenuManager::Instance()) {
+        if (showMsg) hud->ShowLogMessage(GainLine(*hud, *item, count, hatched.get()));
+        hud->ReloadSkillUIITEMCOUNT();
     }
-    // TODO(SubMenuManager): when the hub exists, ReloadSkillUIITEMCOUNT.
     return hatched ? *characterId : stackId;
 }
 

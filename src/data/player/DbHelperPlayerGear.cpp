@@ -1,11 +1,15 @@
 // The cards and the equipment.
 #include <fmt/format.h>
 
+#include "core/ColorDefine.h"
+#include "core/ExClass.h"
 #include "core/GameMainController.h"
 #include "data/player/DbHelperPlayer.h"
+#include "engine/base/Format.h"
 #include "rules/PlayingData.h"
 #include "rules/upgrade/CardMenuHelper.h"
 #include "rules/upgrade/EquipmentMenuHelper.h"
+#include "ui/hud/SubMenuManager.h"
 #include "ui/overlay/GlobalMenuManager.h"
 
 namespace gf {
@@ -59,6 +63,12 @@ size_t PlacesFor(EQUIPMENT_TYPE type) {
     }
 }
 
+void LogGain(const std::string& name, int rank) {
+    constexpr int kRareRank = 4;
+    const char* color = rank >= kRareRank ? ColorDefine::GET_ITEM_RARE : ColorDefine::GET_ITEM_NORMAL;
+    if (const auto hud = SubMenuManager::Instance()) hud->ShowLogMessage(Format(hud->GetItemFormat(), color, name));
+}
+
 }  // namespace
 
 template <class View>
@@ -99,8 +109,7 @@ int DbHelperPlayer::GetCard(int cardId, bool showMsg) {
     DropCardLists();
     const int id = Insert(row, DB_LIST::Player);
     if (id != 0 && showMsg && row.CardData()) {
-        // TODO(SubMenuManager): when the hub exists, ShowLogMessage with GetItemFormat(colour, the card's name):
-        // GET_ITEM_RARE from rank 4, else GET_ITEM_NORMAL.
+        LogGain(row.CardData()->name(), row.CardData()->rank);
     }
     return id;
 }
@@ -168,7 +177,7 @@ int DbHelperPlayer::GetEquipment(int equipmentId, bool showMsg) {
     DropEquipmentLists();
     const int id = Insert(row, DB_LIST::Player);
     if (id != 0 && showMsg) {
-        // TODO(SubMenuManager): the same log line as for a card, with the name and rank of row.equipment().
+        LogGain(row.equipment()->name(), row.equipment()->rank);
     }
     return id;
 }
@@ -219,9 +228,10 @@ bool DbHelperPlayer::Equip(int TplayerEquipmentId, bool showMsg) {
     EquipChangeData(TplayerEquipmentId, putOn);
     if (!transaction.Commit()) return false;
 
-    if (showMsg) {
-        // TODO(SubMenuManager): when the hub exists, ShowLogMessage with "<color=" WHITE ">{0}</color>:{1}" of
-        // EquipmentMenuHelper::GetItemName(*piece) and UI_Equipped or UI_Unequipped.
+    if (const auto hud = SubMenuManager::Instance(); hud && showMsg) {
+        const MTEXT_NUM change = putOn ? MTEXT_NUM::UI_Equipped : MTEXT_NUM::UI_Unequipped;
+        hud->ShowLogMessage(Format("<color={0}>{1}</color>:{2}", ColorDefine::WHITE,
+                                   EquipmentMenuHelper::GetItemName(*piece), ExClass::Text(change)));
     }
     if (GameMainController::ReadyPlayer()) {
         PlayingData::Instance()->UpdatePlayingMainStatus();

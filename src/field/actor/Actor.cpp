@@ -7,6 +7,7 @@
 #include "core/ExClass.h"
 #include "engine/object/Clock.h"
 #include "field/actor/JumpingScript.h"
+#include "field/actor/Player.h"
 #include "field/actor/StatusEffect.h"
 #include "field/movement/MovementBase.h"
 #include "presentation/actor/CharacterAnimation4Leg.h"
@@ -17,6 +18,7 @@
 #include "presentation/sound/Sound.h"
 #include "rules/CharacterParameter.h"
 #include "rules/GameParameterHelper.h"
+#include "ui/hud/SubMenuManager.h"
 
 namespace gf {
 namespace {
@@ -94,7 +96,7 @@ int Actor::MATK() { return ToInt(GameParameterHelper::GetMagicDamage(charparam()
 
 void Actor::AddStatus(ACTOR_STATUS s, std::optional<float> overrideEffectTime) {
     if (isActorStatus(s)) return;
-    // TODO(SubMenuManager): for the main character, ShowLogMessage(EnumName(s)).
+    if (const auto hud = SubMenuManager::Instance(); hud && object().Get<Player>()) hud->ShowLogMessage(EnumName(s));
     const StatusEffect& shown = StatusEffect::Of(s);
     if (s != ACTOR_STATUS::NONE) {
         Sound::Instance()->PlaySe(shown.sound);

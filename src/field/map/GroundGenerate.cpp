@@ -20,6 +20,7 @@
 #include "presentation/effect/ParticleHelper.h"
 #include "presentation/sound/Sound.h"
 #include "rules/CharacterParameter.h"
+#include "ui/hud/SubMenuManager.h"
 
 namespace gf {
 namespace {
@@ -81,7 +82,7 @@ Routine GroundGenerate::Load() {
         UseItemManager::Instance()->WarpToAny(save.saveMap, "main");
     }
     loaded = true;
-    // TODO(SubMenuManager): ShowStageName.
+    if (const auto hud = SubMenuManager::Instance()) hud->ShowStageName();
 }
 
 Routine GroundGenerate::LoadStage(MAPENUM map) {

@@ -1,5 +1,6 @@
 #include "field/map/WarpPoint.h"
 
+#include "core/ExClass.h"
 #include "core/GameMainController.h"
 #include "data/save/PlayingDataSaveManager.h"
 #include "engine/object/Clock.h"
@@ -9,6 +10,7 @@
 #include "field/map/MapData.h"
 #include "presentation/sound/Sound.h"
 #include "rules/boost/Products.h"
+#include "ui/hud/SubMenuManager.h"
 #include "ui/menu/UIManager.h"
 
 namespace gf {
@@ -17,6 +19,7 @@ namespace {
 constexpr float kCheckSeconds = 0.5f;
 constexpr float kNoticeReach = 1;
 constexpr float kNoticeRepeatSeconds = 10;
+constexpr float kNoticeSeconds = 3;
 constexpr float kLevelsPerStep = 2.5f;
 
 }  // namespace
@@ -34,7 +37,8 @@ void WarpPoint::UpdateMe() {
 void WarpPoint::Watch(float distance, bool autoAttacking) {
     if (autoAttacking && Clock::Now() > nextMsgTime && distance <= kNoticeReach) {
         nextMsgTime = Clock::Now() + kNoticeRepeatSeconds;
-        // TODO(SubMenuManager): ShowQuickAlert(UI_ALERT_MSG_MapwarpisdisablenwhenusingAutoAttackmode, 3 seconds).
+        SubMenuManager::Instance()->ShowQuickAlert(
+            ExClass::Text(MTEXT_NUM::UI_ALERT_MSG_MapwarpisdisablenwhenusingAutoAttackmode), kNoticeSeconds);
     }
     if (autoAttacking || !warpAble) return;
     time += Clock::Delta();

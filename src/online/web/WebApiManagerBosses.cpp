@@ -14,12 +14,14 @@
 #include "online/web/WebApiManager.h"
 #include "rules/GiftSys.h"
 #include "server/Statement.h"
+#include "ui/hud/SubMenuManager.h"
 #include "ui/overlay/GlobalMenuManager.h"
 
 namespace gf {
 namespace {
 
 constexpr float kLevelsFreshSeconds = 300;
+constexpr float kAlertSeconds = 3;
 constexpr float kRankingsFreshSeconds = 900;
 /// During this hour an empty list of bosses is kept rather than asked for again.
 constexpr int kQuietHour = 4;
@@ -128,7 +130,9 @@ void WebApiManager::SendRankingBonus(const TDailyBossRankingsList& ranking) {
     const std::string title = ExClass::Text(MTEXT_NUM::UI_BOSS_Rankingreward);
     const std::string detail = Format("Rank {0} : GEM x{1}", place + 1, getGList[place]);
     if (!GiftSys::Instance()->AddGift(title, detail, GIFT_TYPE::GEM, getGList[place], key)) return;
-    // TODO(SubMenuManager): ShowQuickAlert for 3 s with title + " " + the text UI_COMMON_Get + "\n  " + detail.
+    if (const auto hud = SubMenuManager::Instance()) {
+        hud->ShowQuickAlert(title + " " + ExClass::Text(MTEXT_NUM::UI_COMMON_Get) + "\n  " + detail, kAlertSeconds);
+    }
 }
 
 void WebApiManager::ClearBossData() {

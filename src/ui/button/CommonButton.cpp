@@ -3,12 +3,14 @@
 #include <algorithm>
 
 #include "engine/base/Log.h"
+#include "engine/canvas/Box.h"
 #include "engine/canvas/widgets/ScrollView.h"
 #include "engine/object/Clock.h"
 #include "ui/UiSound.h"
 #include "ui/button/ButtonAnimation.h"
 #include "ui/button/ButtonGroup.h"
 #include "ui/button/LocalData.h"
+#include "ui/hud/SubMenuManager.h"
 
 namespace gf {
 namespace {
@@ -24,7 +26,7 @@ void Run(CommonButton::Action action) {
 }
 
 void HideQuickDetail() {
-    // TODO(SubMenuManager): HideQuickDetail, when the hub exists.
+    if (const auto hud = SubMenuManager::Instance()) hud->HideQuickDetail();
 }
 
 }  // namespace
@@ -281,19 +283,19 @@ void CommonButton::OnEndDrag(const PointerEvent& event) {
 void CommonButton::StartDrag() {
     showSpriteOnDrag = true;
     Run(SetDataOnDown);
-    // TODO(SubMenuManager): StartDrag(draggingData).
+    if (const auto hud = SubMenuManager::Instance()) hud->StartDrag(draggingData);
     MoveGhost();
 }
 
 void CommonButton::MoveGhost() {
-    // TODO(SubMenuManager): the Box of its dragObj does MoveToScreen(pos).
+    // TODO(DragObject): the Box of the hub's dragObj does MoveToScreen(pos).
 }
 
 void CommonButton::EndDragProcess() {
     showSpriteOnDrag = false;
     if (!dragOnPointerDown_) return;
     Run(DragEndAction);
-    // TODO(SubMenuManager): EndtDrag().
+    if (const auto hud = SubMenuManager::Instance()) hud->EndtDrag();
 }
 
 // The quick detail box.
@@ -303,7 +305,7 @@ void CommonButton::SetExplainText(std::string text) {
         if (nextShow && Clock::RealTime() - *nextShow <= kExplainIntervalSeconds) return;
         nextShow = Clock::RealTime();
         showQD = true;
-        // TODO(SubMenuManager): ShowQuickDetail(text), when the hub exists.
+        if (const auto hud = SubMenuManager::Instance()) hud->ShowQuickDetail(text);
     };
     pointerUpAction_force = pointerExitAction = [this] { HideExpText(); };
 }
@@ -311,7 +313,7 @@ void CommonButton::SetExplainText(std::string text) {
 void CommonButton::SetExplainText(std::shared_ptr<InventoryDataUI> data) {
     pointerDownAction = [this, data] {
         showQD = true;
-        // TODO(SubMenuManager): ShowQuickDetail(data), when the hub exists.
+        if (const auto hud = SubMenuManager::Instance()) hud->ShowQuickDetail(data);
     };
     pointerUpAction_force = HideQuickDetail;
 }

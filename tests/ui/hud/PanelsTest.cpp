@@ -1,0 +1,196 @@
+#include <fmt/format.h>
+
+#include "HudTest.h"
+#include "core/ExClass.h"
+#include "data/player/DbHelperPlayer.h"
+#include "engine/canvas/Image.h"
+#include "field/map/WarpPoint.h"
+#include "inventory/InventoryDataConnector.h"
+#include "rules/GameParameterHelper.h"
+#include "ui/button/CommonButton.h"
+#include "ui/hud/UI_ComboMenu.h"
+#include "ui/hud/UI_LogMenu.h"
+
+namespace gf {
+namespace {
+
+TEST_F(HudTest, GaugesGlideAndAreRightAfterAClosingCutsAGlideShort) {
+    EnterYard();
+    Play("tap status_menu_btn\nwait 1.5");
+    EXPECT_EQ(TextOf("hp_text"), fmt::format("{}/{}", ToInt(Stats().hp), ToInt(Stats().maxHp() + Stats().hpPlus)));
+    EXPECT_EQ(TextOf("status_menu/exp_text"), "LV 1(00.0%)");
+
+    Stats().exp = Stats().MaxExp() / 2;
+    const float half = static_cast<float>(Stats().exp) / static_cast<float>(Stats().MaxExp());
+    const float& fill = Part<Image>("exp_gauge").fill;
+    Wait(0.3f);
+    EXPECT_GT(fill, 0);
+    Play("tap status_menu_btn\ngone hp_text\nwait 0.5");
+    EXPECT_LT(fill, half);
+    EXPECT_FALSE(Saved().UI_Status_ON);
+    Play("tap status_menu_btn\nwait 0.3");
+    EXPECT_FLOAT_EQ(fill, half);
+}
+
+TEST_F(HudTest, TheMiniMapCyclesFollowsThePlayerAndOutlastsAWarp) {
+    EnterYard();  // Ten units to a cell.
+    Play("tap status_menu_btn\nwait 0.6\ntap map_btn");
+    WalkTo({17, 14});
+    EXPECT_EQ(Part<Box>("map_frame").size(), Vec2(100));
+    EXPECT_EQ(Part<Box>("map_img").anchoredPosition(), Vec2(-120, -90));
+    EXPECT_EQ(Part<Box>("player_img").anchoredPosition(), Vec2(50, 58));
+
+    Play("tap map_btn\nwait 0.2");
+    EXPECT_EQ(Part<Box>("map_img").anchoredPosition(), Vec2(0));
+    EXPECT_EQ(Part<Box>("player_img").anchoredPosition(), Vec2(170, 148));
+    EnterYard();
+    EXPECT_EQ(Part<Box>("map_frame").size(), Vec2(300));
+
+    Play("tap map_btn\nwait 0.2");
+    EXPECT_FALSE(Shown("map_img"));
+    EXPECT_EQ(Saved().UI_Status_Map_STATUS, MAP_STATUS::HIDE);
+}
+
+TEST_F(HudTest, AComboLastsTenSecondsFromItsLastHitAndItsBonusIsCapped) {
+    EnterYard();
+    Hub().PlusCombo(30);
+    Wait(8);
+    Hub().PlusCombo(12);
+    EXPECT_EQ(TextOf("combo_menu/count_text"), "2Hit");
+    EXPECT_EQ(TextOf("dmg_text"), "42 Dmg");
+    EXPECT_EQ(TextOf("combo_menu/exp_text"), "EXP2 %");
+    Wait(5.2f);
+    EXPECT_NEAR(Part<Image>("combo_menu/gauge").fill, 0.5f, 0.02f);
+
+    for (int hit = 0; hit < 120; ++hit) Hub().PlusCombo(1);
+    EXPECT_EQ(UI_ComboMenu::expPlus, 200);
+    Play("wait 10\nawait dmg_text 0\ngone dmg_text 1\nwait 0.5");
+    EXPECT_EQ(UI_ComboMenu::expPlus, 100);
+    Hub().PlusCombo(7);
+    EXPECT_EQ(TextOf("combo_menu/count_text"), "1Hit");
+    EXPECT_EQ(TextOf("dmg_text"), "7 Dmg");
+}
+
+TEST_F(HudTest, TheBannerNamesTheMapAndItsLevelAndLeaves) {
+    Enter(MAPENUM::PUD_FLD_001);
+    EXPECT_EQ(TextOf("stage_name_menu/detail"), "Monster Lv 1\n(pud_fld_001)");
+    Play("gone stage_name_menu/name 3\nwait 1");
+
+    WarpPoint::NextMapLv = 5;
+    Saved().dugeonLvPlus = 3;
+    Hub().ShowStageName();
+    Play("see \"Monster Lv 8\" 1");
+}
+
+TEST_F(HudTest, ATalkTurnsItsPagesAndThenActsOrCloses) {
+    EnterYard();
+    int acted = 0;
+    Hub().ShowTalk("A##C", [&] { ++acted; }, "Baker");
+    Wait(0.4f);
+    for (const char* page : {"A", "", "C"}) {
+        EXPECT_EQ(TextOf("msg_text"), page);
+        EXPECT_EQ(acted, 0);
+        Play("tap mask_btn");
+    }
+    EXPECT_EQ(acted, 1);
+    EXPECT_TRUE(Shown("talk_menu/name_group"));
+
+    Hub().CloseTalk();
+    Hub().ShowTalk("Straight after");
+    Play("wait 0.5\nsee \"Straight after\" 0");
+    EXPECT_FALSE(Shown("talk_menu/name_group"));
+    Play("tap mask_btn\ngone msg_text 1");
+}
+
+TEST_F(HudTest, AChoiceActsOnceAfterClosingAndMayLeadStraightToAnother) {
+    EnterYard();
+    std::string chosen;
+    const auto second = [&] {
+        Hub().ShowChoice({"x", "y", "z"}, {{}, [&] { chosen += "y"; }, [&] { chosen += "z"; }});
+    };
+    Hub().ShowChoice({"a", "b"}, {[&] { chosen += "a"; }, second});
+    EXPECT_FALSE(Part<CommonButton>("c1").enabled());
+    EXPECT_FALSE(Shown("c3"));
+
+    Play("wait 0.4\ntap c2\nawait c3\nwait 0.25");
+    EXPECT_FALSE(Shown("c1"));
+    Play("tap c3");
+    EXPECT_EQ(chosen, "");
+    Play("gone c3 1\nwait 0.5");
+    EXPECT_EQ(chosen, "z");
+}
+
+TEST_F(HudTest, TheQuickDetailBoxStaysOnScreenAndClosesAtEveryRelease) {
+    EnterYard();
+    Play("gone words\nwait 0.2");  // The day's bonus event is announced first.
+    const auto card = Owned().GetSkillDataByTPlayerCardtId(Owned().GetCard(1, false));
+    const auto record = InventoryDataConnector::DoConvertData(card);
+    record->inventoryType = INVENTORY_TYPE::CARD;
+    Part<CommonButton>("homeBtn").SetExplainText(record);
+
+    Play("down homeBtn\nwait 0.8\nshot hud_quick_detail.png");
+    EXPECT_THAT(TextOf("words"), testing::StartsWith("Flanling Card\n★\nLv.0   Rank:0\nActive : Mochi Punch\n"));
+    EXPECT_FLOAT_EQ(Part<Box>("quick_detail_menu/main_box").ScreenRect().Max().x, 300);
+    Play("up\nhold homeBtn 0.5\nwait 0.8");
+    EXPECT_FALSE(Shown("quick_detail_menu"));
+}
+
+TEST_F(HudTest, QuickAlertsPileUpAndTheLastOneSetsTheTime) {
+    EnterYard();
+    Play("gone words\nwait 0.2");
+    Hub().ShowQuickAlert("one", 1);
+    Wait(0.5f);
+    Hub().ShowQuickAlert("two", 3);
+    Wait(3);
+    EXPECT_TRUE(Shown("words"));
+    EXPECT_EQ(TextOf("words"), "one\n----------------------\ntwo");
+    Play("gone words 1");
+    Hub().ShowQuickAlert("three", 1);
+    EXPECT_EQ(TextOf("words"), "three");
+}
+
+TEST_F(HudTest, ALogKeepsTheNewestTenLines) {
+    EnterYard();
+    const Ref<Object> menu = Object::Create("log", Hub().object());
+    Object::Create("main_box", menu);
+    const auto content = Object::Create("content", menu)->Add<Label>();
+    menu->Add<ObjectPart>();
+    for (int line = 0; line <= 10; ++line) Hub().logMsg.push(std::to_string(line));
+    menu->Add<UI_LogMenu>()->Open();
+    EXPECT_EQ(content->text(), "1\n2\n3\n4\n5\n6\n7\n8\n9\n10");
+}
+
+class BusyHud : public HudTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(BusyHud, FitsItsTexts) {
+    options.language = GetParam();
+    const auto look = [this](const char* name) {
+        Play(fmt::format("wait 0.5\nfits\nshot hud_{}_{}.png", name, GetParam()));
+    };
+    ReachLobby();
+    Saved().UI_Status_ON = Saved().UI_Skill_ON = true;
+    Saved().UI_Status_Map_STATUS = MAP_STATUS::NORMAL;
+    const int card = Owned().GetCard(3, false);
+    Owned().EquipCard(card, true);
+    PlayingUIDataSave& keys = PlayingDataSaveManager::Instance()->pUiData;
+    keys.EquipShortcutSlot(card, SHORTCUT_TYPE::SKILL, 1, 1);
+    keys.EquipShortcutSlot(Owned().GetItem(1, 120, false), SHORTCUT_TYPE::ITEM, 1, 2);
+    keys.EquipShortcutSlot(Owned().GetEquipment(3, false), SHORTCUT_TYPE::EQUIP, 1, 3);
+    Enter(MAPENUM::PUD_FLD_001);
+    for (int hit = 0; hit < 128; ++hit) Hub().PlusCombo(9876);
+    Hub().PushLvUpBtn();
+    Hub().ShowStageName();
+    look("field");
+    Play("tap map_btn");
+    Hub().ShowQuickAlert(ExClass::Text(MTEXT_NUM::UI_ALERT_MSG_MapwarpisdisablenwhenusingAutoAttackmode), 0.5f);
+    look("map");
+    Play("wait 2\ntap map_btn");
+    Hub().ShowTalk(ExClass::Text(MTEXT_NUM::UI_NPC_trainingTalk6), {}, "Pudding");
+    Hub().ShowReviveChoice();
+    look("talk");
+}
+
+INSTANTIATE_TEST_SUITE_P(In, BusyHud, testing::Values("en", "ja"), [](const auto& run) { return run.param; });
+
+}  // namespace
+}  // namespace gf
