@@ -22,6 +22,7 @@
 #include "presentation/overhead/ObjectInfo.h"
 #include "rules/CharacterParameter.h"
 #include "ui/effect/WindowsManager.h"
+#include "ui/hud/SubMenuManager.h"
 #include "ui/menu/UIManager.h"
 
 namespace gf {
@@ -181,7 +182,7 @@ Routine MonsterGenerateManager::GenBoss() {
     boss->object().SetActive(false);
     co_await EndOfFrame();
     boss->object().SetActive(false);  // Culling may have shown it meanwhile.
-    // TODO(SubMenuManager): ShowBossStatusMenu(boss).
+    SubMenuManager::Instance()->ShowBossStatusMenu(boss);
     WindowsManager::Instance()->FadeIn(boss->object(), 1);
 }
 
@@ -247,7 +248,10 @@ std::shared_ptr<MSpawn> MonsterGenerateManager::InitStageTowerLevel() {
 
 std::shared_ptr<MSpawn> MonsterGenerateManager::NextSpawn() {
     const std::shared_ptr<MSpawn> group = InitStageTowerLevel();
-    // TODO(SubMenuManager): with a group and p = currentMission()->progress, ShowTowerStart(WaveAfter(p), p + 1).
+    if (group) {
+        const int cleared = currentMission()->progress;
+        SubMenuManager::Instance()->ShowTowerStart(WaveAfter(cleared), cleared + 1);
+    }
     return group;
 }
 

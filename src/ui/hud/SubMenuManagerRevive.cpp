@@ -1,4 +1,6 @@
 // What a fallen player may choose. Every way out that does not revive leads back to the choice.
+#include "combat/attack/PlayerAttackManager.h"
+#include "combat/monster/Monster.h"
 #include "core/Define.h"
 #include "core/ExClass.h"
 #include "core/GameMainController.h"
@@ -16,13 +18,16 @@ namespace {
 
 constexpr int kReviveGems = 1;
 constexpr int kTownReviveHp = 500;
+constexpr float kGraceSeconds = 2;
 
-void Revive(int) {
-    // TODO(PlayerAttackManager): the main character's Revive(-amount).
+void Revive(int amount) {
+    if (const auto player = GameMainController::ReadyPlayer()) {
+        player->playerAtkManager()->Revive(-amount);
+    }
 }
 
 void ReviveOnTheSpot() {
-    // TODO(Monster): DelayProcess for 2 s.
+    Monster::DelayProcess(kGraceSeconds);
     Revive(Define::MAX_HPSP);
 }
 

@@ -136,8 +136,31 @@ void UI_SkillBarMenu::ReadySkill(int posi, int slot) {
     const auto player = GameMainController::ReadyPlayer();
     if (!player) return;
     const auto entry = EntryAt(posi, slot);
-    // TODO(SkillManager): unless a skill is under way, disarm this position when it is armed, else arm its skill.
+    if (!player->skillManager->IsSkillActiving) {
+        if (player->skillManager->IsPreparingSkill(posi, slot)) {
+            HideSkillReady();
+        } else if (entry && entry->type == SHORTCUT_TYPE::SKILL) {
+            ShowSkillReady(posi, slot);
+        }
+    }
     if (entry) UseEntry(*entry);
+}
+
+void UI_SkillBarMenu::ShowSkillReady(int posi, int slot) {
+    const auto player = GameMainController::ReadyPlayer();
+    const std::string answer = player->skillManager->SetReadySkill(posi, slot);
+    const auto overhead = player->objInfo();
+    if (answer == SkillManager::kNotEnoughSp) {
+        overhead->ShowExtraStatus(CAL_DAMAGE_RESULT_TYPE::NO_SP, player->object());
+    } else if (!player->skillManager->IsNormalAttacking()) {
+        overhead->ShowReadySkill(answer);
+    }
+}
+
+void UI_SkillBarMenu::HideSkillReady() {
+    const auto player = GameMainController::ReadyPlayer();
+    player->objInfo()->HideReadySkill();
+    player->skillManager->ResetReadySkill();
 }
 
 void UI_SkillBarMenu::UseEntry(const TPlayerShortcutLocal& entry) {
