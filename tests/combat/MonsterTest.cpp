@@ -73,8 +73,9 @@ TEST_F(MonsterTest, AnAggressiveOneChasesWithinSixCellsAndAMenuStopsIt) {
     EXPECT_EQ(Gap(monsters[1]), 7);
     EXPECT_GT(monsters[0]->monAtkManager()->slowPercent, 0);
 
-    monsters[1]->movementController()->Teleport(15, 10);
     const Ref<Object> menu = Object::Create("menu", UIManager::Instance()->uiRoot);
+    PlayUntil([] { return UIManager::Instance()->IsOnGui(); }, 1);
+    monsters[1]->movementController()->Teleport(15, 10);
     Wait(3);
     menu->Destroy();
     Wait(0.9f);
