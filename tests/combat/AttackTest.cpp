@@ -54,6 +54,19 @@ TEST_F(AttackTest, ATappedMonsterIsMarkedWalkedToAndHitUntilTheGroundIsTapped) {
     EXPECT_FALSE(pet->playerAtkManager()->targettingGameObject);
 }
 
+TEST_F(AttackTest, ATargetThatVanishesFreesTheCharacterAndItsPet) {
+    ReachLobby();
+    Owned().EquipPet(kSecondCharacter);
+    const Ref<Monster> dummy = EnterDummies({{16, 15}})[0];
+    const Ref<AttackBase> pets = Object::FindComponent<SubPlayerAttackManager>();
+    Tap(dummy);
+    PlayUntil([&] { return Lost(dummy) > 0 && pets->inAttackRange; }, 8);
+    dummy->object().Destroy();
+    Wait(0.5f);
+    EXPECT_FALSE(Hero().playerAtkManager()->inAttackRange);
+    EXPECT_FALSE(pets->inAttackRange);
+}
+
 TEST_F(AttackTest, TheIntervalSetsThePaceAndIntervalsShorterThanASwingAreMadeUpFor) {
     const Ref<Monster> dummy = EnterDummies({{16, 15}})[0];
     const float blow = HitFirst({dummy})[0];

@@ -4,6 +4,7 @@
 #include "combat/attack/PlayerAttackManager.h"
 #include "combat/monster/MonsterGenerateManager.h"
 #include "data/master/MStage.h"
+#include "data/player/DbHelperPlayer.h"
 #include "engine/base/Random.h"
 #include "rules/GameParameterHelper.h"
 #include "rules/boost/Products.h"
@@ -11,6 +12,8 @@
 
 namespace gf {
 namespace {
+
+constexpr int kFirstWeaponPrice = 300;
 
 /// A new character on the real maps, with real dice.
 using BattleTest = FightTest;
@@ -43,12 +46,14 @@ TEST_F(BattleTest, AKillTipsTheBodyOverAndPaysExperienceSoonAfter) {
     PlayUntil([&] { return !monster; }, 5);
 }
 
-TEST_F(BattleTest, AutoAttackLevelsUpOnTheFirstFieldWhichRefills) {
+TEST_F(BattleTest, TheFirstFieldPaysLevelsAndAFirstWeaponAndRefills) {
     Enter(MAPENUM::PUD_FLD_001);
+    const int coins = Owned().GetWallet()->coin;
     const size_t full = Monsters().size();
-    ProductAutoAtk::Instance()->isActive = true;
+    ProductAutoAtk::Instance()->isActive = ProductAutoItem::Instance()->isActive = true;
     Play("wait 20\nshot field_fight.png\nexpect level >= 3 240\nwait 0.7\nshot level_up.png");
     EXPECT_GT(Hero().charparam()->hp, Hero().charparam()->maxHp() * 0.9f);
+    PlayUntil([&] { return Owned().GetWallet()->coin >= coins + kFirstWeaponPrice; }, 10 * 60);
 
     ProductAutoAtk::Instance()->isActive = false;
     Play(fmt::format("wait 30\nexpect monsters == {} 30", full));

@@ -81,6 +81,8 @@ void PlayerAttackManager::UpdateProcess() {
         CheckClickMonster();
     }
     DoSingleDamage();
+    // A servant vanishes with its boss, and "in range" would keep the character from walking.
+    if (!targettingGameObject) targetingMoster = false;
     if (!targetingMoster) inAttackRange = false;
 }
 
