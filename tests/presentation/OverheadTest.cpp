@@ -24,8 +24,10 @@ protected:
         return Object::FindActive("objectinfo(Clone)")->FindBelow(gauge)->Get<Image>()->fill;
     }
 
-    static void Hit(Kind kind, int power, bool fromMonster = false) {
-        Info().ShowDamage(DamageResult(kind, power), fromMonster, Hero(), ATTACK_TYPE::MAGIC_FIRE);
+    static void Hit(Kind kind, float power, bool fromMonster = false) {
+        DamageResult result(kind, 0);
+        result.SetPower(power);
+        Info().ShowDamage(result, fromMonster, Hero(), ATTACK_TYPE::MAGIC_FIRE);
     }
     static std::vector<std::string> Texts() {
         std::vector<std::string> texts;
@@ -72,7 +74,7 @@ TEST_F(Overhead, EachKindOfResultHasItsWordColourPlaceAndLife) {
 TEST_F(Overhead, AFlurryReusesTheOldestNumberAndSparksSparingly) {
     Hit(Kind::MISS, 0);
     EXPECT_EQ(Sparks(), 0);
-    for (const int power : {1, 2, 3, 4}) Hit(Kind::NORMAL, power);
+    for (const float power : {1.f, 2.f, 3.f, 4.8f}) Hit(Kind::NORMAL, power);
     EXPECT_THAT(Texts(), UnorderedElementsAre("miss", "2", "3", "4"));
     EXPECT_EQ(Sparks(), 1);
     Wait(0.15f);

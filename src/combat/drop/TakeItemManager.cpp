@@ -21,6 +21,7 @@
 #include "presentation/actor/EmoManager.h"
 #include "presentation/sound/Sound.h"
 #include "rules/boost/Products.h"
+#include "ui/hud/SubMenuManager.h"
 #include "ui/menu/UIManager.h"
 
 namespace gf {
@@ -30,6 +31,7 @@ constexpr float kItemReach = 2;
 constexpr float kNpcReach = 2.5f;
 constexpr int kAlways = 100;
 constexpr int kWarpPrice = 2000;
+constexpr int kGoldBoostPercent = 100;
 
 /// A full inventory still takes one more.
 bool HasRoomFor(const ItemParameter& itp) {
@@ -39,7 +41,7 @@ bool HasRoomFor(const ItemParameter& itp) {
     return !itp.item || std::ssize(owned.GetAllItem()) <= Define::maxItemCount;
 }
 
-[[maybe_unused]] std::string Introduction(const TFriedDataLocal& ally) {
+std::string Introduction(const TFriedDataLocal& ally) {
     const auto species = MMonster::Get(ally.monId);
     return Format("\n\nLV.{0} / Rank{1} / ★{2}\n   str:{3} /vit:{4} /int:{5}\n   agi:{6} /dex:{7} /luk:{8}", ally.level,
                   ally.reborn, species ? int{species->rank} : 0, ally.Str, ally.Vit, ally.Int, ally.Agi, ally.Dex,
@@ -64,7 +66,8 @@ void TakeItemManager::CheckInRangeItem() {
     if (!ObjectHelper::CheckInRange(itp.object(), object(), kItemReach)) return;
 
     if (!HasRoomFor(itp)) {
-        // TODO(SubMenuManager): ShowLogMessage of UI_ALERT_MSG_inventoryfull within "<color=red>".
+        const std::string notice = ExClass::Text(MTEXT_NUM::UI_ALERT_MSG_inventoryfull);
+        SubMenuManager::Instance()->ShowLogMessage("<color=red>" + notice + "</color>");
     } else if (GetEquipment(itp) && GetCard(itp) && GetItem(itp) && GetCoin(itp)) {
         itp.Remove();
     }
@@ -94,8 +97,9 @@ bool TakeItemManager::GetCoin(const ItemParameter& itp) {
     const bool boosted = NonProductGoldPlus::Instance()->HasEffect();
     if (!DbHelperPlayer::Instance()->UseCoin(kWalletId, -Saturate(int64_t{itp.coin} * (boosted ? 2 : 1)))) return false;
     Sound::Instance()->PlaySe(ExClass::Random<SE_ITEM>({SE_ITEM::pick_coin_1, SE_ITEM::pick_coin_2}));
-    // TODO(SubMenuManager): ShowLogMessage of GetCoinFormat with GET_COIN, itp.coin, GET_EXP and, when boosted, "[
-    // +100% ]".
+    const std::string bonus = boosted ? Format("[ +{0}% ]", kGoldBoostPercent) : "";
+    SubMenuManager& hud = *SubMenuManager::Instance();
+    hud.ShowLogMessage(Format(hud.GetCoinFormat(), ColorDefine::GET_COIN, itp.coin, ColorDefine::GET_EXP, bonus));
     return true;
 }
 
@@ -139,12 +143,19 @@ std::function<void()> TakeItemManager::GetNextAction(const Step& data) {
     return WhileAlive([this, process = found->second, data] { (this->*process)(*data); });
 }
 
-void TakeItemManager::TalkProcess(NPCData&) {
-    // TODO(SubMenuManager): ShowTalk(data.talkString(), GetNextAction(data.nextAction), "").
+void TakeItemManager::TalkProcess(NPCData& data) {
+    SubMenuManager::Instance()->ShowTalk(data.talkString(), GetNextAction(data.nextAction));
 }
 
-void TakeItemManager::ChoiceProcess(NPCData&) {
-    // TODO(SubMenuManager): unless data.choice is empty, ShowChoice of each talkString() and GetNextAction; CloseTalk.
+void TakeItemManager::ChoiceProcess(NPCData& data) {
+    std::vector<std::string> texts;
+    std::vector<std::function<void()>> actions;
+    for (const Step& option : data.choice) {
+        texts.push_back(option->talkString());
+        actions.push_back(GetNextAction(option));
+    }
+    if (!texts.empty()) SubMenuManager::Instance()->ShowChoice(texts, actions);
+    SubMenuManager::Instance()->CloseTalk();
 }
 
 void TakeItemManager::ShopProcess(NPCData& data) {
@@ -169,9 +180,10 @@ void TakeItemManager::SavePosiProcess(NPCData& data) {
 
 void TakeItemManager::SkipProcess(NPCData& data) { NPCProcess(data.nextAction); }
 
-void TakeItemManager::FriendTalkProcess(NPCData&) {
-    // TODO(SubMenuManager): ShowTalk of Introduction(*data.friendData) under its name, else "NO FRIEND DATA"; then
-    // next.
+void TakeItemManager::FriendTalkProcess(NPCData& data) {
+    const auto& ally = data.friendData;
+    SubMenuManager::Instance()->ShowTalk(ally ? Introduction(*ally) : "NO FRIEND DATA", GetNextAction(data.nextAction),
+                                         ally ? ally->name : "");
 }
 
 void TakeItemManager::AddFriend(NPCData& data) {
@@ -184,7 +196,7 @@ void TakeItemManager::AddFriend(NPCData& data) {
 }
 
 void TakeItemManager::OpenQuestResultMenu(NPCData& data) {
-    // TODO(SubMenuManager): ShowQuest(data.actionValue).
+    SubMenuManager::Instance()->ShowQuest(data.actionValue);
     NPCProcess(data.nextAction);
 }
 

@@ -1,6 +1,7 @@
 #include "presentation/overhead/DamageDisplayUi.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/ColorDefine.h"
 #include "core/Define.h"
@@ -68,7 +69,7 @@ Style StyleOf(Kind kind) {
 std::string TextOf(const DamageResult& damage) {
     if (damage.type == Kind::NO_SP) return DefineCommonText::Instance()->noSpText;
     const char* word = StyleOf(damage.type).word;
-    return word ? word : DefineUI::DamageTextCal(damage.power());
+    return word ? word : DefineUI::DamageTextCal(std::trunc(damage.power()));
 }
 
 RandomStream gRandom("floating numbers");
