@@ -7,6 +7,7 @@
 #include "field/map/WarpPoint.h"
 #include "inventory/InventoryDataConnector.h"
 #include "rules/GameParameterHelper.h"
+#include "rules/PlayingData.h"
 #include "ui/button/CommonButton.h"
 #include "ui/hud/UI_ComboMenu.h"
 #include "ui/hud/UI_LogMenu.h"
@@ -69,6 +70,15 @@ TEST_F(HudTest, AComboLastsTenSecondsFromItsLastHitAndItsBonusIsCapped) {
     Hub().PlusCombo(7);
     EXPECT_EQ(TextOf("combo_menu/count_text"), "1Hit");
     EXPECT_EQ(TextOf("dmg_text"), "7 Dmg");
+}
+
+TEST_F(HudTest, RealHitsBuildAComboThatRaisesExperience) {
+    Enter(MAPENUM::PUD_FLD_001);
+    const float plain = PlayingData::CalTotalExp(100);
+    Play("tap status_menu_btn\ntap auto_btn\nsee 3Hit 60\nwait 0.1\nshot hud_fight.png");
+    EXPECT_GT(UI_ComboMenu::TotalDamage, 0);
+    EXPECT_GT(PlayingData::CalTotalExp(100), plain);
+    Play("see \"LV 2(\" 120");
 }
 
 TEST_F(HudTest, TheBannerNamesTheMapAndItsLevelAndLeaves) {
