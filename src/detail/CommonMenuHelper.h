@@ -1,10 +1,14 @@
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/GlobalEnum.h"
 #include "core/Singleton.h"
+#include "data/Records.h"
+#include "engine/object/Object.h"
 
 namespace gf {
 
@@ -40,6 +44,32 @@ public:
     static void SkillHeaderAdd(RowLines& outList, int type, MTEXT_NUM TextCode);
     static void SkillHeaderAdd(RowLines& outList, int type, const std::string& text);
     static std::string AddRedColorCode(const std::string& text) { return "<color=red>" + text + "</color>"; }
+    static std::string GetNewLine() { return "\n"; }
+
+    /// Adds a row object for each line. `onBuySkill` runs after a purchase row has tried to fill `buySlot`.
+    static void InitContent(Ref<Object> parent, const RowLines& cardEff, std::function<void()> onBuySkill = {},
+                            int buySlot = 0);
+    /// Adds a button. One that is not active is pale and deaf, and shows `inActiveText`.
+    static void InitCommonBtn(Ref<Object> root, const std::string& Text, std::function<void()> action,
+                              std::optional<Color> color = {}, bool isActive = true,
+                              const std::string& inActiveText = "none", bool isDefaultClick = false);
+    /// Of the children "1" to "6", shows those up to the rank.
+    static void ShowStars(Ref<Object> stars, int rank);
+
+    /// The pieces in the item's first stack.
+    static int OwnedCount(int itemId);
+    /// "Owned:12", in red when that is too few.
+    static std::string StockText(int owned, int needed);
+    static std::string GetCurrentMoneyText(int price);
+    /// Says that the item is needed, and offers to open its shop over the open windows.
+    static void OfferItemShop(const MItem& needed);
+
+    /// Stretches a panel over its parent, but for that much at the top and at the bottom.
+    static void SetDetailToFullScreen(Ref<Object> baseOB, float minusSize);
+    // Both send the scroll views below the object to their top. The first freezes those whose content fits, the second
+    // all of them.
+    static Routine InitScroll(Ref<Object> root);
+    static Routine StopScroll(Ref<Object> root);
 };
 
 }  // namespace gf

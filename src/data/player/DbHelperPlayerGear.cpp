@@ -5,6 +5,7 @@
 #include "core/ExClass.h"
 #include "core/GameMainController.h"
 #include "data/player/DbHelperPlayer.h"
+#include "detail/CommonMenuHelper.h"
 #include "engine/base/Format.h"
 #include "rules/PlayingData.h"
 #include "rules/upgrade/CardMenuHelper.h"
@@ -77,9 +78,7 @@ bool DbHelperPlayer::Rankup(const View& base, const View& material, int price) {
     if (!needed || base.GetTPlayerDataID() == material.GetTPlayerDataID()) return false;
     const auto stack = LeftItem(needed->itemId);
     if (!stack || stack->tPlayerData->count <= 0) {
-        // TODO(InventoryShopManager): ShowAlert with UI_ALERT_MSG_LevelupErrMsgItemRequire(needed's name), no title and
-        // its picture. Yes sets TakeItemManager's ShopId to its itemId and calls UIManager's OpenShopMenu_(false); no
-        // does nothing.
+        if (GlobalMenuManager::Instance()) CommonMenuHelper::OfferItemShop(*needed);
         return false;
     }
     if (const auto wallet = GetWallet(); !wallet || wallet->coin < price) {

@@ -5,6 +5,7 @@
 #include "core/GameMainController.h"
 #include "data/player/DbHelperPlayer.h"
 #include "data/save/PlayingDataSaveManager.h"
+#include "detail/helper/ItemDetailHelperBase.h"
 #include "engine/base/Format.h"
 #include "engine/canvas/Label.h"
 #include "field/actor/Player.h"
@@ -170,7 +171,7 @@ void UI_SkillBarMenu::UseEntry(const TPlayerShortcutLocal& entry) {
     } else if (entry.type == SHORTCUT_TYPE::EQUIP) {
         DbHelperPlayer::Instance()->Equip(entry.targetId, true);
         GameMainController::ReadyPlayer()->spriteManager->RefreshEquipment();
-        // TODO(ItemDetailHelperBase): ReloadAllDataStatic, without quick load or callback.
+        ItemDetailHelperBase::ReloadAllDataStatic(/*quickLoad=*/false);
         Reload();
     }
 }

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "detail/rankup/UpgradeMenuCoreManagerNew.h"
+
+namespace gf {
+
+class UpgradeCardMenuManagerNew : public UpgradeMenuCoreManagerNew {
+public:
+    UpgradeCardMenuManagerNew();
+
+protected:
+    Routine DoRankupEquipment(int baseTplayerId, int targetTplayerid, std::function<void()> done) override;
+    void ReloadEquipmentData() override;
+};
+
+}  // namespace gf
