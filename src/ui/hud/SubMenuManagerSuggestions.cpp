@@ -5,6 +5,7 @@
 #include "data/player/DbHelperPlayer.h"
 #include "data/save/PlayingDataSaveManager.h"
 #include "engine/base/Format.h"
+#include "features/item/UseItemManager.h"
 #include "online/InternetStatus.h"
 #include "rules/boost/AdsManager.h"
 #include "rules/boost/Products.h"
@@ -122,10 +123,10 @@ void SubMenuManager::Suggest(std::string text, SpritePtr picture, std::function<
     extraPush->pointerUpAction = [=] { GlobalMenuManager::Instance()->ShowAlert(text, "", picture, yes, hide); };
 }
 
-Routine SubMenuManager::OpenInvenWithGacha(int) {
+Routine SubMenuManager::OpenInvenWithGacha(int tplayeritemId) {
     UIManager::Instance()->CloseAllMenu();
     // TODO(InventoryManagerBase): await UIManager's OpenItemMenu.
-    // TODO(UseItemManager): then UseItem(tplayeritemId) once, with no callback or target, not in training.
+    UseItemManager::Instance()->UseItem(tplayeritemId);
     co_return;
 }
 

@@ -8,6 +8,7 @@
 #include "detail/helper/ItemDetailHelperBase.h"
 #include "engine/base/Format.h"
 #include "engine/canvas/Label.h"
+#include "features/item/UseItemManager.h"
 #include "field/actor/Player.h"
 #include "presentation/actor/SpriteManager.h"
 #include "presentation/overhead/ObjectInfo.h"
@@ -166,8 +167,7 @@ void UI_SkillBarMenu::HideSkillReady() {
 
 void UI_SkillBarMenu::UseEntry(const TPlayerShortcutLocal& entry) {
     if (entry.type == SHORTCUT_TYPE::ITEM) {
-        // TODO(UseItemManager): UseItem(entry.targetId) once, with no target, not in training; its callback runs
-        // ReloadItemCount while the bar is alive.
+        UseItemManager::Instance()->UseItem(entry.targetId, WhileAlive([this](bool) { ReloadItemCount(); }));
     } else if (entry.type == SHORTCUT_TYPE::EQUIP) {
         DbHelperPlayer::Instance()->Equip(entry.targetId, true);
         GameMainController::ReadyPlayer()->spriteManager->RefreshEquipment();
