@@ -89,6 +89,13 @@ TEST_F(HotKeys, ThePopupEmptiesMovesAndFillsEitherSet) {
         "fits\nshot hud_hot_key_popup.png\ntap slot1/del_btn\nwait 0.5\ntap slot7\nsee \"「Orange Syrup」\"\nwait 0.5");
     EXPECT_EQ(Filled(), "37");
     EXPECT_EQ(UIManager::Instance()->uiRoot->ChildCount(), 0);
+
+    Keys().EquipShortcutSlot(card, SHORTCUT_TYPE::SKILL, 1, 1);
+    openPopup();
+    Play("tap slot_posi_group/commonBtn[1]\nwait 0.5\ntap slot4\nwait 0.5");
+    EXPECT_EQ(Filled(), "137");
+    Play("tap skill_menu/toggle\nwait 0.2");
+    EXPECT_EQ(Filled(), "4");
 }
 
 }  // namespace

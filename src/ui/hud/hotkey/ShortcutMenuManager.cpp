@@ -80,7 +80,13 @@ Routine ShortcutMenuManager::ReloadShortcut() {
 void ShortcutMenuManager::InitSetButtons() {
     const Ref<Object> group = parts->Get("slot_posi_group");
     if (group->ChildCount() > 0) return;
-    // TODO(CommonMenuHelper): InitCommonBtn for the sets 1 and 2, which set currentSlot and run ReloadShortcut.
+    for (const int slot : {1, 2}) {
+        const auto choose = [this, slot] {
+            currentSlot = slot;
+            StartRoutine(ReloadShortcut());
+        };
+        CommonMenuHelper::InitCommonBtn(group, ToText(slot), choose, {}, true, "none", slot == currentSlot);
+    }
     ExClass::AddOrReplaceComponent<ButtonGroup>(group);
 }
 
