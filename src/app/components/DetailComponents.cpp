@@ -1,6 +1,7 @@
 #include "app/ComponentTypes.h"
 #include "detail/ButtonRow.h"
 #include "detail/ItemDetailManager.h"
+#include "detail/character/UserBoxManager.h"
 #include "engine/object/ComponentTable.h"
 
 namespace gf {
@@ -9,6 +10,7 @@ void AddDetailComponents() {
     // The classes of src/detail.
     COMPONENT_TYPE(ButtonRow);
     COMPONENT_TYPE(ItemDetailManager);
+    COMPONENT_TYPE(UserBoxManager);
 }
 
 }  // namespace gf

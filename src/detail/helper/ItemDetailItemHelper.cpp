@@ -18,7 +18,7 @@ Routine ItemDetailItemHelper::DoUseItem(Record record) {
     const Ref<UseItemManager> items = UseItemManager::Instance();
     if (!items) co_return ReloadAllData(true);
     const auto used = std::make_shared<std::optional<bool>>();
-    // TODO(UseItemManager): items->UseItem(record->inventoryId, [used](bool result) { *used = result; }), count 1.
+    items->UseItem(record->inventoryId, [used](bool result) { *used = result; });
     co_await WaitUntil([used] { return used->has_value(); });
     if (!**used) co_return;
     co_await NextFrame();

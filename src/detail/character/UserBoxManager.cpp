@@ -1,0 +1,44 @@
+#include "detail/character/UserBoxManager.h"
+
+#include "data/player/DbHelperPlayer.h"
+#include "engine/canvas/widgets/InputField.h"
+#include "ui/button/CommonButton.h"
+
+namespace gf {
+
+void UserBoxManager::OnEnable() {
+    if (const Ref<Object> field = object().Find("name/InputField"); field && !ipf) ipf = field->Get<InputField>();
+    if (!ipf) return;
+    Bind(editBtn, "name/editBtn", &UserBoxManager::Edit);
+    Bind(saveBtn, "name/saveBtn", &UserBoxManager::SaveName);
+    Bind(cancelBtn, "name/cancelBtn", &UserBoxManager::CancelEditName);
+    ipf->onSubmit = [this](const std::string&) { SaveName(); };
+    CancelEditName();
+}
+
+void UserBoxManager::Bind(Ref<Object>& button, std::string_view path, void (UserBoxManager::*action)()) {
+    if (!button) button = object().Find(path);
+    button->Get<CommonButton>()->pointerUpAction = [this, action] { (this->*action)(); };
+}
+
+void UserBoxManager::Edit() { SetEditing(true); }
+
+void UserBoxManager::SaveName() {
+    DbHelperPlayer::Instance()->UpdateName(ipf->text());
+    CancelEditName();  // Shows what is stored, which is the old name when the write failed.
+}
+
+void UserBoxManager::CancelEditName() {
+    ipf->SetText(TUserData::UserName());
+    SetEditing(false);
+}
+
+void UserBoxManager::SetEditing(bool editing) {
+    ipf->interactable = editing;
+    editing ? ipf->Focus() : ipf->Unfocus();
+    editBtn->SetActive(!editing);
+    saveBtn->SetActive(editing);
+    cancelBtn->SetActive(editing);
+}
+
+}  // namespace gf
