@@ -80,6 +80,13 @@ Routine InventoryDataConnector::GetInventoryData(INVENTORY_TYPE invType,
     co_await NextFrame();
 }
 
+RecordPtr InventoryDataConnector::MainCharacterOf(const Rows<InventoryDataUI>& records) {
+    const auto main = std::ranges::find_if(records, [](const RecordPtr& record) {
+        return record->playerData && record->playerData->tPlayerCharacter->isCharEquip();
+    });
+    return main != records.end() ? *main : nullptr;
+}
+
 RecordPtr InventoryDataConnector::DoConvertData(const std::shared_ptr<ItemData>& data) {
     if (!data || !data->item) return nullptr;
     const auto record = std::make_shared<InventoryDataUI>();

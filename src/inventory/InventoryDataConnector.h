@@ -14,6 +14,9 @@ public:
     static Routine GetInventoryData(INVENTORY_TYPE invType, std::function<void(Rows<InventoryDataUI>)> response,
                                     int shopId = 1);
 
+    /// None when it is not among them.
+    static RecordPtr MainCharacterOf(const Rows<InventoryDataUI>& records);
+
     // Each conversion gives none for a missing row, or for one whose master row is missing.
 
     // These leave the type to the caller.

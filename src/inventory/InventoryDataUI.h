@@ -22,6 +22,7 @@ struct FilterTag {
 
     template <NamedEnum E>
     FilterTag(E member) : kind(&EnumTableOf(member)), value(static_cast<int>(member)) {}
+    FilterTag(const EnumTable& enumeration, int member) : kind(&enumeration), value(member) {}
     bool operator==(const FilterTag&) const = default;
 };
 

@@ -114,7 +114,7 @@ void StrikeMonster(Actor& actor, float minusHp) {
 
 void KillMainCharacter(Player& player) {
     // TODO(OtherPlayerDataController): DeadMode of myOnlineController, if there is one.
-    // TODO(InventoryManagerBase): UIManager's DeadProcess.
+    if (const Ref<UIManager> menus = UIManager::Instance()) menus->DeadProcess();
     player.movementController()->StopPlayer();
     PlayingDataSaveManager::Instance()->Save();
     FallOver(player);

@@ -161,7 +161,7 @@ void TakeItemManager::ChoiceProcess(NPCData& data) {
 void TakeItemManager::ShopProcess(NPCData& data) {
     ShopId = data.actionValue;
     UIManager::Instance()->CloseAllMenu();
-    // TODO(InventoryManagerBase): start UIManager's OpenShopMenu(true).
+    UIManager::Instance()->OpenShopMenu_(true);
 }
 
 void TakeItemManager::CloseProcess(NPCData&) {

@@ -9,6 +9,7 @@
 #include "presentation/sprite/SpriteStore.h"
 #include "rules/CharacterParameter.h"
 #include "ui/button/CommonButton.h"
+#include "ui/menu/UIManager.h"
 
 namespace gf {
 namespace {
@@ -34,7 +35,7 @@ void CharPreview::SetByCurrentEquip(bool clickable) {
                           WornId(EQUIPMENT_TYPE::GUARD), clickable));
 }
 
-Routine CharPreview::InitChar(int monid, int hatid, int weaponid, int guardid, [[maybe_unused]] bool clickAble) {
+Routine CharPreview::InitChar(int monid, int hatid, int weaponid, int guardid, bool clickAble) {
     const std::shared_ptr<MMonster> species = MMonster::Get(monid);
     if (!species) co_return;
     ShowBody(species->leg, co_await CharacterSheets::Load(monid));
@@ -45,7 +46,8 @@ Routine CharPreview::InitChar(int monid, int hatid, int weaponid, int guardid, [
     ObjectPart& parts = *ExClass::Parts(object());
     parts.Get<Image>("frame_img")->sprite = SpriteStore::Instance()->GetUiSprite("iconframe", species->rank);
     parts.Get<CommonButton>("frame_img")->ResetAction();
-    // TODO(InventoryManagerBase): when clickAble, that button's pointerUpAction starts UIManager's OpenStatusMenu.
+    if (clickAble)
+        parts.Get<CommonButton>("frame_img")->pointerUpAction = [] { UIManager::Open(&UIManager::OpenStatusMenu); };
     for (int star = 1; star <= kStars; ++star) parts.Get("s" + std::to_string(star))->SetActive(species->rank >= star);
 }
 

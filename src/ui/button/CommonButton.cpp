@@ -6,6 +6,7 @@
 #include "engine/canvas/Box.h"
 #include "engine/canvas/widgets/ScrollView.h"
 #include "engine/object/Clock.h"
+#include "inventory/drag/DragObject.h"
 #include "ui/UiSound.h"
 #include "ui/button/ButtonAnimation.h"
 #include "ui/button/ButtonGroup.h"
@@ -288,7 +289,7 @@ void CommonButton::StartDrag() {
 }
 
 void CommonButton::MoveGhost() {
-    // TODO(DragObject): the Box of the hub's dragObj does MoveToScreen(pos).
+    if (const auto hub = SubMenuManager::Instance()) hub->dragObj->object().Get<Box>()->MoveToScreen(pos);
 }
 
 void CommonButton::EndDragProcess() {

@@ -10,6 +10,7 @@
 #include "features/boss/UI_BossMenu.h"
 #include "field/actor/Player.h"
 #include "field/map/WarpPoint.h"
+#include "inventory/drag/DragObject.h"
 #include "online/InternetStatus.h"
 #include "online/web/WebApiManager.h"
 #include "rules/GiftSys.h"
@@ -73,7 +74,7 @@ void SubMenuManager::OnCreate() {
     Find(quest_view_btn, "quest_view_btn");
     Find(homeBtn, "homeBtn");
     Find(closeBtn, "closeBtn");
-    // TODO(DragObject): Find(dragObj, "dragObj"), and hide it.
+    Find(dragObj, "dragObj");
     ScreenShotLayOut = object().Get<ObjectPart>()->Get("screen_shot");
 
     for (const auto& button : {closeBtn, extraPush, ShareBtn}) ExClass::Off(button);

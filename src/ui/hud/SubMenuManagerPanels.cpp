@@ -4,6 +4,7 @@
 #include "engine/base/Format.h"
 #include "field/actor/Player.h"
 #include "field/movement/MovementController.h"
+#include "inventory/drag/DragObject.h"
 #include "ui/hud/SubMenuManager.h"
 #include "ui/hud/UI_ChoiceMenu.h"
 #include "ui/hud/UI_ComboMenu.h"
@@ -105,12 +106,11 @@ void SubMenuManager::HideQuickDetail() {
 
 void SubMenuManager::StartDrag(std::shared_ptr<InventoryDataUI> data) {
     if (!data) return;
-    // TODO(DragObject): show dragObj, and its SetDragObject(data).
+    ExClass::On(dragObj);
+    dragObj->SetDragObject(std::move(data));
 }
 
-void SubMenuManager::EndtDrag() {
-    // TODO(DragObject): hide dragObj.
-}
+void SubMenuManager::EndtDrag() { ExClass::Off(dragObj); }
 
 std::string SubMenuManager::GetCoinFormat() {
     return Cached(getCoinFormat_, "<color={0}>{1}</color>", MTEXT_NUM::UI_Coin, " <color={2}>{3}</color>");

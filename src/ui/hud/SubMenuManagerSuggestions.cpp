@@ -56,8 +56,14 @@ std::shared_ptr<ItemData> PickEggOrBox() {
 
 bool IsLive() { return InternetStatus::Instance()->IsOnline() && InternetStatus::Instance()->IsUseInternetTime(); }
 
-void OpenTabOf(Neglected) {
-    // TODO(InventoryManagerBase): UIManager's OpenCharMenu, OpenEquipMenu, OpenCardMenu or OpenSkillMenu(true, false).
+void OpenTabOf(Neglected topic) {
+    switch (topic) {
+        case Neglected::Character: return UIManager::Open(&UIManager::OpenCharMenu);
+        case Neglected::Equipment: return UIManager::Open(&UIManager::OpenEquipMenu);
+        case Neglected::Cards: return UIManager::Open(&UIManager::OpenCardMenu);
+        case Neglected::Skills: return UIManager::Open(&UIManager::OpenSkillMenu, true, false);
+        case Neglected::Nothing: return;
+    }
 }
 
 }  // namespace
@@ -125,9 +131,8 @@ void SubMenuManager::Suggest(std::string text, SpritePtr picture, std::function<
 
 Routine SubMenuManager::OpenInvenWithGacha(int tplayeritemId) {
     UIManager::Instance()->CloseAllMenu();
-    // TODO(InventoryManagerBase): await UIManager's OpenItemMenu.
+    co_await UIManager::Instance()->OpenItemMenu();
     UseItemManager::Instance()->UseItem(tplayeritemId);
-    co_return;
 }
 
 }  // namespace gf

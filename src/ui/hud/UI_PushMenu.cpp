@@ -11,6 +11,7 @@
 #include "rules/PlayingData.h"
 #include "rules/boost/Products.h"
 #include "ui/button/CommonButton.h"
+#include "ui/menu/UIManager.h"
 
 namespace gf {
 namespace {
@@ -55,11 +56,11 @@ void UI_PushMenu::OnCreate() {
     }
 
     lvupBtn->pointerUpAction = [this] {
-        // TODO(InventoryManagerBase): start UIManager's OpenStatusMenu.
+        UIManager::Open(&UIManager::OpenStatusMenu);
         ExClass::Off(lvupBtn);
     };
     giftBtn->pointerUpAction = [this] {
-        // TODO(InventoryManagerBase): start UIManager's OpenGiftMenu.
+        UIManager::Open(&UIManager::OpenGiftMenu);
         ExClass::Off(giftBtn);
     };
     EnableLayouts(false);

@@ -5,6 +5,7 @@
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/object/Clock.h"
 #include "ui/effect/WindowsManager.h"
+#include "ui/menu/UIManager.h"
 #include "ui/overlay/UI_AlertMenu.h"
 #include "ui/overlay/UI_FocusMenu.h"
 #include "ui/overlay/UI_LockScreen.h"
@@ -73,8 +74,10 @@ Routine GlobalMenuManager::ShowNotEnoughAlertIE(MTEXT_NUM GemOrCoin, Action over
     co_await ShowAlertIE(Format(pattern, ExClass::Text(GemOrCoin)), "", nullptr, overrideYes, overrideNo);
 }
 
-void GlobalMenuManager::OpenStoreOf([[maybe_unused]] MTEXT_NUM currency) {
-    // TODO(InventoryManagerBase): StartRoutine of UIManager's OpenCoinStoreMenu for UI_Coin, OpenStoreMenu for UI_Gem.
+void GlobalMenuManager::OpenStoreOf(MTEXT_NUM currency) {
+    if (!UIManager::Instance()) return;
+    if (currency == MTEXT_NUM::UI_Coin) UIManager::Open(&UIManager::OpenCoinStoreMenu, nullptr);
+    if (currency == MTEXT_NUM::UI_Gem) UIManager::Instance()->OpenStoreMenu_();
 }
 
 void GlobalMenuManager::ShowLockMsg(Action callback) {

@@ -9,6 +9,7 @@
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Label.h"
 #include "inventory/InventoryDataUI.h"
+#include "inventory/InventoryManagerBase.h"
 #include "presentation/animation/SpriteSheetGroupPlayer.h"
 #include "ui/button/ButtonGroup.h"
 #include "ui/button/CommonButton.h"
@@ -42,9 +43,7 @@ void AnnounceAssigned(const InventoryDataUI& record) {
     ExClass::RunRoutine(record.GetIcon([text](SpritePtr icon) { QuickPopup::Show(text, icon); }));
 }
 
-void OutdateSkillTab() {
-    // TODO(InventoryManagerBase): set IsDataChange for INVENTORY_TYPE::SKILL.
-}
+void OutdateSkillTab() { InventoryManagerBase::IsDataChange[INVENTORY_TYPE::SKILL] = true; }
 
 }  // namespace
 

@@ -1,0 +1,23 @@
+#include "inventory/tabs/InventoryItemManager.h"
+
+#include "core/ExClass.h"
+#include "inventory/InventoryDataConnector.h"
+
+namespace gf {
+
+Routine InventoryItemManager::SetUp() {
+    NormalMenuMode();
+    InitTitle(MTEXT_NUM::UI_MENU_Item);
+    InitLabel(ExClass::Text(MTEXT_NUM::UI_MENU_Status), ExClass::Text(MTEXT_NUM::UI_MENU_LABEL_Inventory));
+    return CommonInit(kCellsPerPage);
+}
+
+Routine InventoryItemManager::DoInitTopContent(Records) {
+    co_await InventoryDataConnector::GetInventoryData(INVENTORY_TYPE::CHARACTER, [](const Records& characters) {
+        [[maybe_unused]] const Record main = InventoryDataConnector::MainCharacterOf(characters);
+        // TODO(ItemDetailCharacterHelper): CoreSetEquippingcharbox(CharacterBox(), main, no pets, clickable, no area).
+    });
+    co_await NextFrame();
+}
+
+}  // namespace gf
