@@ -6,6 +6,7 @@
 #include "core/pool/PoolBase.h"
 #include "data/db/DbInstance.h"
 #include "detail/CommonMenuHelper.h"
+#include "detail/ItemDetailManager.h"
 #include "engine/base/Format.h"
 #include "engine/canvas/Label.h"
 #include "engine/canvas/layout/GridLayout.h"
@@ -68,7 +69,7 @@ Routine InventoryManagerBase::CommonInit(int itemPerPage) {
 
 void InventoryManagerBase::OnUpdate() {
     if (!IsIdle() || !IsDataChange[invType()]) return;
-    // TODO(ItemDetailManager): return while IsShowingDetail(invType()).
+    if (ItemDetailManager::Instance()->IsShowingDetail(invType())) return;
     IsDataChange[invType()] = false;
     reloading_ = StartRoutine(ReLoad());
 }
@@ -134,6 +135,7 @@ void InventoryManagerBase::AddMiddleButton(MTEXT_NUM label, std::function<void()
     const Ref<Object> group = parts()->Get("mid_menu_group");
     group->SetActive(true);
     CommonMenuHelper::InitCommonBtn(group, ExClass::Text(label), WhileAlive(std::move(action)));
+    group->Children().back()->Get<Box>()->ownSize = {};  // The buttons share the group's room.
 }
 
 Ref<Object> InventoryManagerBase::CharacterBox() {
@@ -263,9 +265,8 @@ Routine InventoryManagerBase::InitScroll() {
     ScrollRectControlHelper::LockAllScroll(object());
 }
 
-void InventoryManagerBase::ViewItemDetail([[maybe_unused]] Record data) {
-    if (processing) return;
-    // TODO(ItemDetailManager): ShowDetail(data, false).
+void InventoryManagerBase::ViewItemDetail(Record data) {
+    if (!processing) ItemDetailManager::Instance()->ShowDetail(std::move(data), false);
 }
 
 // Drag and drop.

@@ -4,6 +4,7 @@
 #include "core/GameMainController.h"
 #include "data/player/DbHelperPlayer.h"
 #include "data/save/PlayingDataSaveManager.h"
+#include "detail/helper/ItemDetailHelperBase.h"
 #include "engine/base/Strings.h"
 #include "engine/canvas/Label.h"
 #include "field/actor/Player.h"
@@ -13,7 +14,6 @@
 #include "presentation/actor/SpriteManager.h"
 #include "presentation/animation/SpriteSheetGroupPlayer.h"
 #include "presentation/sound/Sound.h"
-#include "rules/PlayingData.h"
 #include "ui/button/CommonButton.h"
 #include "ui/hud/SubMenuManager.h"
 #include "ui/menu/UIManager.h"
@@ -35,13 +35,6 @@ std::string CaptionOf(DropArea::DropType type) {
         case RemoveEquip: return ExClass::Text(UI_COMMON_Unequip);
     }
     return "";
-}
-
-void ReloadPlayerData() {
-    // TODO(ItemDetailHelperBase): ReloadAllDataStatic(false, no callback) does this.
-    if (!GameMainController::ReadyPlayer()) return;
-    PlayingData::Instance()->Reload();
-    SubMenuManager::Instance()->ReloadSkillUI();
 }
 
 }  // namespace
@@ -81,7 +74,7 @@ void DropArea::EquipProcess(const InventoryDataUI& data) {
     if (dropType == EquipSlot) return PutOnHotKey(data, SHORTCUT_TYPE::EQUIP);
     if (dropType != EquipOrUse && dropType != RemoveEquip) return;
     DbHelperPlayer::Instance()->Equip(data.inventoryId, true);
-    ReloadPlayerData();
+    ItemDetailHelperBase::ReloadAllDataStatic(/*quickLoad=*/false);
     if (const Ref<Player> player = GameMainController::ReadyPlayer()) player->spriteManager->RefreshEquipment();
     Finish(this, INVENTORY_TYPE::EQUIPMENT);
 }
@@ -89,7 +82,7 @@ void DropArea::EquipProcess(const InventoryDataUI& data) {
 void DropArea::CardProcess(const InventoryDataUI& data) {
     if (dropType != EquipOrUse && dropType != RemoveEquip) return;
     DbHelperPlayer::Instance()->EquipCard(data.inventoryId, dropType == EquipOrUse);
-    ReloadPlayerData();
+    ItemDetailHelperBase::ReloadAllDataStatic(/*quickLoad=*/false);
     Finish(this, INVENTORY_TYPE::CARD);
 }
 
@@ -111,6 +104,7 @@ void DropArea::PutOnHotKey(const InventoryDataUI& data, SHORTCUT_TYPE type) {
 }
 
 void DropArea::CharProcess(const InventoryDataUI& data) {
+    if (dropType != EquipMainChar) return;
     processing = true;
     UIManager::Instance()->StartRoutine(CharProcessIE(this, data.inventoryId));
 }
@@ -127,7 +121,7 @@ Routine DropArea::CharProcessIE(Ref<DropArea> area, int characterId) {
         PlayerGenerateManager::Instance()->overridePosi = previous->object().position();
         previous->object().Destroy();
         co_await EndOfFrame();
-        ReloadPlayerData();
+        ItemDetailHelperBase::ReloadAllDataStatic(/*quickLoad=*/false);
         co_await EndOfFrame();
         co_await EndOfFrame();
         co_await PlayerGenerateManager::Instance()->DoCreatePlayer();
@@ -138,7 +132,7 @@ Routine DropArea::CharProcessIE(Ref<DropArea> area, int characterId) {
 
 Routine DropArea::PetProcessIE(Ref<DropArea> area, int characterId) {
     DbHelperPlayer::Instance()->EquipPet(characterId);
-    ReloadPlayerData();
+    ItemDetailHelperBase::ReloadAllDataStatic(/*quickLoad=*/false);
     co_await PlayerGenerateManager::Instance()->CreateSubPlayer();
     Finish(area, INVENTORY_TYPE::CHARACTER);
 }

@@ -20,6 +20,10 @@ public:
     void OnPointerEnter(const PointerEvent&) override;
     void OnPointerExit(const PointerEvent&) override;
 
+    // Each acts only on its own drop types.
+    void CharProcess(const InventoryDataUI& data);
+    void PetProcess(const InventoryDataUI& data);
+
     /// Busy with a drop, and taking no other.
     bool processing = false;
     /// For EquipSlot, the hot-key position.
@@ -41,8 +45,6 @@ private:
     void CardProcess(const InventoryDataUI& data);
     void SkillProcess(const InventoryDataUI& data);
     void ItemProcess(const InventoryDataUI& data);
-    void CharProcess(const InventoryDataUI& data);
-    void PetProcess(const InventoryDataUI& data);
     void PutOnHotKey(const InventoryDataUI& data, SHORTCUT_TYPE type);
 
     // These run on the scene's menu root, so that closing the tab cannot leave the party half rebuilt.

@@ -2,25 +2,12 @@
 
 #include "combat/drop/TakeItemManager.h"
 #include "core/ExClass.h"
-#include "data/master/MItem.h"
+#include "detail/ItemDetailManager.h"
 #include "engine/base/Format.h"
 #include "inventory/icon/RecordPictures.h"
 #include "inventory/store/ShopRow.h"
-#include "ui/menu/UIManager.h"
-#include "ui/overlay/GlobalMenuManager.h"
 
 namespace gf {
-
-void InventoryShopManager::OfferToBuy(const MItem& needed) {
-    const Ref<GlobalMenuManager> overlays = GlobalMenuManager::Instance();
-    if (!overlays) return;
-    const auto visitShop = [shopId = static_cast<int>(needed.itemId)] {
-        TakeItemManager::ShopId = shopId;
-        UIManager::Instance()->OpenShopMenu_(false);
-    };
-    overlays->ShowAlert(Format(ExClass::Text(MTEXT_NUM::UI_ALERT_MSG_LevelupErrMsgItemRequire), needed.name()), "",
-                        needed.GetSprite(), visitShop, [] {});
-}
 
 Routine InventoryShopManager::SetUp() {
     shopID = TakeItemManager::ShopId;
@@ -51,7 +38,7 @@ Routine InventoryShopManager::DoInitContentItem(Records toshowData) {
 
 Routine InventoryShopManager::EndFn() {
     co_await NextFrame();
-    // TODO(ItemDetailManager): ReloadRankupWin, so that what was bought shows there.
+    ItemDetailManager::Instance()->ReloadRankupWin();  // What was bought may be what it lacked.
 }
 
 }  // namespace gf

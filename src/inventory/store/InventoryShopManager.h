@@ -9,9 +9,6 @@ class InventoryShopManager : public InventoryManagerBase {
 public:
     InventoryShopManager() : InventoryManagerBase(INVENTORY_TYPE::SHOP) {}
 
-    /// Says that the item is needed, and offers to open the shop that sells it over whatever is open.
-    static void OfferToBuy(const MItem& needed);
-
 private:
     Routine SetUp() override;
     Routine DoInitContentItem(Records toshowData) override;

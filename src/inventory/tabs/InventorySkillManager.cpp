@@ -3,12 +3,16 @@
 #include <algorithm>
 
 #include "core/ExClass.h"
+#include "core/GameMainController.h"
 #include "data/player/SkillData.h"
 #include "data/save/PlayingDataSaveManager.h"
+#include "detail/CommonMenuHelper.h"
 #include "engine/base/Format.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Label.h"
+#include "field/actor/Player.h"
 #include "inventory/icon/RecordPictures.h"
+#include "rules/bonus/EquipSkillData.h"
 #include "rules/upgrade/CardMenuHelper.h"
 #include "ui/InputMenu.h"
 #include "ui/button/CommonButton.h"
@@ -83,7 +87,10 @@ Routine InventorySkillManager::AddSkillRow(Record data) {
 }
 
 void InventorySkillManager::AddPassiveBlock() {
-    // TODO(CommonMenuHelper): InitContent(mainContent, GetCardTextPassive(the player's eqSkillData->AllPassiveData)).
+    if (const Ref<Player> player = GameMainController::ReadyPlayer()) {
+        CommonMenuHelper::InitContent(mainContent,
+                                      CardMenuHelper::GetCardTextPassive(player->eqSkillData->AllPassiveData, false));
+    }
 }
 
 }  // namespace gf

@@ -2,6 +2,7 @@
 #include "core/ExClass.h"
 #include "core/GameMainController.h"
 #include "core/pool/ObjectPool.h"
+#include "detail/ItemDetailManager.h"
 #include "field/actor/Player.h"
 #include "inventory/InventoryDataConnector.h"
 #include "inventory/store/InventoryAdsStoreManager.h"
@@ -78,11 +79,11 @@ Routine UIManager::OpenStatusMenu() {
     co_await InventoryDataConnector::GetInventoryData(INVENTORY_TYPE::CHARACTER, [&main](const auto& characters) {
         main = InventoryDataConnector::MainCharacterOf(characters);
     });
-    // TODO(ItemDetailManager): ShowDetail(main, false).
+    if (main) ItemDetailManager::Instance()->ShowDetail(main, false);
 }
 
 void UIManager::DeadProcess() {
-    // TODO(ItemDetailManager): ForceCloseDetail of any type first.
+    ItemDetailManager::Instance()->ForceCloseDetail();
     StartRoutine(CloseTabs());
 }
 
