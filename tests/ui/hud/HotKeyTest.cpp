@@ -65,8 +65,12 @@ TEST_F(HotKeys, TheBarOffersOnlyWhatCanBeUsedAndTheQuickSlotsShowWornEquipmentTo
     EXPECT_TRUE(Owned().GetEquipmentDataByTPlayerEquipmentId(sword)->GetIsEquip());
     EXPECT_EQ(Filled(), "12");
 
-    Owned().UseItem(potions, 6);
-    Hub().ReloadSkillUIITEMCOUNT();
+    Owned().UseItem(potions, 4);
+    Stats().hp = 1;
+    Play("tap skill_menu/2\nwait 1");
+    EXPECT_GT(Stats().hp, 500);
+    EXPECT_EQ(TextOf("2/text"), "x1");
+    Play("tap skill_menu/2\nwait 1");
     EXPECT_EQ(Filled(), "1");
 
     Owned().EquipCard(card, false);

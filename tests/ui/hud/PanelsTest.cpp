@@ -187,6 +187,7 @@ TEST_P(BusyHud, FitsItsTexts) {
     keys.EquipShortcutSlot(Owned().GetItem(1, 120, false), SHORTCUT_TYPE::ITEM, 1, 2);
     keys.EquipShortcutSlot(Owned().GetEquipment(3, false), SHORTCUT_TYPE::EQUIP, 1, 3);
     Enter(MAPENUM::PUD_FLD_001);
+    Play("gone words\nwait 0.5");
     for (int hit = 0; hit < 128; ++hit) Hub().PlusCombo(9876);
     Hub().PushLvUpBtn();
     Hub().ShowStageName();

@@ -15,6 +15,8 @@
 namespace gf {
 namespace {
 
+constexpr int kEgg = 10004;
+
 class Revival : public HudTest {
 protected:
     void Die() {
@@ -103,12 +105,13 @@ TEST_F(HudTest, NoticesShowGiftsLevelUpsAndRunningBoosts) {
     Saved().exp50PerStartTick = 0;
     Play("gone push_menu/exp 5.1\nwait 0.1\ntap lvup_btn\ngone lvup_btn 1");
     EXPECT_EQ(Part<Box>("push_menu/gold").ScreenRect().Center().x, firstPlace);
+    Play("await detailMenu 3");
 }
 
 TEST_F(HudTest, SuggestsOpeningAnEggOnlyOnceTheTutorialIsOver) {
     ReachLobby();
     Saved().EggOn = false;
-    Owned().GetItem(10004, 1, false);
+    Owned().GetItem(kEgg, 1, false);
     const auto suggestsWithin = [this](int maps) {
         for (; maps > 0; --maps) {
             EnterYard();
@@ -123,7 +126,9 @@ TEST_F(HudTest, SuggestsOpeningAnEggOnlyOnceTheTutorialIsOver) {
     Saved().trainingStep = 13;
     Device::SetNetworkReachable(false);  // The only suggestion that needs no network.
     ASSERT_TRUE(suggestsWithin(4));
-    Play("tap extra_push\nsee \"is waiting to be opened\"\nwait 0.6\ntap alert_menu/no\ngone extra_push 2");
+    Play("tap extra_push\nsee \"is waiting to be opened\"\nwait 0.6\ntap alert_menu/yes\ngone extra_push 2");
+    PlayUntil([] { return Owned().GetAllItem({}, kEgg).empty(); }, 10);
+    Play("await itembaseMenu 0");
 }
 
 }  // namespace
