@@ -36,14 +36,14 @@ void Fill(Ref<Object> column, const std::string& title, const std::string& detai
     column->Find("detail")->GetInChildren<Label>(Inactive::Include)->SetText(detail);
 }
 
-void AddPair(int type, Ref<Object> parent, const std::vector<std::string>& fields) {
+void AddContent34(int type, Ref<Object> parent, const std::vector<std::string>& fields) {
     const Ref<Object> row = NewRow(type, parent);
     Fill(row->Find("left"), fields[1], fields[2]);
     Fill(row->Find("right"), fields[3], fields[4]);
     if (type == kStatPair) row->SetName(Format("detailContent3_{0}_{1}", fields[1], fields[3]));
 }
 
-void AddStars(Ref<Object> parent, const std::string& title, int rank) {
+void AddContent5(Ref<Object> parent, const std::string& title, int rank) {
     const Ref<Object> row = NewRow(kStars, parent);
     row->Find("text")->Get<Label>()->SetText(title);
     CommonMenuHelper::ShowStars(row->Find("star"), rank);
@@ -69,7 +69,7 @@ struct SkillOffer {
     }
 };
 
-void AddPurchase(Ref<Object> parent, const SkillOffer& offer) {
+void AddContent9(Ref<Object> parent, const SkillOffer& offer) {
     const auto currency = MItem::Get(kHeroCard);
     if (!offer.skill || !currency) return;
     const int owned = CommonMenuHelper::OwnedCount(kHeroCard), price = offer.skill->price;
@@ -103,11 +103,11 @@ void CommonMenuHelper::InitContent(Ref<Object> parent, const RowLines& cardEff, 
         if (fields.size() < (isPair ? 5u : 3u)) {
             LogError("A detail row lacks fields: " + line);
         } else if (isPair) {
-            AddPair(type, parent, fields);
+            AddContent34(type, parent, fields);
         } else if (type == kStars) {
-            AddStars(parent, fields[1], number(2));
+            AddContent5(parent, fields[1], number(2));
         } else if (type == kPurchase) {
-            AddPurchase(parent, {number(1), buySlot, MPassiveSkill::Get(number(2)), onBuySkill});
+            AddContent9(parent, {number(1), buySlot, MPassiveSkill::Get(number(2)), onBuySkill});
         } else {
             const Ref<Object> row = NewRow(type, parent);
             Fill(row, fields[1], fields[2]);
@@ -156,7 +156,7 @@ std::string CommonMenuHelper::GetCurrentMoneyText(int price) {
 void CommonMenuHelper::OfferItemShop(const MItem& needed) {
     const auto openShop = [itemId = needed.itemId.value()] {
         TakeItemManager::ShopId = itemId;
-        // TODO(InventoryShopManager): UIManager's OpenShopMenu_(false).
+        if (const auto ui = UIManager::Instance()) ui->OpenShopMenu_(/*clearChild=*/false);
     };
     GlobalMenuManager::Instance()->ShowAlert(
         Format(ExClass::Text(UI_ALERT_MSG_LevelupErrMsgItemRequire), needed.name()), "", needed.GetSprite(), openShop,

@@ -20,14 +20,8 @@ void ItemDetailGearHelper::ShowGrade(const IUpgradeData& data) const {
     CommonMenuHelper::ShowStars(Part("base_data_star"), data.GetRank());
 }
 
-std::shared_ptr<IUpgradeData> ItemDetailGearHelper::Current(const InventoryDataUI& record) const {
-    const auto row = Read(record.inventoryId);
-    // The id of a deleted row may have gone to a newer one.
-    return row && row->GetItemID() == record.masterId ? row : nullptr;
-}
-
 Routine ItemDetailGearHelper::DoTrash(Record record) {
-    if (!Sell(record->SellPrice(), [&] { return Current(*record) && Delete(record->inventoryId); })) co_return;
+    if (!Sell(record->SellPrice(), [&] { return Read(record->inventoryId) && Delete(record->inventoryId); })) co_return;
     ReloadAllData(false);
     ItemDetailManager::Instance()->ForceCloseDetail(kind_);
     co_await NextFrame();
@@ -39,7 +33,7 @@ bool ItemDetailGearHelper::LevelUpWith(const ItemData& stack, int id) const {
 }
 
 Routine ItemDetailGearHelper::DoUpgrade(Record record) {
-    const auto current = Current(*record);
+    const auto current = Read(record->inventoryId);
     const auto needed = LevelUpItemOf(*record);
     if (!current || !needed) co_return;
     const int level = current->GetLevel();
@@ -65,7 +59,7 @@ int ItemDetailGearHelper::Replace(int id, int nextMasterId) const {
 
 Routine ItemDetailGearHelper::DoEvolute(Record record, Ref<Object>) {
     const auto next = DrawNextForm(*record);
-    const int newId = next && Current(*record) ? Replace(record->inventoryId, next->id) : 0;
+    const int newId = next && Read(record->inventoryId) ? Replace(record->inventoryId, next->id) : 0;
     if (newId == 0) co_return;
     co_await NextFrame();
     ReloadAllData(false);
@@ -77,7 +71,7 @@ Routine ItemDetailGearHelper::DoEvolute(Record record, Ref<Object>) {
 
 Routine ItemDetailGearHelper::AnnounceEquip(Record record, std::string name) {
     CloseWindow();
-    const auto current = Current(*record);
+    const auto current = Read(record->inventoryId);
     const MTEXT_NUM state = current && current->GetIsEquip() ? UI_Equipped : UI_Unequipped;
     co_await record->GetIcon([text = Format("「{0}」{1}", name, ExClass::Text(state))](SpritePtr icon) {
         QuickPopup::Show(text, std::move(icon));

@@ -38,8 +38,6 @@ protected:
     Routine ReloadWindowById(int id) { return ReloadWindowOf(kind_, id); }
 
 private:
-    /// None when the record's row is gone.
-    std::shared_ptr<IUpgradeData> Current(const InventoryDataUI& record) const;
     bool LevelUpWith(const ItemData& stack, int id) const;
     int Replace(int id, int nextMasterId) const;
 

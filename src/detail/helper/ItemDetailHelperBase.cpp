@@ -13,6 +13,7 @@
 #include "engine/canvas/layout/LayoutElement.h"
 #include "field/actor/Player.h"
 #include "inventory/InventoryDataConnector.h"
+#include "inventory/InventoryManagerBase.h"
 #include "rules/CharacterParameter.h"
 #include "rules/PlayingData.h"
 #include "ui/button/ButtonGroup.h"
@@ -44,6 +45,7 @@ Routine ItemDetailHelperBase::InitData(Ref<Object> detailObj, Record record, boo
     // A pooled window keeps these from the last record that it showed.
     const Ref<Object> content = ExClass::Clear(Part("main_viewport_content"));
     content->Get<Label>()->SetEnabled(false);
+    content->Get<Label>()->SetText("");
     content->GetOrAdd<Box>()->margin = {};
     SetLabel("infotext", "");
     Part("infotext")->SetActive(false);
@@ -97,6 +99,7 @@ std::string ItemDetailHelperBase::Tagged(const std::string& name, const std::str
 
 void ItemDetailHelperBase::SetContentHeight(float height) const {
     Part<LayoutElement>("content_group")->preferredHeight = height;
+    Part<LayoutElement>("main_viewport_content")->minHeight = height;  // For the rows to spread over.
 }
 
 Routine ItemDetailHelperBase::ShowRows(RowLines rows, Action onBuySkill, int buySlot) {
@@ -138,8 +141,7 @@ void ItemDetailHelperBase::ReloadAllDataStatic(bool quickLoad, Action callback) 
 }
 
 void ItemDetailHelperBase::ReloadAllData(bool quickLoad) {
-    // TODO(InventoryManagerBase): the callback sets IsDataChange[myInvType].
-    ReloadAllDataStatic(quickLoad);
+    ReloadAllDataStatic(quickLoad, [type = myInvType] { InventoryManagerBase::IsDataChange[type] = true; });
 }
 
 RoutineOf<ItemDetailHelperBase::Record> ItemDetailHelperBase::FindRecord(

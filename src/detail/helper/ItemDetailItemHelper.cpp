@@ -29,8 +29,7 @@ Routine ItemDetailItemHelper::DoUseItem(Record record) {
 Routine ItemDetailItemHelper::DoTrash(Record record) {
     // The stack as it is now: it may have grown, shrunk or gone since the window was filled.
     DbHelperPlayer& owned = *DbHelperPlayer::Instance();
-    const Record stack =
-        InventoryDataConnector::DoConvertData(FirstOf(owned.GetAllItem(record->inventoryId, record->masterId)));
+    const Record stack = InventoryDataConnector::DoConvertData(FirstOf(owned.GetAllItem(record->inventoryId)));
     if (!stack) co_return;
     stack->inventoryType = INVENTORY_TYPE::ITEM;
     if (!Sell(stack->SellPrice(), [&] { return owned.DeleteItem(stack->inventoryId); })) co_return;

@@ -6,6 +6,7 @@
 #include "engine/base/Format.h"
 #include "engine/canvas/widgets/Slider.h"
 #include "inventory/InventoryDataUI.h"
+#include "inventory/InventoryManagerBase.h"
 #include "rules/StoreHelper.h"
 #include "rules/upgrade/EquipmentMenuHelper.h"
 #include "ui/overlay/GlobalMenuManager.h"
@@ -78,7 +79,7 @@ Routine ItemDetailShopHelper::DoBuyItem(Record record, Ref<Object>) {
     } else if (wallet->coin.value() < Total(record->price)) {
         overlays->ShowNotEnoughAlert(MTEXT_NUM::UI_Coin);
     } else if (Purchase(*record)) {
-        // TODO(InventoryManagerBase): IsDataChange[ITEM].
+        InventoryManagerBase::IsDataChange[INVENTORY_TYPE::ITEM] = true;
         co_await overlays->ShowAlertIE(
             Format(ExClass::Text(MTEXT_NUM::UI_ALERT_MSG_purchasednThankyou), record->GetName(), buyCount));
     } else {

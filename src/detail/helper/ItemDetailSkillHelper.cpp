@@ -3,6 +3,7 @@
 #include "data/player/SkillData.h"
 #include "detail/ItemDetailManager.h"
 #include "inventory/InventoryDataUI.h"
+#include "inventory/InventoryManagerBase.h"
 #include "rules/upgrade/CardMenuHelper.h"
 
 namespace gf {
@@ -25,7 +26,7 @@ Routine ItemDetailSkillHelper::OpenCard(int id) {
 
 Routine ItemDetailSkillHelper::DoUpgrade(Record record) {
     co_await ItemDetailCardHelper::DoUpgrade(record);
-    // TODO(InventoryManagerBase): IsDataChange[CARD].
+    InventoryManagerBase::IsDataChange[INVENTORY_TYPE::CARD] = true;
 }
 
 }  // namespace gf

@@ -9,6 +9,8 @@
 #include "engine/base/Format.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Label.h"
+#include "inventory/InventoryManagerBase.h"
+#include "inventory/icon/AllIcon.h"
 #include "presentation/sound/Sound.h"
 #include "ui/button/CommonButton.h"
 
@@ -59,7 +61,7 @@ void UpgradeMenuCoreManagerNew::InitItemList(const std::shared_ptr<IUpgradeData>
     cell->SetParent(ExClass::Parts(object())->Get("select_material_content"), Keep::LocalPlacement);
     const Ref<ObjectPart> parts = ExClass::Parts(cell);
     parts->Get("equipping_img")->SetActive(eq->GetIsEquip());
-    // TODO(AllIcon): ShowAfterStart(eq) on "allicon".
+    parts->Get<AllIcon>("allicon")->ShowAfterStart(eq);
 
     const Ref<CommonButton> button = cell->Get<CommonButton>();
     button->SetEnabled(!eq->GetIsEquip());
@@ -110,7 +112,7 @@ void UpgradeMenuCoreManagerNew::ReInitItemList() {
 Routine UpgradeMenuCoreManagerNew::Commit() {
     Sound::Instance()->PlaySe(SE_UI::ui_evo);
     co_await DoRankupEquipment(baseData->GetTPlayerDataID(), eqBuffer->GetTPlayerDataID(), [this] {
-        // TODO(InventoryManagerBase): IsDataChange[kind_].
+        InventoryManagerBase::IsDataChange[kind_] = true;
         CloseMe();
     });
 }

@@ -92,6 +92,7 @@ void ScrollView::OnStart() {
 void ScrollView::OnDisable() {
     dragging_ = false;
     StopMovement();
+    lastContentSize_ = Vec2(-1);  // So that its bar is set again: a pool may have switched that on meanwhile.
 }
 
 Vec2 ScrollView::Coast(Vec2 scrolled, Vec2 range, float seconds) {
