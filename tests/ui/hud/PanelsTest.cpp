@@ -39,7 +39,8 @@ TEST_F(HudTest, TheMiniMapCyclesFollowsThePlayerAndOutlastsAWarp) {
     WalkTo({17, 14});
     EXPECT_EQ(Part<Box>("map_frame").size(), Vec2(100));
     EXPECT_EQ(Part<Box>("map_img").anchoredPosition(), Vec2(-120, -90));
-    EXPECT_EQ(Part<Box>("player_img").anchoredPosition(), Vec2(50, 58));
+    const Vec2 tip = Part<Box>("pin").ScreenRect().Center() - Vec2(0, 8);
+    EXPECT_LT(Distance(tip, Part<Box>("map_frame").ScreenRect().Center()), 0.01f);
 
     Play("tap map_btn\nwait 0.2");
     EXPECT_EQ(Part<Box>("map_img").anchoredPosition(), Vec2(0));
