@@ -9,6 +9,7 @@
 #include "engine/crypto/Rijndael.h"
 #include "engine/device/FolderLock.h"
 #include "engine/net/Http.h"
+#include "engine/realtime/RealtimeTransport.h"
 #include "server/Server.h"
 
 namespace gf {
@@ -34,6 +35,9 @@ Services::Services(const Options& options) {
 
     Settings settings = Settings::Load(DataFolder());
     if (!options.server.empty()) settings.server = options.server;
+    if (!options.broker.empty()) settings.broker = options.broker;
+    if (!settings.broker.empty() && !IsBrokerAddress(settings.broker))
+        throw std::runtime_error("A broker's address is mqtt://HOST:PORT or mqtts://HOST:PORT");
     if (const char* keyCode = std::getenv("GLIMMERFOLD_KEY_CODE")) settings.keyCode = keyCode;
     if (settings.server.empty()) {
         embedded_ = std::make_unique<Server>(ServerOptions{.dataFolder = DataFolder() / "Server"});
@@ -42,7 +46,7 @@ Services::Services(const Options& options) {
         CheckRemoteServer(settings);
     }
     Http::SetBaseAddress(embedded_ ? embedded_->Address() : settings.server);
-    Http::SetTrustedCertificates(settings.certificate.empty() ? Path() : DataFolder() / settings.certificate);
+    Http::SetTrustedCertificates(settings.CertificateFile());
     Settings::Current() = std::move(settings);
 }
 

@@ -18,6 +18,8 @@ public:
         Path dataFolder;
         /// Wins over the settings. With neither, a server runs inside this process.
         std::string server;
+        /// Likewise. With neither, nobody else is ever seen.
+        std::string broker;
     };
 
     /// Throws std::runtime_error with a message for the player.

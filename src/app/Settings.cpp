@@ -14,7 +14,7 @@ constexpr std::string_view kFirstFile =
 server: ""
 # That server's key code: 32 characters, from whoever runs it. Keep it private.
 keyCode: ""
-# The broker that shows other players and carries parties and chat, such as "mqtt://example.org:1883".
+# The broker that shows other players and carries parties and chat, such as "mqtt://example.org:8471".
 broker: ""
 # A certificate file to trust, for a server that signs its own.
 certificate: ""

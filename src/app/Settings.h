@@ -26,6 +26,8 @@ struct Settings {
            serverSheetGid)
 
     static Path FileIn(const Path& dataFolder) { return dataFolder / "settings.yaml"; }
+    /// Empty when none is set.
+    Path CertificateFile() const { return certificate.empty() ? Path() : DataFolder() / certificate; }
     /// Writes a commented file when there is none. Throws ValueError, naming the line, for a wrong one.
     static Settings Load(const Path& dataFolder);
     /// The settings of this run. With the embedded server, `server` is empty and `keyCode` is that server's.

@@ -10,6 +10,7 @@ int main(int argc, char** argv) {
     commandLine.set_version_flag("--version", gf::Game::Version());
     commandLine.add_option("--data", options.dataFolder, "The folder for saves and settings")->option_text("DIR");
     commandLine.add_option("--server", options.server, "Play on that server rather than alone")->option_text("URL");
+    commandLine.add_option("--broker", options.broker, "Meet other players through that broker")->option_text("URL");
     commandLine.add_option("--scene", options.firstScene, "Open that scene instead of the game")->option_text("NAME");
     CLI11_PARSE(commandLine, argc, argv);
 

@@ -8,6 +8,7 @@
 #include "engine/object/Clock.h"
 #include "engine/object/Scenes.h"
 #include "engine/object/World.h"
+#include "engine/realtime/RealtimeDatabase.h"
 #include "engine/tween/Tween.h"
 
 namespace gf {
@@ -19,6 +20,7 @@ void RunFrame(double realSeconds) {
     world.RunStarts();
 
     Http::Poll();
+    RealtimeDatabase::PollAll();
     Input::BeginFrame();
     Pointer::Dispatch();
     world.RunStarts();

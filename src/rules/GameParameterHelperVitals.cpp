@@ -30,6 +30,7 @@
 #include "ui/effect/WindowsManager.h"
 #include "ui/hud/SubMenuManager.h"
 #include "ui/menu/UIManager.h"
+#include "online/avatar/OtherPlayerDataController.h"
 
 namespace gf {
 namespace {
@@ -113,7 +114,7 @@ void StrikeMonster(Actor& actor, float minusHp) {
 }
 
 void KillMainCharacter(Player& player) {
-    // TODO(OtherPlayerDataController): DeadMode of myOnlineController, if there is one.
+    if (player.myOnlineController) player.myOnlineController->DeadMode();
     if (const Ref<UIManager> menus = UIManager::Instance()) menus->DeadProcess();
     player.movementController()->StopPlayer();
     PlayingDataSaveManager::Instance()->Save();

@@ -18,6 +18,7 @@
 #include "engine/object/Clock.h"
 #include "field/actor/Player.h"
 #include "field/actor/PlayerGenerateManager.h"
+#include "online/realtime/RealtimeManager.h"
 #include "presentation/actor/EmoManager.h"
 #include "presentation/sound/Sound.h"
 #include "rules/CharacterParameter.h"
@@ -160,14 +161,15 @@ float PlayingData::CalTotalExp(float exp) {
 void PlayingData::AddEXP(float exp, bool fromParty) {
     if (DbHelperPlayer::Instance()->GetCurrentEquippingPlayerLevel() >= Define::MAX_CHAR_LEVEL) return;
     toAddExpQueue.push_back(fromParty ? exp : CalTotalExp(exp));
-    // TODO(UI_OnlineChatMenu): when fromParty, EnqueueSystemMessage("[Party Exp] +" + ToText(exp)).
+    if (const auto hud = SubMenuManager::Instance(); hud && fromParty)
+        hud->ShowLogMessage("[Party Exp] +" + ToText(exp));
     if (const auto playing = Instance()) playing->RequestBatch();
 }
 
 void PlayingData::AddPartyExp(float exp) {
     partyExp += exp;
     const auto send = WhileAlive([this] {
-        // TODO(RealtimeManager): PartyObtainEXP(CalTotalExp(partyExp)).
+        if (const auto online = RealtimeManager::Ready()) online->PartyObtainEXP(CalTotalExp(partyExp));
         partyExp = 0;
     });
     TaskRunner::Instance()->ThrottleLastTask(std::function<void()>(send), kPartySendSeconds, ThrottleTask::partyexp);

@@ -7,25 +7,28 @@
 
 #include "engine/base/Strings.h"
 #include "engine/device/Device.h"
+#include "server/Broker.h"
 #include "server/Server.h"
 
 namespace gf {
 namespace {
 
-constexpr int kDefaultPort = 8470;
+constexpr int kDefaultPort = 8470, kDefaultBrokerPort = 8471;
 constexpr int kDefaultThreads = 32;
 
 /// "Every interface" is no address to give to a player.
-std::string PublicAddress(const Server& server) {
+std::string PublicAddress(const std::string& address) {
     char name[HOST_NAME_MAX + 1] = {};
     gethostname(name, HOST_NAME_MAX);
     const std::string host = fmt::format("//{}:", name);
-    return ReplaceAll(ReplaceAll(server.Address(), "//0.0.0.0:", host), "//[::]:", host);
+    return ReplaceAll(ReplaceAll(address, "//0.0.0.0:", host), "//[::]:", host);
 }
 
 int Serve(int argc, char** argv) {
     ServerOptions options{.dataFolder = "server-data", .port = kDefaultPort, .threads = kDefaultThreads};
-    bool showJoinLine = false;
+    bool showJoinLine = false, withBroker = false;
+    int brokerPort = kDefaultBrokerPort;
+    std::string brokerAddress;
     CLI::App app("Glimmerfold's server: the web service, date page, sheets and bundles.");
     app.set_version_flag("--version", std::string(Device::AppVersion()));
     app.add_option("--data", options.dataFolder, "Folder of the key code, database and your own sheets")
@@ -42,6 +45,11 @@ int Serve(int argc, char** argv) {
     app.add_option("--threads", options.threads, "Requests served at once")
         ->capture_default_str()
         ->check(CLI::Range(1, 1024));
+    app.add_flag("--with-broker", withBroker, "Also run the broker for presence, chat and parties");
+    app.add_option("--broker-port", brokerPort, "Its port; 0 for any")
+        ->capture_default_str()
+        ->check(CLI::Range(0, 65535));
+    app.add_option("--broker", brokerAddress, "Run none, and send players to this one: mqtt[s]://HOST[:PORT]");
     app.add_flag("--join-line", showJoinLine, "Print the command that players join with, key code included");
     CLI11_PARSE(app, argc, argv);
 
@@ -52,10 +60,16 @@ int Serve(int argc, char** argv) {
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
     const Server server(options);
+    std::optional<Broker> broker;
+    if (withBroker && brokerAddress.empty()) {
+        broker.emplace(BrokerOptions{options.dataFolder / "broker", options.host, brokerPort, options.certificate,
+                                     options.privateKey});
+        brokerAddress = PublicAddress(broker->Address());
+    }
     fmt::print("Listening on {}\n", server.Address());
     if (showJoinLine) {
-        fmt::print("Players join with: GLIMMERFOLD_KEY_CODE={} ./run --server {}\n", server.keyCode(),
-                   PublicAddress(server));
+        fmt::print("Players join with: GLIMMERFOLD_KEY_CODE={} ./run --server {}{}\n", server.keyCode(),
+                   PublicAddress(server.Address()), brokerAddress.empty() ? "" : " --broker " + brokerAddress);
     }
     std::fflush(stdout);
     int received = 0;

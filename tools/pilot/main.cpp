@@ -23,6 +23,7 @@ public:
         commandLine.add_option("--lang", options_.language, "The device's language")
             ->check(CLI::IsMember({"en", "ja"}));
         commandLine.add_option("--server", options_.server, "Play on that server");
+        commandLine.add_option("--broker", options_.broker, "Meet other players through that broker");
         commandLine.add_option("--date", options_.date, "When the virtual clock starts");
         commandLine.add_option("--scene", options_.firstScene, "Open that scene instead of the game");
         commandLine.add_flag("--realtime", options_.realtime, "Use the real clock");

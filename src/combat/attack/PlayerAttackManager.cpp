@@ -18,6 +18,7 @@
 #include "field/actor/Player.h"
 #include "field/map/MapData.h"
 #include "field/movement/MovementBase.h"
+#include "online/avatar/OtherPlayerDataController.h"
 #include "presentation/actor/EmoManager.h"
 #include "presentation/actor/SpriteManager.h"
 #include "presentation/effect/ParticleHelper.h"
@@ -129,7 +130,7 @@ void PlayerAttackManager::DoSingleDamage() {
         NeedClearTargettingMonster = true;
         return;
     }
-    // TODO(OtherPlayerDataController): the player's own gets SetMode(battle), and lastBattleTime = real time + 3.
+    if (const auto own = OtherPlayerDataController::Own()) own->BattleMode();
     CheckAttackRange();
     if (!inAttackRange || player()._jumpScript()->IsJumping()) _lastTargetBuf = nullptr;
     if (!inAttackRange || !IsSwingDue()) return;
@@ -287,7 +288,7 @@ void PlayerAttackManager::Revive(int HP) {
     Rules().MinusHp(player(), HP, true);
     Rules().MinusSp(player(), HP, true);
     player().spriteRoot->SetLocalRotation(Vec3(0));
-    // TODO(OtherPlayerDataController): the player's own gets SetMode(none).
+    if (const auto own = OtherPlayerDataController::Own()) own->NormalMode();
 }
 
 void PlayerAttackManager::FullRecover() {

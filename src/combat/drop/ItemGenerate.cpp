@@ -8,8 +8,10 @@
 #include "data/master/MItem.h"
 #include "data/save/PlayingDataSaveManager.h"
 #include "engine/base/Random.h"
+#include "engine/base/Strings.h"
 #include "engine/device/Device.h"
 #include "engine/draw/SpriteRenderer.h"
+#include "online/realtime/RealtimeManager.h"
 #include "presentation/sound/Sound.h"
 #include "presentation/sprite/SpriteStore.h"
 
@@ -29,6 +31,21 @@ void AddEntry(std::string& obtainData, Reported kind, int id) {
 
 }  // namespace
 
+void ItemGenerate::QueueReported(std::string_view report, Cell cell) {
+    ItemParameterMsg drop;
+    for (const std::string& entry : Split(report, '|')) {
+        const std::vector<std::string> numbers = Split(entry, ':');
+        if (numbers.size() < 2) continue;
+        const auto kind = static_cast<Reported>(ParseInt(numbers[0]).value_or(0));
+        const int id = ParseInt(numbers[1]).value_or(0);
+        if (kind == Reported::item && MItem::Get(id)) drop.itemList.push_back(MItem::Get(id));
+        if (kind == Reported::equipment && MEquipment::Get(id)) drop.equipmentList.push_back(MEquipment::Get(id));
+        if (kind == Reported::card && !drop.card) drop.card = MCard::Get(id);
+    }
+    if (drop.card || !drop.itemList.empty() || !drop.equipmentList.empty())
+        itemGenQueue.push({.item = std::move(drop), .x = cell.x, .y = cell.y, .isFromParty = true});
+}
+
 void ItemGenerate::UpdateMe() {
     if (!processing && !itemGenQueue.empty()) GenItem();
 }
@@ -40,7 +57,7 @@ Routine ItemGenerate::DoGenItem() {
         itemGenQueue.pop();
         const std::string obtainData = LayRewards(itemInfo);
         if (obtainData.empty() || itemInfo.isFromParty) continue;
-        // TODO(RealtimeManager): PartyObtainItem(obtainData).
+        if (const auto online = RealtimeManager::Ready()) online->PartyObtainItem(obtainData);
     }
 }
 
@@ -55,7 +72,7 @@ std::string ItemGenerate::LayRewards(const GenerateItemMsg& itemInfo) {
             if (PlayingDataSaveManager::Instance()->pData.Vibrate) Device::Vibrate();
             sound.PlaySe(SE_ITEM::drop_rare);
         }
-        AddEntry(obtainData, Reported::equipment, equipment->id);
+        AddEntry(obtainData, Reported::equipment, equipment->equipmentId);
     }
     for (const auto& item : itemInfo.item.itemList) {
         if (!item) continue;

@@ -7,6 +7,7 @@
 #include "core/loop/CorutineManager.h"
 #include "data/master/ItemParameterMsg.h"
 #include "engine/assets/Sprite.h"
+#include "field/map/GroundPosition.h"
 
 namespace gf {
 
@@ -23,6 +24,8 @@ struct GenerateItemMsg {
 /// Lays the queued drops as its children, one drop a frame, and tells the party what fell.
 class ItemGenerate : public Updated<MonoSingleton<ItemGenerate>> {
 public:
+    /// Queues what a member of the party says fell there, less whatever has no master row.
+    void QueueReported(std::string_view report, Cell cell);
     void UpdateMe() override;
 
     /// Missing rows in a message's lists are skipped.

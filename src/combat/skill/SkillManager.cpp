@@ -13,6 +13,7 @@
 #include "engine/object/Clock.h"
 #include "field/actor/Player.h"
 #include "field/movement/MovementController.h"
+#include "online/avatar/OtherPlayerDataController.h"
 #include "presentation/actor/CharacterAnimation4Leg.h"
 #include "presentation/effect/ParticleHelper.h"
 #include "presentation/effect/ParticleSystemAutoDestroy.h"
@@ -133,7 +134,7 @@ void SkillManager::DoSkill() {
         case Step::StartingCharge: StartCharge(); break;
         case Step::Charging:
             if (charParameter().IsDead()) StopSkill();
-            // TODO(OtherPlayerDataController): the player's own gets BattleMode.
+            if (const auto own = OtherPlayerDataController::Own()) own->BattleMode();
             break;
         case Step::Firing: Fire(); break;
         case Step::Fired: break;

@@ -18,6 +18,7 @@
 #include "online/InternetStatus.h"
 #include "online/patch/AssetLoader.h"
 #include "online/patch/PatchManager.h"
+#include "online/realtime/RealtimeManager.h"
 #include "online/web/WebApiManager.h"
 #include "presentation/sound/Sound.h"
 #include "rules/GiftSys.h"
@@ -67,8 +68,7 @@ Routine SystemInit::StartProcess() {
     PlusLoadingPercent(92, 95);
     AddManagers<TouchEffect>();
     PlusLoadingPercent(95, 100);
-    AddManagers<ChangeSceneManager, GlobalMenuManager>();
-    // TODO(RealtimeManager): add it here, last.
+    AddManagers<ChangeSceneManager, GlobalMenuManager, RealtimeManager>();
     IsReady = true;
 }
 
@@ -98,8 +98,6 @@ Routine SystemInit::SetLoadingText(Ref<Label> label, int min, int max) {
     }
 }
 
-void SystemInit::RealtimeOnline() {
-    // TODO(RealtimeManager): Initialize.
-}
+void SystemInit::RealtimeOnline() { RealtimeManager::Instance()->Initialize(); }
 
 }  // namespace gf

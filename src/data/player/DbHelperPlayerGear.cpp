@@ -7,6 +7,7 @@
 #include "data/player/DbHelperPlayer.h"
 #include "detail/CommonMenuHelper.h"
 #include "engine/base/Format.h"
+#include "online/avatar/OtherPlayerDataController.h"
 #include "rules/PlayingData.h"
 #include "rules/upgrade/CardMenuHelper.h"
 #include "rules/upgrade/EquipmentMenuHelper.h"
@@ -234,7 +235,7 @@ bool DbHelperPlayer::Equip(int TplayerEquipmentId, bool showMsg) {
     }
     if (GameMainController::ReadyPlayer()) {
         PlayingData::Instance()->UpdatePlayingMainStatus();
-        // TODO(OtherPlayerDataController): ResetBaseData on the current player's online controller, if it has one.
+        if (const auto own = OtherPlayerDataController::Own()) own->ResetBaseData();
     }
     return true;
 }

@@ -15,6 +15,7 @@
 #include "field/camera/CameraController.h"
 #include "field/map/WarpPoint.h"
 #include "field/movement/MovementController.h"
+#include "online/realtime/RealtimeManager.h"
 #include "online/web/WebApiManager.h"
 #include "rules/CharacterParameter.h"
 #include "rules/GameParameterHelper.h"
@@ -156,7 +157,7 @@ void UseItemManager::OnDestroy() {
 }
 
 void UseItemManager::WarpToAny(MAPENUM toMap, std::string toSpawn, std::optional<int> plusLevel) {
-    // TODO(RealtimeManager): SendWarpingMap.
+    if (const auto online = RealtimeManager::Ready()) online->SendWarpingMap();
     // The boss would otherwise follow the player into town.
     if (UI_BossMenu::IsBattlingBoss && !ExClass::IsBoss(toMap)) WebApiManager::Instance()->ClearBossData();
     if (plusLevel || !(ExClass::IsDungeon(toMap) || ExClass::IsBoss(toMap))) {

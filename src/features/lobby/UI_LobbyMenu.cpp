@@ -12,6 +12,7 @@
 #include "engine/canvas/Label.h"
 #include "engine/device/Device.h"
 #include "online/InternetStatus.h"
+#include "online/realtime/RealtimeManager.h"
 #include "presentation/sound/Sound.h"
 #include "ui/button/CommonButton.h"
 #include "ui/overlay/GlobalMenuManager.h"
@@ -99,9 +100,8 @@ Routine UI_LobbyMenu::AfterFadeInFn() {
 
 Routine UI_LobbyMenu::StartOnline() {
     SystemInit::Instance()->RealtimeOnline();
-    // TODO(RealtimeManager): wait until isReady.
+    co_await WaitUntil([] { return RealtimeManager::Instance()->isReady; });
     Enter();
-    co_return;
 }
 
 void UI_LobbyMenu::Enter() {

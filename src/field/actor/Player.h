@@ -12,6 +12,7 @@ class AoeAttackManager;
 class CharSkillManager;
 class MovementController;
 class PlayerAttackManager;
+class OtherPlayerDataController;
 class SkillManager;
 class TakeItemManager;
 
@@ -50,6 +51,8 @@ public:
     std::shared_ptr<EquipSkillData> eqSkillData;
     std::shared_ptr<PartySkillData> partySkillData;
     std::shared_ptr<PlayerData> playerData;
+    /// Tells other players where it is and what it does. None offline.
+    std::shared_ptr<OtherPlayerDataController> myOnlineController;
     /// Seconds since the automatic targeting last looked round.
     float autoTime = 0;
 

@@ -14,6 +14,8 @@
 #include "field/movement/MovementBase.h"
 #include "field/npc/NPCPlayer.h"
 #include "field/registry/InputCharacter.h"
+#include "online/avatar/OtherPlayerDataController.h"
+#include "online/realtime/RealtimeManager.h"
 #include "online/web/PlayerOnlineData.h"
 #include "presentation/actor/SpriteManager.h"
 #include "presentation/overhead/ObjectInfo.h"
@@ -103,7 +105,7 @@ Routine PlayerGenerateManager::DoCreatePlayer() {
     cell_ = ChooseSpawnCell();
     const MapData& cells = *MapData::Instance();
     if (cells.IsBlock(cell_.x, cell_.y)) cell_ = cells.GetEmptyBlock().value_or(cell_);
-    [[maybe_unused]] const Cell spawn = cell_;
+    const Cell spawn = cell_;
     Place(player->object());
     player->charGroup()->SetLocalScale(kMainCharacterScale);
 
@@ -115,8 +117,10 @@ Routine PlayerGenerateManager::DoCreatePlayer() {
     co_await CreateSubPlayer();
     co_await CreateFriendPlayer();
     MapData::Instance()->CurrentMap->ProcessAmbientSound();
-    // TODO(RealtimeManager): when isReady, the player gets a new myOnlineController for the current user's key; then
-    // SendCurrentWorldData(spawn.x, spawn.y), and the controller's SetMode(none) when there is one.
+    if (const auto online = RealtimeManager::Ready()) {
+        player->myOnlineController = OtherPlayerDataController::Link(TUserData::UserKey());
+        online->SendCurrentWorldData(spawn.x, spawn.y);
+    }
     IsCreatingPlayer = false;
 }
 

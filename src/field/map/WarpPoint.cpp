@@ -8,6 +8,7 @@
 #include "features/item/UseItemManager.h"
 #include "field/actor/Player.h"
 #include "field/map/MapData.h"
+#include "online/realtime/RealtimeManager.h"
 #include "presentation/sound/Sound.h"
 #include "rules/boost/Products.h"
 #include "ui/hud/SubMenuManager.h"
@@ -57,7 +58,7 @@ void WarpPoint::DoWarp() {
     const Ref<PlayingDataSaveManager> saves = PlayingDataSaveManager::Instance();
     saves->pData.dugeonLvPlus = std::max(0, saves->pData.dugeonLvPlus + ToInt(plusMonLevel * kLevelsPerStep));
     saves->Save();
-    // TODO(RealtimeManager): SendCurrentWorldData.
+    if (const auto online = RealtimeManager::Ready()) online->SendCurrentWorldData();
     UseItemManager::Instance()->WarpToAny(toMap, toSpawn);
 }
 

@@ -22,6 +22,10 @@
 #include "field/map/MapData.h"
 #include "field/npc/NPC.h"
 #include "field/registry/InputUtil.h"
+#include "online/avatar/OtherPlayer.h"
+#include "online/avatar/OtherPlayerDataController.h"
+#include "online/realtime/PlayerOnlineManager.h"
+#include "online/realtime/RealtimeManager.h"
 #include "presentation/actor/SpriteManager.h"
 #include "rules/CharacterParameter.h"
 #include "rules/GameParameterHelper.h"
@@ -115,9 +119,11 @@ bool MovementController::TapDropOrNpc() {
 }
 
 bool MovementController::TapOtherPlayer() {
-    // TODO(RealtimeManager): while PlayerOnlineManager::allowRequest, the player that CommonHelper's GetHitOtherPlater
-    // gives is sent a RequestParty, and the tap is taken.
-    return false;
+    if (!PlayerOnlineManager::allowRequest) return false;
+    const Ref<OtherPlayer> other = CommonHelper::Instance()->GetHitOtherPlater().As<OtherPlayer>();
+    // One invitation for a tap, however many frames the finger rests there.
+    if (other && Input::WasPointerPressed()) RealtimeManager::Instance()->RequestParty(other->userKey, [](bool) {});
+    return other != nullptr;
 }
 
 void MovementController::TapGround() {
@@ -202,7 +208,7 @@ bool MovementController::AutoTargetItem(int rank) {
 void MovementController::SetWalkTargetFromMonster() {
     const AttackBase& attack = attackManager();
     if (!attack.targetingMoster || !attack.targettingGameObject) return;
-    // TODO(OtherPlayerDataController): BattleMode, when the player has one.
+    if (const auto own = OtherPlayerDataController::Own()) own->BattleMode();
     targ = GroundPosition(MapData::Instance()->FreeCellAround(Track(*attack.targettingGameObject).posi(), 1));
 }
 
@@ -223,7 +229,7 @@ void MovementController::SetWalkTargetFromMonsterBySkill() {
                 if (isMoving && !attackManager().targetingMoster) ForceResetPlayerTarget();
                 skillResetStep = SkillFollow::Idle;
             } else if (skill.targettingGameObject) {
-                // TODO(OtherPlayerDataController): BattleMode, when the player has one.
+                if (const auto own = OtherPlayerDataController::Own()) own->BattleMode();
                 targ = Track(*skill.targettingGameObject);
                 if (skill.IsSkillActiving) skillResetStep = SkillFollow::Stopping;
             }
@@ -249,7 +255,7 @@ void MovementController::Decide() {
     if (!std::exchange(skipDelayTime, false) && Clock::Now() - lastUpdate < pause) return;
     lastUpdate = Clock::Now();
     if (curr == targ || attackManager().inAttackRange) return EndWalk();
-    // TODO(OtherPlayerDataController): SetCurrentPosition, when the player has one.
+    if (const auto own = OtherPlayerDataController::Own()) own->SetCurrentPosition();
     if (Rush(targ.x, targ.y)) return spMng()->DoUpdateDirection();
 
     if (attackManager().targetingMoster && IsBesideTarget()) {
@@ -281,7 +287,7 @@ void MovementController::EndWalk() {
     if (!isMoving) return;
     Halt();
     targ = curr;
-    // TODO(OtherPlayerDataController): SetCurrentPosition, when the player has one.
+    if (const auto own = OtherPlayerDataController::Own()) own->SetCurrentPosition();
 }
 
 void MovementController::StopPlayer() {

@@ -8,6 +8,7 @@
 #include "field/map/DirectionHelper.h"
 #include "field/map/MapData.h"
 #include "field/movement/MovementBase.h"
+#include "online/avatar/OtherPlayerData.h"
 #include "presentation/actor/WornEquipment.h"
 #include "rules/CharacterParameter.h"
 
@@ -44,9 +45,11 @@ void SpriteManager::Init() {
 
 void SpriteManager::RefreshEquipment() {
     if (!sprHeadEquip) return;
-    // TODO(OtherPlayerData): the field onlineData; when it is set, wear its hat, weapon and guard instead of a drop
-    // hat.
-    if (IsPlayer) {
+    if (onlineData) {
+        WearHat(onlineData->hat());
+        WearWeapon(onlineData->weapon());
+        WearGuard(onlineData->guard());
+    } else if (IsPlayer) {
         SetHat(WornEquipment(EQUIPMENT_TYPE::HAT));
         SetWeapon(WornEquipment(EQUIPMENT_TYPE::WEAPON));
         SetGuard(WornEquipment(EQUIPMENT_TYPE::GUARD));

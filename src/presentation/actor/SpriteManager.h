@@ -9,6 +9,7 @@ namespace gf {
 
 class Actor;
 class MovementBase;
+struct OtherPlayerData;
 
 /// Draws an actor: dresses its parts, turns it, keeps it in the drawing order of its row, and tints it.
 class SpriteManager : public Component, public CharacterRig {
@@ -41,6 +42,8 @@ public:
     int monId = 0;
     /// The main character, which wears the player's equipment.
     bool IsPlayer = false;
+    /// Set for another player's avatar, which wears what this names.
+    std::shared_ptr<const OtherPlayerData> onlineData;
     std::vector<SpritePtr> sprObj, shadowSpObj;
     /// Horizontal, then vertical.
     std::array<DIRECTION, 2> direction{};

@@ -12,6 +12,7 @@
 #include "field/map/WarpPoint.h"
 #include "inventory/drag/DragObject.h"
 #include "online/InternetStatus.h"
+#include "online/avatar/OtherPlayerDataController.h"
 #include "online/web/WebApiManager.h"
 #include "rules/GiftSys.h"
 #include "rules/boost/AdsManager.h"
@@ -141,7 +142,7 @@ Routine SubMenuManager::UpdateEvery(float time) {
     while (true) {
         CheckBoosts();
         if (IsShown(push_menu)) push_menu->CheckBuff();
-        // TODO(OtherPlayerDataController): UIMode on CurrentPlayer()'s myOnlineController, when both exist.
+        if (const auto own = OtherPlayerDataController::Own()) own->UIMode();
         co_await RealSeconds(time);
     }
 }

@@ -1,6 +1,10 @@
 // The ways into the menus of the other areas.
 #include "ui/hud/SubMenuManager.h"
 
+#include "data/save/PlayingDataSaveManager.h"
+#include "online/chat/UI_FriendEventMenu.h"
+#include "online/chat/UI_OnlineChatMenu.h"
+
 namespace gf {
 
 void SubMenuManager::FindOtherMenus() {
@@ -27,12 +31,12 @@ void SubMenuManager::FindOtherMenus() {
     // TODO(UI_RandomQuestReceiveMenu): Find(random_quest_menu, "random_quest_menu");
     // TODO(UI_QuestViewMenu): Find(quest_view, "quest_view");
 
-    // TODO(UI_OnlineChatMenu): Find(online_chat, "online_chat");
-    // TODO(UI_FriendEventMenu): Find(fri_req_menu, "fri_req_menu");
+    Find(online_chat, "online_chat");
+    Find(fri_req_menu, "fri_req_menu");
 }
 
 void SubMenuManager::ReopenOtherPanels() {
-    // TODO(UI_OnlineChatMenu): with UI_Log_ON saved and online_chat not shown, OpenMenu(online_chat).
+    if (PlayingDataSaveManager::Instance()->pData.UI_Log_ON && !IsShown(online_chat)) OpenMenu(online_chat);
 
     // TODO(UI_QuestViewMenu): with UI_QuestView_ON saved and quest_view not shown, OpenMenu(quest_view).
 }
@@ -124,15 +128,19 @@ void SubMenuManager::ShowChat(CHAT_TYPE, int, const std::string&) {
 }
 
 void SubMenuManager::ToggelOnLineChat() {
-    // TODO(UI_OnlineChatMenu): unless IsShown(online_chat): set UI_Log_ON, save, and OpenMenu(online_chat).
+    if (IsShown(online_chat)) return;
+    PlayingDataSaveManager::Instance()->pData.UI_Log_ON = true;
+    PlayingDataSaveManager::Instance()->Save();
+    OpenMenu(online_chat);
 }
 
 void SubMenuManager::ReloadOnlineChatUI() {
-    // TODO(UI_OnlineChatMenu): when IsShown(online_chat), its ProcessChat and then ShowCurrentMessage.
+    if (IsShown(online_chat)) online_chat->ProcessChat();
 }
 
-void SubMenuManager::ShowLogMessage(const std::string&) {
-    // TODO(UI_OnlineChatMenu): EnqueueSystemMessage(msg); when IsShown(online_chat), its ShowCurrentMessage.
+void SubMenuManager::ShowLogMessage(const std::string& msg) {
+    UI_OnlineChatMenu::EnqueueSystemMessage(msg);
+    if (IsShown(online_chat)) online_chat->ShowCurrentMessage();
 }
 
 }  // namespace gf

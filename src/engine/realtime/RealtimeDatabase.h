@@ -1,0 +1,103 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/realtime/RealtimeTransport.h"
+
+namespace gf {
+
+struct RealtimeRecord {
+    /// The last level of its path.
+    std::string key;
+    /// As its writer sent it, so it may be anything.
+    std::string json;
+};
+
+/// The records directly below a path, in the order of their keys.
+struct RealtimeQuery {
+    std::string path;
+    /// When set, only the records whose member of this name is an integer from `startAt` up, in the order of that.
+    std::string orderBy;
+    int64_t startAt = 0;
+};
+
+/// Listens for as long as it is kept.
+using RealtimeListener = std::shared_ptr<void>;
+
+/// A tree of JSON records that many clients write and watch. It is usable at once, with or without a connection.
+/// For the main thread only. Callbacks run inside PollAll, never inside the call that asked for them.
+///
+/// A path is keys joined by "/". Any other throws std::invalid_argument.
+class RealtimeDatabase {
+public:
+    using Handler = std::function<void(const RealtimeRecord&)>;
+    /// None when the read failed.
+    using Reader = std::function<void(const std::optional<std::vector<RealtimeRecord>>&)>;
+
+    static constexpr double kReadSeconds = 10;
+
+    static std::shared_ptr<RealtimeDatabase> Open(const RealtimeOptions& options);
+    /// The frame loop calls it once a frame.
+    static void PollAll();
+    /// From 1 to 64 ASCII letters, digits, "_" and "-".
+    static bool IsKey(std::string_view text);
+
+    /// Use Open.
+    explicit RealtimeDatabase(const RealtimeOptions& options);
+
+    /// Replaces the record. Unless `lifetimeSeconds` is 0, nobody who asks later than that finds it.
+    void Set(const std::string& path, std::string json, int lifetimeSeconds = 0);
+    void Remove(const std::string& path) { Set(path, ""); }
+
+    /// The answer includes every earlier write of this client. It fails after kReadSeconds of real time. Reading what
+    /// is being listened to fetches no record again.
+    void Read(const RealtimeQuery& query, Reader reader);
+
+    // Both deliver what is there and then each later write, this client's too, once. Removals deliver nothing.
+    [[nodiscard]] RealtimeListener Listen(const RealtimeQuery& query, Handler handler);
+    [[nodiscard]] RealtimeListener ListenTo(const std::string& path, Handler handler);
+
+private:
+    struct Listener;
+    struct PendingRead {
+        RealtimeQuery query;
+        Reader reader;
+        int marker = 0;
+        double deadline = 0;
+    };
+    struct Subscription {
+        /// What the broker holds, by key.
+        std::map<std::string, std::string> mirror;
+        std::vector<std::weak_ptr<Listener>> listeners;
+        std::vector<PendingRead> reads;
+    };
+
+    Subscription& Subscribed(const std::string& filter);
+    RealtimeListener AddListener(const std::string& filter, const RealtimeQuery& query, Handler handler);
+    /// The broker keeps order, so when a marker comes back, all that was asked for before it has arrived.
+    int SendMarker();
+
+    void Poll();
+    void OnConnected();
+    void OnRecord(const std::string& filter, const RealtimeRecord& record);
+    void OnMarker(int marker);
+    void FailLateReads();
+    void DropUnusedSubscriptions();
+
+    std::unique_ptr<RealtimeTransport> transport_;
+    std::string markerTopic_;
+    int lastMarker_ = 0;
+    bool hasConnected_ = false;
+    /// By filter.
+    std::map<std::string, Subscription> subscriptions_;
+    /// This client's records that never expire, by path. A broker that crashed may have forgotten the newest.
+    std::map<std::string, std::string> lasting_;
+};
+
+}  // namespace gf

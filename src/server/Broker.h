@@ -1,0 +1,44 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <string>
+
+#include "engine/base/Files.h"
+
+namespace gf {
+
+struct BrokerOptions {
+    /// Holds its records and the configuration that it runs with.
+    Path dataFolder;
+    std::string host = "127.0.0.1";
+    /// 0 takes any free port.
+    int port = 0;
+    /// With both, it serves TLS.
+    Path certificate, privateKey;
+};
+
+/// Runs Mosquitto, configured by the repository's "broker" folder, for as long as it lives.
+class Broker {
+public:
+    /// Listens by the time it returns. Throws std::runtime_error with a message for the operator.
+    explicit Broker(BrokerOptions options);
+    Broker(const Broker&) = delete;
+    /// Waits until the records are saved.
+    ~Broker();
+
+    int port() const { return options_.port; }
+    pid_t processId() const { return process_; }
+    /// Such as "mqtt://127.0.0.1:8471".
+    std::string Address() const;
+
+private:
+    Path WriteConfiguration() const;
+    void Start(const Path& configuration);
+    void AwaitListening() const;
+
+    BrokerOptions options_;
+    pid_t process_ = 0;
+};
+
+}  // namespace gf
