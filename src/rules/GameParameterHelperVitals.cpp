@@ -19,6 +19,7 @@
 #include "field/map/Map.h"
 #include "field/map/MapData.h"
 #include "field/movement/MovementController.h"
+#include "online/avatar/OtherPlayerDataController.h"
 #include "presentation/actor/EmoManager.h"
 #include "presentation/actor/SpriteManager.h"
 #include "presentation/overhead/DamageDisplayUIPool.h"
@@ -30,7 +31,6 @@
 #include "ui/effect/WindowsManager.h"
 #include "ui/hud/SubMenuManager.h"
 #include "ui/menu/UIManager.h"
-#include "online/avatar/OtherPlayerDataController.h"
 
 namespace gf {
 namespace {

@@ -13,7 +13,9 @@
 namespace gf {
 
 void UI_OnlineChatMenuFriendtemIcon::Setup(const WorldData& member) {
-    // TODO(AllIcon): monsterIcon shows the species, when it has a row.
+    const std::shared_ptr<MMonster> species = MMonster::Get(member._monId);
+    monsterIcon->object().SetActive(species != nullptr);
+    if (species) monsterIcon->ShowMonster(species->id, 0, true);
     title->SetText(Format("Lv{0} {1}", member._lv, EscapeRichText(member._userName)));
 
     // A member who is warping is on no map.

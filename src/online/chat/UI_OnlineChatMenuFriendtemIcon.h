@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/canvas/Label.h"
+#include "inventory/icon/AllIcon.h"
 #include "ui/button/CommonButton.h"
 
 namespace gf {
@@ -12,10 +13,11 @@ class UI_OnlineChatMenuFriendtemIcon : public Component {
 public:
     void Setup(const WorldData& member);
 
+    Ref<AllIcon> monsterIcon;
     Ref<Label> title, mapText;
     Ref<CommonButton> warpButton;
 
-    FIELDS(title, mapText, warpButton)
+    FIELDS(monsterIcon, title, mapText, warpButton)
 };
 
 }  // namespace gf
