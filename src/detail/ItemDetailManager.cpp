@@ -10,6 +10,7 @@
 #include "data/db/DbInstance.h"
 #include "data/player/DbHelperPlayer.h"
 #include "detail/InventoryHelper.h"
+#include "detail/character/ItemDetailCharacterHelper.h"
 #include "detail/helper/ItemDetailCardHelper.h"
 #include "detail/helper/ItemDetailEquipHelper.h"
 #include "detail/helper/ItemDetailItemHelper.h"
@@ -38,7 +39,8 @@ std::shared_ptr<ItemDetailHelperBase> HelperFor(INVENTORY_TYPE type, Ref<Compone
         case LIBEQ: return std::make_shared<ItemDetailEquipHelper>(host);
         case CARD:
         case LIBCARD: return std::make_shared<ItemDetailCardHelper>(host);
-        // TODO(ItemDetailCharacterHelper): for CHARACTER and LIBCHAR.
+        case CHARACTER:
+        case LIBCHAR: return std::make_shared<ItemDetailCharacterHelper>(host);
         case ITEM: return std::make_shared<ItemDetailItemHelper>(host);
         case SHOP: return std::make_shared<ItemDetailShopHelper>(host);
         case SKILL: return std::make_shared<ItemDetailSkillHelper>(host);

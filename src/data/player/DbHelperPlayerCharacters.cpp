@@ -1,6 +1,7 @@
 // The characters and the party.
 #include "core/Define.h"
 #include "core/GameMainController.h"
+#include "data/player/CharacterStat.h"
 #include "data/player/DbHelperPlayer.h"
 #include "rules/PlayingData.h"
 
@@ -22,18 +23,6 @@ TPlayerCharacter NewCharacter(const MMonster& species) {
     row.Luk = kFirstLuck;
     row.statusPoint = kFirstStatusPoints;
     return row;
-}
-
-int_& StatOf(TPlayerCharacter& row, STATUS_POINT stat) {
-    switch (stat) {
-        case STATUS_POINT::STR: return row.Str;
-        case STATUS_POINT::INT: return row.Int;
-        case STATUS_POINT::VIT: return row.Vit;
-        case STATUS_POINT::AGI: return row.Agi;
-        case STATUS_POINT::DEX: return row.Dex;
-        case STATUS_POINT::LUK: return row.Luk;
-    }
-    throw std::invalid_argument("There is no such stat");
 }
 
 /// None without a row or without its species.

@@ -5,12 +5,15 @@
 #include "core/ExClass.h"
 #include "core/pool/ObjectPool.h"
 #include "core/pool/PoolBase.h"
+#include "detail/ItemDetailManager.h"
 #include "engine/base/Format.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Label.h"
+#include "engine/canvas/layout/GridLayout.h"
 #include "engine/draw/ParticleEmitter.h"
 #include "engine/object/Clock.h"
 #include "inventory/InventoryDataConnector.h"
+#include "inventory/icon/AllIcon.h"
 #include "presentation/animation/ObjectAnimation.h"
 #include "presentation/animation/SpriteSheetGroupPlayer.h"
 #include "presentation/sound/Sound.h"
@@ -23,6 +26,7 @@ namespace {
 constexpr float kTappingSeconds = 3.9f;
 constexpr int ShowMaxOnStartPercent = 5, NeverChangeUntilEndPercent = 5;
 constexpr int kRisePercent = 30, kCertainPercent = 101;
+constexpr int kMostColumns = 4;
 constexpr float kLonePrizeScale = 2.2f;
 
 /// By TARGET.
@@ -167,6 +171,7 @@ Routine UI_OpenItem::ShowResult() {
     Sound::Instance()->PlaySe(SE_UI::ui_alert2);
     ResultGroup->object().SetActive(true);
     for (const auto& record : allData) AddIcon(record);
+    Part<GridLayout>("result_icons")->columns = std::clamp(static_cast<int>(allData.size()), 1, kMostColumns);
     Part("result_icons")->SetLocalScale(Vec3(allData.size() == 1 ? kLonePrizeScale : 1));
     Part<Label>("result_name")->SetText(data ? data->GetName() : "");
     Part<Image>("result_stars")->sprite = SpriteStore::Instance()->GetUiSprite(Format("{0}star", maxRank));
@@ -175,8 +180,13 @@ Routine UI_OpenItem::ShowResult() {
     result_ok->pointerUpAction = [this] { Close(); };
 }
 
-void UI_OpenItem::AddIcon([[maybe_unused]] const std::shared_ptr<InventoryDataUI>& record) {
-    // TODO(AllIcon): a pooled selectitemNew under "result_icons" shows the record and opens its detail, view-only.
+void UI_OpenItem::AddIcon(const std::shared_ptr<InventoryDataUI>& record) {
+    const Ref<Object> cell = ObjectPool::Instance()->GetNormal(PoolEnum::selectitemNew);
+    cell->SetParent(Part("result_icons"), Keep::LocalPlacement);
+    ExClass::Parts(cell)->Get<AllIcon>("allicon")->ShowAfterStart(record);
+    cell->Get<CommonButton>()->pointerUpAction = [this, record] {
+        StartRoutine(ItemDetailManager::Instance()->ShowDetailIE(record, /*ViewOnly=*/true));
+    };
 }
 
 Routine UI_OpenItem::DeactiveProcess() {

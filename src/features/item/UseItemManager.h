@@ -35,7 +35,10 @@ public:
     /// Charges for `count` draws, makes `free` more, and reveals them. The first `forceMax` are of the top rank.
     void DirectGacha(const MPickupGachas& gacha, int count, int free, int forceMax);
 
-    // Unpaid draws, as row ids. A draw that finds no prize is left out.
+    // Unpaid draws, as row ids: one, or a series. A series leaves out a draw that finds no prize.
+    static std::optional<int> DirectEgg(const MPickupGachas& gacha, bool forced);
+    static std::optional<int> DirectCard(const MPickupGachas& gacha, bool forced);
+    static std::optional<int> DirectBox(const MPickupGachas& gacha, bool forced);
     static std::vector<int> DirectEgg(const MPickupGachas& gacha, int count, int forceMax);
     static std::vector<int> DirectCard(const MPickupGachas& gacha, int count, int forceMax);
     static std::vector<int> DirectBox(const MPickupGachas& gacha, int count, int forceMax);

@@ -116,15 +116,22 @@ std::optional<int> OpenBox(int stackId, const PrizeKind& kind) {
     return Trade(stackId, kind, [&](const MItem& box) { return PickFromBox(kind, box, RollRank(kind, box)); });
 }
 
-Ids DrawSeries(const PrizeKind& kind, const MPickupGachas& gacha, int count, int forceMax) {
-    Ids rowIds;
+std::optional<int> DrawOne(const PrizeKind& kind, const MPickupGachas& gacha, bool forced) {
     const auto box = MItem::Get(gacha.baseGachaItemId);
-    for (int draw = 0; box && draw < count; ++draw) {
-        const int rank = draw < forceMax ? ToInt(Define::MAX_EQUIP_RANK) : RollRank(kind, *box);
-        std::optional<int> prize;
-        if (ExClass::CheckPercent(gacha.pickupRate)) prize = PickFeatured(kind, gacha, rank);
-        if (!prize) prize = PickFromBox(kind, *box, rank);
-        if (const int rowId = prize ? kind.grant(*prize) : 0) rowIds.push_back(rowId);
+    if (!box) return std::nullopt;
+    const int rank = forced ? ToInt(Define::MAX_EQUIP_RANK) : RollRank(kind, *box);
+    std::optional<int> prize;
+    if (ExClass::CheckPercent(gacha.pickupRate)) prize = PickFeatured(kind, gacha, rank);
+    if (!prize) prize = PickFromBox(kind, *box, rank);
+    const int rowId = prize ? kind.grant(*prize) : 0;
+    return rowId != 0 ? std::optional(rowId) : std::nullopt;
+}
+
+Ids DrawSeries(std::optional<int> (*drawOne)(const MPickupGachas&, bool), const MPickupGachas& gacha, int count,
+               int forceMax) {
+    Ids rowIds;
+    for (int draw = 0; draw < count; ++draw) {
+        if (const std::optional<int> rowId = drawOne(gacha, draw < forceMax)) rowIds.push_back(*rowId);
     }
     return rowIds;
 }
@@ -169,16 +176,28 @@ std::optional<int> UseItemManager::UseEgg(int TPlayerItemId, bool istraining) {
 std::optional<int> UseItemManager::UseCard(int TPlayerItemId) { return OpenBox(TPlayerItemId, kCards); }
 std::optional<int> UseItemManager::UseBox(int TPlayerItemId) { return OpenBox(TPlayerItemId, kEquipment); }
 
+std::optional<int> UseItemManager::DirectEgg(const MPickupGachas& gacha, bool forced) {
+    return DrawOne(kCharacters, gacha, forced);
+}
+
+std::optional<int> UseItemManager::DirectCard(const MPickupGachas& gacha, bool forced) {
+    return DrawOne(kCards, gacha, forced);
+}
+
+std::optional<int> UseItemManager::DirectBox(const MPickupGachas& gacha, bool forced) {
+    return DrawOne(kEquipment, gacha, forced);
+}
+
 Ids UseItemManager::DirectEgg(const MPickupGachas& gacha, int count, int forceMax) {
-    return DrawSeries(kCharacters, gacha, count, forceMax);
+    return DrawSeries(DirectEgg, gacha, count, forceMax);
 }
 
 Ids UseItemManager::DirectCard(const MPickupGachas& gacha, int count, int forceMax) {
-    return DrawSeries(kCards, gacha, count, forceMax);
+    return DrawSeries(DirectCard, gacha, count, forceMax);
 }
 
 Ids UseItemManager::DirectBox(const MPickupGachas& gacha, int count, int forceMax) {
-    return DrawSeries(kEquipment, gacha, count, forceMax);
+    return DrawSeries(DirectBox, gacha, count, forceMax);
 }
 
 void UseItemManager::DirectGacha(const MPickupGachas& gacha, int count, int free, int forceMax) {

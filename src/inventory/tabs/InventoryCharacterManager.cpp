@@ -2,6 +2,7 @@
 
 #include "core/ExClass.h"
 #include "data/player/PlayerData.h"
+#include "detail/character/ItemDetailCharacterHelper.h"
 #include "inventory/InventoryDataConnector.h"
 
 namespace gf {
@@ -14,10 +15,10 @@ Routine InventoryCharacterManager::SetUp() {
 }
 
 Routine InventoryCharacterManager::DoInitTopContent(Records toshowData) {
-    [[maybe_unused]] const Record main = InventoryDataConnector::MainCharacterOf(toshowData);
+    const Record main = InventoryDataConnector::MainCharacterOf(toshowData);
     Records pets = toshowData;
     std::erase_if(pets, [](const Record& data) { return !data->playerData->tPlayerCharacter->isPetEquip(); });
-    // TODO(ItemDetailCharacterHelper): CoreSetEquippingcharbox(CharacterBox(), main, pets, clickable, content_drop).
+    ItemDetailCharacterHelper::CoreSetEquippingcharbox(CharacterBox(), main, pets, /*clickAble=*/true, content_drop);
     co_await NextFrame();
 }
 

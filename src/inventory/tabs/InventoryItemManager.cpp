@@ -1,6 +1,7 @@
 #include "inventory/tabs/InventoryItemManager.h"
 
 #include "core/ExClass.h"
+#include "detail/character/ItemDetailCharacterHelper.h"
 #include "inventory/InventoryDataConnector.h"
 
 namespace gf {
@@ -13,9 +14,9 @@ Routine InventoryItemManager::SetUp() {
 }
 
 Routine InventoryItemManager::DoInitTopContent(Records) {
-    co_await InventoryDataConnector::GetInventoryData(INVENTORY_TYPE::CHARACTER, [](const Records& characters) {
-        [[maybe_unused]] const Record main = InventoryDataConnector::MainCharacterOf(characters);
-        // TODO(ItemDetailCharacterHelper): CoreSetEquippingcharbox(CharacterBox(), main, no pets, clickable, no area).
+    co_await InventoryDataConnector::GetInventoryData(INVENTORY_TYPE::CHARACTER, [this](const Records& characters) {
+        const Record main = InventoryDataConnector::MainCharacterOf(characters);
+        ItemDetailCharacterHelper::CoreSetEquippingcharbox(CharacterBox(), main, std::nullopt, /*clickAble=*/true);
     });
     co_await NextFrame();
 }

@@ -38,7 +38,8 @@ void CharPreview::SetByCurrentEquip(bool clickable) {
 Routine CharPreview::InitChar(int monid, int hatid, int weaponid, int guardid, bool clickAble) {
     const std::shared_ptr<MMonster> species = MMonster::Get(monid);
     if (!species) co_return;
-    ShowBody(species->leg, co_await CharacterSheets::Load(monid));
+    const CharacterSheets sheets = co_await CharacterSheets::Load(monid);
+    cha = ShowBody(*ExClass::Parts(object()), species->leg, sheets);
     ShowPiece("hat", hatid);
     ShowPiece("weapon", weaponid);
     ShowPiece("guard", guardid);
@@ -51,16 +52,16 @@ Routine CharPreview::InitChar(int monid, int hatid, int weaponid, int guardid, b
     for (int star = 1; star <= kStars; ++star) parts.Get("s" + std::to_string(star))->SetActive(species->rank >= star);
 }
 
-void CharPreview::ShowBody(int leg, const CharacterSheets& sheets) {
-    for (const int legs : {0, 2, 4}) {
-        const Ref<Object> group = ExClass::Parts(object())->Get(std::to_string(legs) + "leg");
-        group->SetActive(legs == leg);
-        if (legs == leg) cha = group;
-    }
+Ref<Object> CharPreview::ShowBody(ObjectPart& box, int leg, const CharacterSheets& sheets) {
+    const auto keyOf = [](int legs) { return std::to_string(legs) + "leg"; };
+    if (!box.ContainKeys(keyOf(leg))) return nullptr;
+    for (const int legs : {0, 2, 4}) box.Get(keyOf(legs))->SetActive(legs == leg);
+    const Ref<Object> group = box.Get(keyOf(leg));
     for (const auto& [key, picture] : kBodyParts) {
-        if (const Ref<Image> image = ExClass::Parts(cha)->Get<Image>(key))
+        if (const Ref<Image> image = ExClass::Parts(group)->Get<Image>(key))
             image->sprite = CharacterSheets::Picture(sheets.character, picture);
     }
+    return group;
 }
 
 void CharPreview::ShowPiece(const char* key, int equipmentId) {

@@ -119,7 +119,19 @@ TEST_F(ItemUse, TenPaidDrawsBringThirteenPrizesAndFailuresCostNothing) {
     Play(
         "wait 1\nfits\nshot reveal_cards_ja.png\ntap skip_btn\nawait result_ok\nwait 0.5\nshot reveal_thirteen_ja.png");
     EXPECT_EQ(Reveal().currentShowingRank, 6);
+    EXPECT_EQ(Icons(), 13);
+    Play("tap selectitemNew[0]\nawait detailMenu\nwait 1\ngone buttom_btn_r/commonBtn 0\ntap detailMenu/close_btn");
     CloseReveal();
+
+    // A species that is drawn again and again is listed once.
+    gacha.gachaType = static_cast<int>(GACHA_TYPE::EGG);
+    gacha.pickupRate = 101;
+    gacha.pickupData = "52";
+    gacha.price = 0;
+    UseItemManager::Instance()->DirectGacha(gacha, 3, 0, 3);
+    Play("wait 1\ntap skip_btn\nawait result_ok");
+    EXPECT_EQ(Icons(), 1);
+    EXPECT_EQ(Owned().GetAllPlayerData().back()->tPlayerCharacter->reborn, 2);
 }
 
 }  // namespace
