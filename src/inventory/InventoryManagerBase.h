@@ -15,6 +15,7 @@ namespace gf {
 
 class CommonButton;
 class DropArea;
+class Label;
 class VerticalLayout;
 
 /// The base of every inventory, picture-book and store tab. A tab is the one component of its kind on the pooled list
@@ -196,6 +197,7 @@ private:
     int64_t price = 0;
 
     Ref<Object> FilterSortingObject, FilterSortMainContent, FilterSortTopBtnContent, SortTypeBtn;
+    Ref<Label> FilterSortingTitleTxt;
     /// By choice.
     std::map<int, Ref<CommonButton>> filterSortBtn;
     bool IsASC = true;

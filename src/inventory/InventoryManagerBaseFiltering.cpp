@@ -57,6 +57,7 @@ void InventoryManagerBase::InitFilterAndOrder() {
     if (!parts()->Get("main_content_top_menu_filtersort_group")->IsActiveSelf()) return;
     FilterSortingObject = parts()->Get("filter_sort_main");
     FilterSortingObject->SetActive(false);
+    FilterSortingTitleTxt = parts()->Get<Label>("filter_sort_title_txt");
     FilterSortMainContent = parts()->Get("filter_sort_main_content");
     FilterSortTopBtnContent = parts()->Get("filter_all_content");
     for (const char* key : {"filter_sort_close_btn", "filter_sort_close_bg"})

@@ -84,6 +84,7 @@ const SwapButton kSwapButtons[] = {
 
 void InventoryManagerBase::InitTitle(MTEXT_NUM title) {
     parts()->Get<Label>("title_txt")->SetText(ExClass::Text(title));
+    if (FilterSortingTitleTxt) FilterSortingTitleTxt->SetText(ExClass::Text(title));
 }
 
 void InventoryManagerBase::InitLabel(const std::string& equipping, const std::string& inventory) {

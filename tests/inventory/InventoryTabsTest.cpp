@@ -2,6 +2,10 @@
 #include "combat/drop/TakeItemManager.h"
 #include "data/gift/DbHelperGift.h"
 #include "data/master/MItem.h"
+#include "detail/ItemDetailManager.h"
+#include "field/actor/Player.h"
+#include "rules/GameParameterHelper.h"
+#include "ui/hud/SubMenuManager.h"
 
 namespace gf {
 namespace {
@@ -89,6 +93,122 @@ TEST_P(EveryTab, ListsItsRecordsAndFitsItsTexts) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Inventory, EveryTab, testing::Values("en", "ja"), [](const auto& info) { return info.param; });
+
+using ListMenu = InventoryTest;
+
+TEST_F(ListMenu, PagesKeepTheirPlaceThroughAChangeThatWaitsForTheDetailWindow) {
+    ReachLobby();
+    for (int i = 0; i < 29; ++i) GiveEquipment(EQUIPMENT_TYPE::WEAPON, 1);
+    EnterYard();
+    InventoryManagerBase::IsDataChange[INVENTORY_TYPE::EQUIPMENT] = true;  // Left over from before the opening.
+    Open(&UIManager::OpenEquipMenu);
+    EXPECT_EQ(Shown(), 28);
+    EXPECT_EQ(TextOf("item_count"), "30 / 100");
+
+    Do("tap page_right");
+    EXPECT_EQ(Shown(), 2);
+    Do("tap selectitemNew[1]");
+    ASSERT_TRUE(ItemDetailManager::Instance()->IsShowingDetail(INVENTORY_TYPE::EQUIPMENT));
+    GiveEquipment(EQUIPMENT_TYPE::HAT, 1);
+    InventoryManagerBase::IsDataChange[INVENTORY_TYPE::EQUIPMENT] = true;
+    Settle();
+    EXPECT_EQ(Shown(), 2);
+    Do("tap detailMenu/close_btn");
+    EXPECT_EQ(Shown(), 3);
+
+    // A change that comes while a page is being built is not lost.
+    Play("tap page_left");
+    PlayUntil([] { return Tab()->processing && Shown() > 5; });
+    GiveEquipment(EQUIPMENT_TYPE::HAT, 1);
+    InventoryManagerBase::IsDataChange[INVENTORY_TYPE::EQUIPMENT] = true;
+    Settle();
+    Do("tap page_last");
+    EXPECT_EQ(Shown(), 4);
+}
+
+TEST_F(ListMenu, RowsAndPictureBookCellsOpenTheirDetails) {
+    EnterYard();
+    TakeItemManager::ShopId = kWeaponShop;
+    const auto opens = [this](const std::string& row, INVENTORY_TYPE kind) {
+        Do("tap " + row);
+        EXPECT_TRUE(ItemDetailManager::Instance()->IsShowingDetail(kind)) << row;
+        Do("tap detailMenu/close_btn");
+    };
+    Open(&UIManager::OpenShopMenu, true);
+    opens("shop_content[1]", INVENTORY_TYPE::SHOP);
+    Open(&UIManager::OpenNewsMenu);
+    opens("newsContentNew[1]", INVENTORY_TYPE::NEWS);
+    Open(&UIManager::OpenLibCardMenu);
+    opens("selectitemNew[7]", INVENTORY_TYPE::LIBCARD);
+}
+
+TEST_F(ListMenu, ACloseInTheMiddleOfAReloadLeavesNoLockScreenBehind) {
+    EnterYard();
+    for (int frames = 0; frames < 8; ++frames) {
+        Open(&UIManager::OpenEquipMenu);
+        Wait(1);
+        InventoryManagerBase::IsDataChange[INVENTORY_TYPE::EQUIPMENT] = true;
+        Wait(frames / 60.f);
+        Tab()->StartRoutine(Tab()->CloseDetail());
+        Wait(2);
+        ASSERT_FALSE(GlobalMenuManager::Instance()->IsLocking()) << frames;
+    }
+}
+
+TEST_F(ListMenu, TooManyWornPiecesAreLeftOutOfTheSlots) {
+    ReachLobby();
+    for (int i = 0; i < 4; ++i) {
+        GiveEquipment(EQUIPMENT_TYPE::ACCESSORY, 2);
+        GiveCard(1);
+    }
+    for (const std::string table : {"TPlayerCards", "TPlayerEquipments"})
+        DbInstance::GetDatabase(DB_LIST::Player).ExecuteNonQuery("update " + table + " set isEquip = 1");
+    DbHelperPlayer::DeleteInstance();
+    EnterYard();
+    Open(&UIManager::OpenEquipMenu);
+    Do("await accessory2/item_img 1\ntap swap_card_btn");
+    Play("await card3_img 1");
+    EXPECT_EQ(Shown(), 5);
+}
+
+TEST_F(ListMenu, DeathClosesTheTabAndLeavesOnlyTheGemStoreWhichEndsInTheReviveChoice) {
+    EnterYard();
+    Open(&UIManager::OpenCardMenu);
+    GameParameterHelper::Instance()->MinusHp(Hero(), 1e6f);
+    Play("gone itembaseMenu 5\nawait choice_menu\nwait 1");
+    SubMenuManager::Instance()->CloseChoice();
+    UIManager::Open(&UIManager::OpenEquipMenu);
+    Wait(2);
+    EXPECT_FALSE(Tab());
+
+    Open(&UIManager::OpenStoreMenu, nullptr);
+    Play("gone swap_coin_btn 0.1\ngone choice_menu 0.1\ntap itembaseMenu/close_btn\nawait choice_menu 3");
+}
+
+using Mailbox = InventoryTest;
+
+TEST_F(Mailbox, OneGiftAndThenAllOfThemAreTaken) {
+    EnterYard();
+    for (const auto& gift : DbHelperGift::Instance()->GetTUserGiftList())
+        DbHelperGift::Instance()->TakeGift(gift->giftId);
+    for (int i = 1; i <= 12; ++i) {
+        TUserGift gift = TUserGift::Of(GIFT_TYPE::COIN, i * 100);
+        gift.giftId = 5000 + i;
+        gift.noLimit = true;
+        gift.createDate = i == 5 ? "2027-01-02 00:00:00" : "2027-01-01 00:00:00";
+        ASSERT_TRUE(DbHelperGift::Instance()->AddTUserGift(gift));
+    }
+    const int before = Coins();
+    Open(&UIManager::OpenGiftMenu);
+    EXPECT_EQ(Shown(), 10);
+
+    Do("tap receieve_btn[0]\nsee \"Coin x500\"\nwait 1\ntap alert_menu/yes");
+    EXPECT_EQ(Coins(), before + 500);
+    EXPECT_EQ(TextOf("item_count"), "11 / 100");
+    Do("tap \"text=Collect all\"\nsee \"Gifts collected\"\nwait 2\ntap alert_menu/yes");
+    EXPECT_EQ(Coins(), before + 7800);
+    EXPECT_EQ(Shown(), 0);
+}
 
 }  // namespace
 }  // namespace gf

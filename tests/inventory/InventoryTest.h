@@ -1,6 +1,8 @@
 #pragma once
 
 #include "core/ExClass.h"
+#include "data/db/DbInstance.h"
+#include "data/db/SqliteDatabase.h"
 #include "data/master/DbHelperMaster.h"
 #include "data/player/DbHelperPlayer.h"
 #include "engine/canvas/Label.h"
@@ -68,6 +70,15 @@ protected:
                 return Owned().GetCard(card->id, false);
         }
         throw std::runtime_error("no such card");
+    }
+
+    /// Makes every later change to that table of the player's fail, as a full disk would.
+    static void BreakWritesTo(const std::string& table) {
+        for (const std::string write : {"insert", "update"}) {
+            DbInstance::GetDatabase(DB_LIST::Player)
+                .ExecuteNonQuery("create trigger no_" + write + " before " + write + " on " + table +
+                                 " begin select raise(abort, 'disk full'); end");
+        }
     }
 
     static int Coins() { return Owned().GetWallet()->coin; }

@@ -7,6 +7,7 @@
 #include "detail/helper/ItemDetailHelperBase.h"
 #include "engine/base/Strings.h"
 #include "engine/canvas/Label.h"
+#include "features/item/UseItemManager.h"
 #include "field/actor/Player.h"
 #include "field/actor/PlayerGenerateManager.h"
 #include "inventory/InventoryDataUI.h"
@@ -93,8 +94,11 @@ void DropArea::SkillProcess(const InventoryDataUI& data) {
 void DropArea::ItemProcess(const InventoryDataUI& data) {
     if (dropType == EquipSlot) return PutOnHotKey(data, SHORTCUT_TYPE::ITEM);
     if (dropType != EquipOrUse) return;
-    // TODO(UseItemManager): set processing, then UseItem(data.inventoryId, callback, 1); the callback does
-    // Finish(area, ITEM) and SubMenuManager's ReloadSkillUI.
+    processing = true;
+    UseItemManager::Instance()->UseItem(data.inventoryId, [area = Ref<DropArea>(this)](bool) {
+        Finish(area, INVENTORY_TYPE::ITEM);
+        if (const auto hub = SubMenuManager::Instance()) hub->ReloadSkillUI();
+    });
 }
 
 void DropArea::PutOnHotKey(const InventoryDataUI& data, SHORTCUT_TYPE type) {
@@ -140,7 +144,7 @@ Routine DropArea::PetProcessIE(Ref<DropArea> area, int characterId) {
 void DropArea::Finish(Ref<DropArea> area, INVENTORY_TYPE changed) {
     if (area) area->processing = false;
     InventoryManagerBase::IsDataChange[changed] = true;
-    SubMenuManager::Instance()->ReloadMainMenu();
+    if (const auto hub = SubMenuManager::Instance()) hub->ReloadMainMenu();
 }
 
 }  // namespace gf

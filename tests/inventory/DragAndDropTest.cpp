@@ -1,0 +1,107 @@
+#include <algorithm>
+
+#include "InventoryTest.h"
+#include "combat/skill/SkillManager.h"
+#include "core/pool/PoolBase.h"
+#include "engine/canvas/Box.h"
+#include "engine/draw/SpriteRenderer.h"
+#include "field/actor/Player.h"
+#include "field/actor/PlayerGenerateManager.h"
+#include "rules/CharacterParameter.h"
+#include "ui/hud/SubMenuManager.h"
+
+namespace gf {
+namespace {
+
+class DragAndDrop : public InventoryTest {
+protected:
+    void CloseAndShowBar() {
+        Play("tap itembaseMenu/close_btn\ngone itembaseMenu\nwait 1.2\ntap skill_menu_btn\nwait 1");
+    }
+
+    static bool HeroHolds(const SpritePtr& picture) {
+        return std::ranges::any_of(Hero().object().GetAllInChildren<SpriteRenderer>(),
+                                   [&](Ref<SpriteRenderer> part) { return part->sprite == picture; });
+    }
+};
+
+TEST_F(DragAndDrop, AWeaponIsPutOnAndTakenOffWhileAQuickDragScrolls) {
+    ReachLobby();
+    const int weapon = GiveEquipment(EQUIPMENT_TYPE::WEAPON, 3);
+    for (int i = 0; i < 25; ++i) GiveEquipment(EQUIPMENT_TYPE::HAT, 1);
+    const auto piece = Owned().GetEquipmentDataByTPlayerEquipmentId(weapon)->equipment;
+    EnterYard();
+    const int unarmed = Hero().ATK();
+    Open(&UIManager::OpenEquipMenu);
+
+    Do("drag " + CellOf(weapon) + " normal_drop");
+    EXPECT_EQ(Tab()->parts()->Get("weapon")->FindBelow("item_name")->Get<Label>()->PlainText(), piece->name());
+    EXPECT_TRUE(HeroHolds(piece->GetSprite()));
+    EXPECT_GT(Hero().ATK(), unarmed);
+    Play("gone normal_drop 0.1\ngone quick_drop 0.1\ngone dragObj 0.1");
+
+    Do("drag top_equipment/weapon content_drop");
+    EXPECT_FALSE(HeroHolds(piece->GetSprite()));
+    EXPECT_EQ(Hero().ATK(), unarmed);
+
+    Do("swipe 130 370 130 200");
+    EXPECT_GT(Tab()->mainContent->Get<Box>()->anchoredPosition().y, 30);
+    EXPECT_TRUE(Owned().GetEquippingEquipment().empty());
+}
+
+TEST_F(DragAndDrop, APotionOnAQuickSlotCountsDownOnTheBarAndGoesAtZero) {
+    ReachLobby();
+    const int potions = Owned().GetItem(2, 3, false);
+    EnterYard();
+    Open(&UIManager::OpenItemMenu);
+    Do("drag " + CellOf(potions) + " quick_slots/3");
+    Hero().charparam()->hp = 1;
+    Do("drag " + CellOf(potions) + " normal_drop");
+    EXPECT_GT(Hero().charparam()->hp, 200);
+    Play("gone normal_drop 0.1");
+    CloseAndShowBar();
+
+    const Ref<Label> count =
+        SubMenuManager::Instance()->object().FindBelow("skill_menu")->FindBelow("3/text")->Get<Label>();
+    for (const char* left : {"2", "1"}) {
+        EXPECT_THAT(count->PlainText(), testing::EndsWith(left));
+        Hero().charparam()->hp = 1;
+        Play("tap skill_menu/3\nwait 2");
+    }
+    Play("gone skill_menu/3/img 1");
+}
+
+TEST_F(DragAndDrop, ACardGoesIntoItsDeckAndItsSkillIsArmedFromTheBar) {
+    EnterYard();
+    Open(&UIManager::OpenCardMenu);
+    Do("drag selectitemNew[0] normal_drop");
+    Do("await card1_img 0.1\ntap \"text=Active\"");
+    Do("drag skillEquipContentNew quick_slots/5");
+    Play("tap itembaseMenu[1]/close_btn\nwait 1");
+    CloseAndShowBar();
+    Play("tap skill_menu/5");
+    EXPECT_TRUE(Hero().skillManager->IsPreparingSkill(5, 1));
+}
+
+TEST_F(DragAndDrop, ANewMainCharacterTakesTheOldOnesPlaceEvenWhenTheTabClosesMidway) {
+    EnterYard();
+    WalkTo({17, 13});
+    const Vec2 place = Hero().object().position();
+    Open(&UIManager::OpenCharMenu);
+    Play("drag " + CellOf(2) + " charmain_drop");
+    Tab()->object().Get<PoolBase>()->Release();
+    Wait(2);
+    EXPECT_EQ(Hero().charparam()->MMonster_id, 7);
+    EXPECT_EQ(Vec2(Hero().object().position()), place);
+
+    Open(&UIManager::OpenCharMenu);
+    Do("drag " + CellOf(1) + " charpet_drop");
+    EXPECT_EQ(PlayerGenerateManager::Instance()->Pets().size(), 1u);
+    Do("drag " + CellOf(1) + " charmain_drop");
+    EXPECT_EQ(Hero().charparam()->MMonster_id, 1);
+    EXPECT_TRUE(PlayerGenerateManager::Instance()->Pets().empty());
+    Play("gone charmain_drop 0.1");
+}
+
+}  // namespace
+}  // namespace gf
