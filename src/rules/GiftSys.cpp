@@ -70,15 +70,6 @@ TUserGift NewGift(int id, std::string title, std::string detail, GIFT_TYPE type,
     return gift;
 }
 
-TUserGift FromSheet(const MGifts& row) {
-    TUserGift gift = NewGift(row.giftId, ReplaceAll(row.Title(), "\\n", "\n"), ReplaceAll(row.Detail(), "\\n", "\n"),
-                             static_cast<GIFT_TYPE>(row.giftType), 0);
-    gift.targetId = row.targetId;
-    gift.count = row.giftCount;
-    gift.noLimit = row.noExpire == 1;
-    return gift;
-}
-
 bool AddGems(int id, MTEXT_NUM title, MTEXT_NUM detail) {
     return DbHelperGift::Instance()->AddTUserGift(
         NewGift(id, Text(title), Text(detail), GIFT_TYPE::GEM, kSpecialGiftGems));
@@ -89,6 +80,15 @@ void ShowLog(const std::string& line) {
 }
 
 }  // namespace
+
+TUserGift GiftSys::FromSheet(const MGifts& row) {
+    TUserGift gift = NewGift(row.giftId, ReplaceAll(row.Title(), "\\n", "\n"), ReplaceAll(row.Detail(), "\\n", "\n"),
+                             static_cast<GIFT_TYPE>(row.giftType), 0);
+    gift.targetId = row.targetId;
+    gift.count = row.giftCount;
+    gift.noLimit = row.noExpire == 1;
+    return gift;
+}
 
 Routine GiftSys::DoCheckGift() {
     co_await WaitUntil([] { return InternetStatus::Instance()->IsReady(); });

@@ -8,6 +8,9 @@
 
 namespace gf {
 
+struct MGifts;
+struct TUserGift;
+
 /// The value is the gift's id.
 enum class _1TIME_GIFT { APP_REVIEW = 2'100'000'000 };
 /// The value follows the date in the gift's id.
@@ -21,6 +24,8 @@ public:
     /// Whether the last check found a daily gift that the login board has not shown; none before the first.
     std::optional<bool> ShowLoginBonus;
 
+    /// The gift that a row of the sheet hands out.
+    static TUserGift FromSheet(const MGifts& row);
     /// Once in each hour of the clock, copies the gifts that are due from the sheet and refreshes the event bonuses.
     Routine DoCheckGift();
     void CheckGift() { StartRoutine(DoCheckGift()); }

@@ -12,6 +12,7 @@
 #include "field/map/IntGrid.h"
 #include "field/map/WarpPoint.h"
 #include "field/movement/MovementController.h"
+#include "rules/GiftSys.h"
 #include "ui/menu/UIManager.h"
 
 namespace gf {
@@ -37,6 +38,7 @@ void FieldTest::ReachLobby() {
     if (std::exchange(started_, true)) return;
     Play("include steps/lobby.play");
     Saved().trainingStep = kTutorialFinished;
+    GiftSys::Instance()->CheckGift();  // Made on the field, this check would open the login board over it.
 }
 
 void FieldTest::Enter(MAPENUM map, const std::string& spawn) {

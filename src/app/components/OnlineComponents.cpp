@@ -7,6 +7,7 @@
 #include "online/chat/UI_OnlineChatMenu.h"
 #include "online/chat/UI_OnlineChatMenuFriendtemIcon.h"
 #include "online/development/testt.h"
+#include "online/ShareButton.h"
 #include "online/patch/InitUISpriteFromAssetBundle.h"
 #include "online/patch/LoadingBoxManager.h"
 
@@ -14,6 +15,7 @@ namespace gf {
 
 void AddOnlineComponents() {
     // The classes of src/online.
+    COMPONENT_TYPE(ShareButton);
     COMPONENT_TYPE(InitUISpriteFromAssetBundle);
     COMPONENT_TYPE(LoadingBoxManager);
     COMPONENT_TYPE(OtherPlayer);

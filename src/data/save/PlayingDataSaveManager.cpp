@@ -32,8 +32,12 @@ void PlayingDataSaveManager::Load() {
     friendData.InitFriendSaveData();
 
     Define::CURRENT_LANG = pData.lang;
-    Clock::SetTargetFrameRate(pData.HFrameOn ? kHighFrameRate : kLowFrameRate);
+    ApplyFrameRate();
     Device::SetPreference("lastsetlang", static_cast<int>(pData.lang));
+}
+
+void PlayingDataSaveManager::ApplyFrameRate() const {
+    Clock::SetTargetFrameRate(pData.HFrameOn ? kHighFrameRate : kLowFrameRate);
 }
 
 void PlayingDataSaveManager::Save() { saveEnc.Save(ToJson(pData), kPlayFile); }

@@ -17,6 +17,7 @@ public:
 
     /// A missing or damaged file gives a new record. Applies the saved language and frame rate.
     void Load();
+    void ApplyFrameRate() const;
 
     void Save();
     void SaveUI();

@@ -126,7 +126,7 @@ void SubMenuManager::Onload() {
     if (Saved().UI_Skill_ON && !IsShown(skillMenu)) OpenMenu(skillMenu);
     ReopenOtherPanels();
 
-    autoBtn->SetIsActived(ProductAutoAtk::Instance()->isActive);
+    ReloadAutoAtkBtn();
     skillBtn->SetIsActived(Saved().UI_Skill_ON);
     logBtn->SetIsActived(Saved().UI_Log_ON);
     quest_view_btn->SetIsActived(Saved().UI_QuestView_ON);
@@ -179,6 +179,8 @@ void SubMenuManager::PressAutoAtk() {
         Format(ExClass::Text(MTEXT_NUM::UI_MENU_SHOP_AlertAdsConfirm), minutes, boost->title), "", nullptr,
         [reward] { AdsManager::Instance()->ShowAds(reward); }, [] {});
 }
+
+void SubMenuManager::ReloadAutoAtkBtn() { autoBtn->SetIsActived(ProductAutoAtk::Instance()->isActive); }
 
 void SubMenuManager::ToggelAutoAtk() {
     bool& isActive = ProductAutoAtk::Instance()->isActive;

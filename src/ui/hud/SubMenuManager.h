@@ -79,6 +79,7 @@ public:
     void EndtDrag();
     /// Leaves the home button alone on the screen.
     void InitTrainingMode();
+    void ReloadAutoAtkBtn();
     void CheckShareBtn();
     void ScrenshotLayoutShow(bool isshow);
 
@@ -160,6 +161,7 @@ private:
     void ToggelOnLineChat();
     void ShowQuestView();
     void ReopenOtherPanels();
+    Routine OpenLoginBonus(float delay);
 
     void ReviveForGem();
     void ReviveForAdvert();

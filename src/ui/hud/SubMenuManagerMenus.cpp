@@ -1,4 +1,10 @@
 // The ways into the menus of the other areas.
+#include "features/gacha/UI_DirectGachaMenu.h"
+#include "features/home/UI_MainMenu.h"
+#include "features/login/UI_LoginBonusMenu.h"
+#include "features/settings/UI_ConfigMenu.h"
+#include "features/settings/UI_ExtraOptionMenu.h"
+#include "features/worldmap/UI_WorldMapMenu.h"
 #include "ui/hud/SubMenuManager.h"
 
 #include "data/save/PlayingDataSaveManager.h"
@@ -8,16 +14,16 @@
 namespace gf {
 
 void SubMenuManager::FindOtherMenus() {
-    // TODO(UI_MainMenu): Find(mainmenu, "mainmenu");
+    Find(mainmenu, "mainmenu");
 
-    // TODO(UI_ExtraOptionMenu): Find(extra_menu, "extra_menu");
-    // TODO(UI_ConfigMenu): Find(config_menu, "config_menu");
+    Find(extra_menu, "extra_menu");
+    Find(config_menu, "config_menu");
 
-    // TODO(UI_WorldMapMenu): Find(worldmap_menu, "worldmap_menu");
+    Find(worldmap_menu, "worldmap_menu");
 
-    // TODO(UI_LoginBonusMenu): Find(login_bonus_menu, "login_bonus_menu");
+    Find(login_bonus_menu, "login_bonus_menu");
 
-    // TODO(UI_DirectGachaMenu): Find(gacha_menu, "gacha_menu");
+    Find(gacha_menu, "gacha_menu");
 
     // TODO(UI_ChatMenu): Find(chat_menu, "chat_menu");
 
@@ -43,44 +49,39 @@ void SubMenuManager::ReopenOtherPanels() {
 
 // Home.
 
-void SubMenuManager::ShowMainMenu() {
-    // TODO(UI_MainMenu): OpenMenu(mainmenu).
-}
+void SubMenuManager::ShowMainMenu() { OpenMenu(mainmenu); }
 
 void SubMenuManager::ReloadMainMenu() {
-    // TODO(UI_MainMenu): when IsShown(mainmenu), its Reinit.
+    if (IsShown(mainmenu)) mainmenu->Reinit();
 }
 
 void SubMenuManager::ReloadMainMenuLang() {
-    // TODO(UI_MainMenu): when IsShown(mainmenu), its ReinitLang.
+    if (IsShown(mainmenu)) mainmenu->ReinitLang();
 }
 
-void SubMenuManager::CloseMainMenu() {
-    // TODO(UI_MainMenu): CloseMenu(mainmenu).
+void SubMenuManager::CloseMainMenu() { CloseMenu(mainmenu); }
+
+void SubMenuManager::ShowExtraOption() { OpenMenu(extra_menu); }
+
+void SubMenuManager::ShowConfig(Action callback) { OpenMenu(config_menu, std::move(callback)); }
+
+void SubMenuManager::ShowWorldMap() { OpenMenu(worldmap_menu); }
+
+void SubMenuManager::ShowLoginBonus(float delayOpen) { StartRoutine(OpenLoginBonus(delayOpen)); }
+
+Routine SubMenuManager::OpenLoginBonus(float delay) {
+    if (delay > 0) co_await Seconds(delay);
+    OpenMenu(login_bonus_menu);
 }
 
-void SubMenuManager::ShowExtraOption() {
-    // TODO(UI_ExtraOptionMenu): OpenMenu(extra_menu).
-}
-
-void SubMenuManager::ShowConfig(Action) {
-    // TODO(UI_ConfigMenu): OpenMenu(config_menu, callback).
-}
-
-void SubMenuManager::ShowWorldMap() {
-    // TODO(UI_WorldMapMenu): OpenMenu(worldmap_menu).
-}
-
-void SubMenuManager::ShowLoginBonus(float) {
-    // TODO(UI_LoginBonusMenu): a routine on the hub waits delayOpen, when above 0, then OpenMenu(login_bonus_menu).
-}
-
-void SubMenuManager::ShowGacha(int) {
-    // TODO(UI_DirectGachaMenu): activate gacha_menu, set its overrideInitIndexSwap, and open it.
+void SubMenuManager::ShowGacha(int index) {
+    if (!IsReady) return;
+    gacha_menu->overrideInitIndexSwap = index;
+    OpenMenu(gacha_menu);
 }
 
 void SubMenuManager::UpdateGachaMenuGemText() {
-    // TODO(UI_DirectGachaMenu): when IsShown(gacha_menu), its UpdateCurrentGem.
+    if (IsShown(gacha_menu)) gacha_menu->UpdateCurrentGem();
 }
 
 // Battles and quests.

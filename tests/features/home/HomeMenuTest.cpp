@@ -1,0 +1,184 @@
+#include "core/Define.h"
+#include "data/gift/DbHelperGift.h"
+#include "data/gift/TUserGift.h"
+#include "data/player/DbHelperPlayer.h"
+#include "data/player/PlayerData.h"
+#include "data/player/TPlayerCharacter.h"
+#include "data/player/TWallet.h"
+#include "data/save/PlayingDataSaveManager.h"
+#include "engine/base/Files.h"
+#include "engine/canvas/Image.h"
+#include "engine/device/Device.h"
+#include "engine/object/Clock.h"
+#include "features/home/HomeTest.h"
+#include "field/camera/CameraController.h"
+#include "field/map/Map.h"
+#include "field/map/MapData.h"
+#include "online/ShareButton.h"
+#include "rules/GiftSys.h"
+#include "rules/PlayingData.h"
+#include "rules/StoreHelper.h"
+#include "ui/menu/UIManager.h"
+
+namespace gf {
+namespace {
+
+class HomeScreens : public HomeTest, public testing::WithParamInterface<std::string> {};
+
+TEST_P(HomeScreens, EveryScreenOpensAndItsTextsFit) {
+    options.language = GetParam();
+    const auto look = [this](const std::string& name) { Play("fits\nshot home_" + name + "_" + GetParam() + ".png"); };
+    Enter(MAPENUM::PUD_TOWN_1001);
+    Play("tap extra_menu_btn\nwait 1\ntap autoItem\nwait 0.5");
+    look("boosters");
+    Play("tap extra_menu/close_btn\ngone extra_menu 2");
+    OpenHome();
+    look("menu");
+
+    OpenFromHome("other_setting", "config_menu");
+    for (const std::string tab : {"sound", "system", "game"}) {
+        Play("tap " + tab + "_btn\nwait 0.5");
+        look(tab);
+    }
+    Play("tap config_menu/close_btn\ngone config_menu 2");
+
+    OpenFromHome("info_map", "worldmap_menu");
+    look("levels");
+    Play("tap swap_info\nwait 0.5");
+    look("ids");
+    Play("tap worldmap_menu/close_btn\ngone worldmap_menu 2");
+
+    OpenFromHome("gacha_group/btn", "gacha_menu");
+    for (const std::string page : {"1", "2", "3"}) {
+        Play("tap gacha_menu/" + page + "_btn\nwait 0.8");
+        look("gacha" + page);
+    }
+    Play("tap gacha_menu/detail_btn\nwait 0.8");
+    look("rates");
+    Play("tap detail_group\ngone detail_group 2\ntap gacha_menu/close_btn\ngone gacha_menu 2");
+
+    OpenFromHome("info_login", "login_bonus_menu");
+    look("login");
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, HomeScreens, testing::Values("en", "ja"));
+
+TEST_F(HomeTest, ShowsTheCharacterThePurseAndWaitingGifts) {
+    EnterYard();
+    Owned().UseCoin(kWalletId, Owned().GetWallet()->coin - 1'234'567);
+    StoreHelper::Instance()->GiveFreeGem(1500 - StoreHelper::Instance()->GetCurrentGem());
+    OpenHome();
+    PlayingData::Instance()->CurrentPlayerHP = 50;
+    PlayingData::Instance()->CurrentPlayerMAXHP = 200;
+    Hub().ReloadMainMenu();
+    EXPECT_EQ(TextOf("mainmenu/coin_text"), "1,234,567");
+    EXPECT_EQ(TextOf("mainmenu/gem_text"), "1,500");
+    EXPECT_EQ(TextOf("mainmenu/level_text"), "Lv 1");
+    EXPECT_EQ(TextOf("mainmenu/exp_group/text"), "0.00%");
+    EXPECT_EQ(Part<Image>("mainmenu/hp_group/guage_img").fill, 0.25f);
+    EXPECT_TRUE(Shown("mainmenu/gift/alert"));
+
+    for (const auto& gift : DbHelperGift::Instance()->GetTUserGiftList())
+        DbHelperGift::Instance()->TakeGift(gift->giftId);
+    PlayingData::Instance()->CurrentPlayerLevel = Define::MAX_CHAR_LEVEL;
+    Hub().ReloadMainMenu();
+    EXPECT_FALSE(Shown("mainmenu/gift/alert"));
+    EXPECT_EQ(TextOf("mainmenu/exp_group/text"), "MAX");
+    Play("tap mainmenu/back\ngone mainmenu 2");
+}
+
+TEST_F(HomeTest, TheArenaCostsTwoThousandCoins) {
+    EnterYard();
+    Owned().UseCoin(kWalletId, Owned().GetWallet()->coin - 1999);
+    OpenHome();
+    Play("tap mainmenu/arena");
+    Answer("yes");
+    Answer("no");
+    Play("expect coins == 1999\nexpect map == 1001");
+
+    Owned().UseCoin(kWalletId, -1);
+    Play("tap mainmenu/arena");
+    Answer("yes");
+    Play("expect map == 100104 10\nexpect coins == 0");
+}
+
+TEST_F(HomeTest, OnlineOnlyEntriesRefuseWithoutANetwork) {
+    EnterYard();
+    OpenHome();
+    Device::SetNetworkReachable(false);
+    for (const std::string button : {"gacha_group/btn", "info_login", "free_gacha"}) {
+        SCOPED_TRACE(button);
+        Play("wait 1\ntap mainmenu/" + button);
+        if (button == "free_gacha") Play("wait 0.5"), Answer("yes");
+        Play("see \"internet connection\" 3");
+        Answer("yes");
+        EXPECT_FALSE(Shown("gacha_menu") || Shown("login_bonus_menu"));
+    }
+}
+
+TEST_F(HomeTest, SettingsActAtOnceAndAreWrittenAtTheClosing) {
+    EnterYard();
+    OpenHome();
+    OpenFromHome("other_setting", "config_menu");
+    const float view = CameraController::camfixSize;
+    const struct {
+        std::string tab, key;
+        bool PlayingDataSave::* saved;
+    } switches[] = {
+        {"game", "dmgshow", &PlayingDataSave::DmgShow},      {"game", "eff", &PlayingDataSave::EffOn},
+        {"game", "camerazoom", &PlayingDataSave::ZoomOn},    {"game", "mon", &PlayingDataSave::MonX2},
+        {"game", "autoegg", &PlayingDataSave::EggOn},        {"game", "takeallitem", &PlayingDataSave::autoTakeItemAll},
+        {"system", "framerate", &PlayingDataSave::HFrameOn}, {"system", "vibrate", &PlayingDataSave::Vibrate},
+        {"sound", "jump", &PlayingDataSave::jumpse},         {"sound", "atk", &PlayingDataSave::atkse},
+        {"sound", "item", &PlayingDataSave::itemse},
+    };
+    const PlayingDataSave before = Saved();
+    for (const auto& s : switches) {
+        Play("tap " + s.tab + "_btn\nwait 0.5\ntap config_menu/" + s.key + "/btn\nwait 0.5");
+        EXPECT_NE(Part<CommonButton>("config_menu/" + s.key + "/btn").IsActived(), before.*s.saved) << s.key;
+    }
+    EXPECT_NE(CameraController::camfixSize, view);
+    EXPECT_EQ(Clock::TargetFrameRate(), 40);
+    Play("tap bgm/slider\ntap se/slider\ntap config_menu/close_btn\ngone config_menu 2");
+
+    PlayingDataSaveManager::Instance()->Load();
+    for (const auto& s : switches) EXPECT_NE(Saved().*s.saved, before.*s.saved) << s.key;
+    EXPECT_NEAR(Saved().bgm, 0.5f, 0.02f);
+    EXPECT_NEAR(Saved().se, 0.5f, 0.02f);
+    OpenFromHome("other_setting", "config_menu");
+    EXPECT_TRUE(Shown("config_menu/game_group"));
+}
+
+TEST_F(HomeTest, ANewLanguageRelabelsAtOnceAndIsWrittenAtOnce) {
+    EnterYard();
+    Play("tap extra_menu_btn\nsee Boosters\nwait 1\ntap extra_menu/close_btn\ngone extra_menu");
+    OpenHome();
+    OpenFromHome("other_setting", "config_menu");
+    Play("tap system_btn\nwait 0.5\ntap jpn\nwait 0.5");
+    EXPECT_EQ(TextOf("config_menu/lang/label"), "言語");
+    EXPECT_EQ(TextOf("config_menu/window_title"), "設定");
+    EXPECT_EQ(TextOf("mainmenu/party/text"), "パーティ");
+    EXPECT_EQ(TextOf("mainmenu/gacha_name_text"), "あまい伝説のたまご");
+    EXPECT_TRUE(Shown("config_menu/system_group"));
+    PlayingDataSaveManager::Instance()->Load();
+    EXPECT_EQ(Saved().lang, LANGUAGE::JPN);
+    Hub().ShowExtraOption();
+    Play("see ブースター 2");
+}
+
+TEST_F(HomeTest, TheFirstShareOfADayEarnsAGift) {
+    EnterYard();
+    Below("share_btn")->SetActive(true);
+    const size_t gifts = DbHelperGift::Instance()->GetGiftIdList().size();
+    EXPECT_TRUE(Shown("share_btn_gem_img"));
+    for (int share = 0; share < 2; ++share) {
+        Play("wait 0.5\ntap share_btn\nawait screen_shot 1\ngone screen_shot 1\nwait 0.2");
+        EXPECT_EQ(DbHelperGift::Instance()->GetGiftIdList().size(), gifts + 1);
+        EXPECT_FALSE(Shown("share_btn_gem_img"));
+    }
+    EXPECT_GT(std::filesystem::file_size(ShareButton::imagePath()), 1000u);
+}
+
+}  // namespace
+
+}  // namespace gf
