@@ -128,7 +128,10 @@ Routine ItemDetailManager::CoreShowDetail(Ref<Object> window, Record record, boo
         co_await helper->InitData(window, record, viewOnly);
         chat = SubjectOf(*record);
     } else {
-        ItemDetailHelperBase::ClearBottomBtn(window);  // Those of the last record that this pooled window showed.
+        // These still show the last record that this pooled window held.
+        for (const char* key : {"commontop", "middle_btn_group", "main_viewport_content", "bottom"}) {
+            ExClass::Parts(window)->Get(key)->SetActive(false);
+        }
     }
     if (!IsOpen(window)) co_return;
 

@@ -9,7 +9,8 @@
 #include "detail/ItemDetailManager.h"
 #include "engine/canvas/Box.h"
 #include "engine/canvas/widgets/ScrollView.h"
-#include "inventory/InventoryDataUI.h"
+#include "inventory/InventoryDataConnector.h"
+#include "ui/menu/UIManager.h"
 
 namespace gf {
 namespace {
@@ -45,6 +46,7 @@ protected:
              Listed(CARD, 1),
              {1022, 1024, 1025, 1020},
              {"base_data_group", "middle_btn_group", "content_group"}},
+            {"character", Listed(CHARACTER, 2), {1022, 1025, 1317, 1020}, {"middle_btn_group", "content_group"}},
             {"offer", Listed(SHOP, kSyrup, kPotionShop), {1028}, {"shopgroup", "buy_slider_group"}},
             {"skill", Listed(SKILL, equipped), {1029, 1024}, {"base_data_group", "middle_btn_group", "content_group"}},
             {"potion", Listed(ITEM, 2), {1022, 1029, 1027}, {"item_count_text"}},
@@ -67,12 +69,16 @@ protected:
             const bool isNews = kind.record->inventoryType == NEWS;
             EXPECT_EQ(BottomButtons(), buttons);
             EXPECT_EQ(parts, kind.parts);
-            EXPECT_EQ(Part("commontop")->IsActive(), !isNews);
+            EXPECT_EQ(Part("commontop")->IsActive(), !isNews && !kind.record->playerData);
             EXPECT_EQ(Part("chat_btn")->IsActive(), !isNews);
             EXPECT_EQ(Part("main_viewport_content")->Get<Box>()->margin.left, isNews ? 20 : 0);
             Close();
             ASSERT_FALSE(Windows().IsShowingDetail());
         }
+
+        GivePiece(kToque, 10);
+        Windows().ShowRankupWin(Listed(EQUIPMENT, worn)->eqData);
+        Play(fmt::format("wait 1\ntap selectitemNew\nawait reborn_btn\nshot detail_rankup_{}.png\nfits", language));
     }
 };
 
@@ -110,9 +116,27 @@ TEST_F(DetailWindow, ASkillLeadsToItsCardAndWindowsCloseByType) {
     EXPECT_FALSE(Windows().IsShowingDetail());
 }
 
+TEST_F(DetailWindow, ATabOpensItAndFollowsWhatIsDoneThere) {
+    EnterYard();
+    UIManager::Open(&UIManager::OpenEquipMenu);
+    Play("await main_box_content/selectitemNew\nwait 1\ntap main_box_content/selectitemNew\nawait detail_box\nwait 1");
+    Press("Hot key");
+    Play(
+        "await hotkeyMenu/slot1\nwait 0.5\nshot hot_key.png\ntap hotkeyMenu/close_btn\ngone hotkeyMenu/slot1\nwait "
+        "0.5");
+    Press("Sell");
+    Answer("Apprentice's Toque");
+    Play("gone main_box_content/selectitemNew 3\nexpect coins == 210");
+}
+
 TEST_F(DetailWindow, TheLibraryWalksAChainAndAlwaysFindsOneOfSeveralNextForms) {
     EnterYard();
+    Open(Listed(CHARACTER, 1));
+    EXPECT_EQ(BottomButtons(), Texts{"Evolve"});
+    EXPECT_NE(TextOf("infotext"), "");
+    Close();
     Open(Listed(LIBCARD, kFlanlingCard), /*viewOnly=*/true);
+    EXPECT_EQ(TextOf("infotext"), "");
     EXPECT_EQ(BottomButtons(), Texts{});
     Close();
 
