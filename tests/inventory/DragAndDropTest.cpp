@@ -71,6 +71,21 @@ TEST_F(DragAndDrop, APotionOnAQuickSlotCountsDownOnTheBarAndGoesAtZero) {
     Play("gone skill_menu/3/img 1");
 }
 
+TEST_F(DragAndDrop, TheOpenBarFollowsDropsAndSales) {
+    ReachLobby();
+    const int orange = Owned().GetItem(2, 3, false), honey = Owned().GetItem(3, 3, false);
+    EnterYard();
+    Play("tap skill_menu_btn\nwait 1");
+    Open(&UIManager::OpenEquipMenu);
+    Do("drag selectitemNew quick_slots/1\nawait skill_menu/1/img 1\nwait 1\ntap swap_item_btn");
+    Do("drag " + CellOf(orange) + " quick_slots/2\nawait skill_menu/2/img 1");
+    Do("drag " + CellOf(honey) + " quick_slots/3\nawait skill_menu/3/img 1");
+
+    Do("tap bulksell\ntap " + CellOf(orange) + "/sellgroup\ntap bulkok\ngone skill_menu/2/img 1");
+    Do("tap " + CellOf(honey));
+    Play("tap detailMenu/commonBtn[0]\nawait alert_menu/yes 2\nwait 1\ntap alert_menu/yes\ngone skill_menu/3/img 2");
+}
+
 TEST_F(DragAndDrop, ACardGoesIntoItsDeckAndItsSkillIsArmedFromTheBar) {
     EnterYard();
     Open(&UIManager::OpenCardMenu);
@@ -97,6 +112,9 @@ TEST_F(DragAndDrop, ANewMainCharacterTakesTheOldOnesPlaceEvenWhenTheTabClosesMid
     Open(&UIManager::OpenCharMenu);
     Do("drag " + CellOf(1) + " charpet_drop");
     EXPECT_EQ(PlayerGenerateManager::Instance()->Pets().size(), 1u);
+    Do("drag pet_group/1/frame content_drop");
+    EXPECT_TRUE(PlayerGenerateManager::Instance()->Pets().empty());
+    Do("drag " + CellOf(1) + " charpet_drop");
     Do("drag " + CellOf(1) + " charmain_drop");
     EXPECT_EQ(Hero().charparam()->MMonster_id, 1);
     EXPECT_TRUE(PlayerGenerateManager::Instance()->Pets().empty());

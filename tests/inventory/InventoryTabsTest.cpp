@@ -64,7 +64,7 @@ TEST_P(EveryTab, ListsItsRecordsAndFitsItsTexts) {
     Do("tap mid_menu_group/commonBtn[0]");
     Look("skills", SKILL, 1);
     Open(&UIManager::OpenSkillMenu, true, true);
-    Look("passives", SKILL, 0);
+    Look("passives", SKILL, 3);
 
     Open(&UIManager::OpenGiftMenu);
     Look("gifts", GIFT, 1);

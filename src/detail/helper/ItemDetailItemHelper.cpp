@@ -3,6 +3,7 @@
 #include "data/player/DbHelperPlayer.h"
 #include "features/item/UseItemManager.h"
 #include "inventory/InventoryDataConnector.h"
+#include "ui/hud/SubMenuManager.h"
 
 namespace gf {
 
@@ -23,6 +24,7 @@ Routine ItemDetailItemHelper::DoUseItem(Record record) {
     if (!**used) co_return;
     co_await NextFrame();
     ReloadAllData(true);
+    if (const auto hub = SubMenuManager::Instance()) hub->ReloadSkillUI();
     co_await ReloadWindow(record);
 }
 
@@ -34,6 +36,7 @@ Routine ItemDetailItemHelper::DoTrash(Record record) {
     stack->inventoryType = INVENTORY_TYPE::ITEM;
     if (!Sell(stack->SellPrice(), [&] { return owned.DeleteItem(stack->inventoryId); })) co_return;
     ReloadAllData(true);
+    if (const auto hub = SubMenuManager::Instance()) hub->ReloadSkillUI();
     co_await ReloadWindow(record);
     co_await NextFrame();
 }
