@@ -21,6 +21,7 @@
 #include "rules/CharacterParameter.h"
 #include "rules/StoreHelper.h"
 #include "ui/button/CommonButton.h"
+#include "ui/hud/SubMenuManager.h"
 
 namespace gf {
 namespace {
@@ -158,6 +159,7 @@ void InventoryManagerBase::InitCloseButtons() {
 }
 
 void InventoryManagerBase::UpdateMoneyData() {
+    if (const auto hub = SubMenuManager::Instance()) hub->ReloadMainMenu();  // It shows the same purse.
     if (!parts()->Get("top_userstatus")->IsActiveSelf()) return;
     parts()->Get<Label>("gem_text")->SetText(ToText(StoreHelper::Instance()->GetCurrentGem(), "#,##0"));
     const auto wallet = DbHelperPlayer::Instance()->GetWallet();

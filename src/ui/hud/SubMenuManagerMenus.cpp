@@ -82,6 +82,7 @@ void SubMenuManager::ShowGacha(int index) {
 
 void SubMenuManager::UpdateGachaMenuGemText() {
     if (IsShown(gacha_menu)) gacha_menu->UpdateCurrentGem();
+    ReloadMainMenu();  // It lies below, and shows the gems too.
 }
 
 // Battles and quests.

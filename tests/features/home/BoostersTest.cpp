@@ -1,8 +1,6 @@
-#include <algorithm>
-
 #include "core/Define.h"
-#include "data/player/DbHelperPlayer.h"
-#include "data/player/ItemData.h"
+#include "data/master/ItemParameterMsg.h"
+#include "data/master/MMonster.h"
 #include "engine/object/Clock.h"
 #include "features/boss/UI_BossMenu.h"
 #include "features/home/HomeTest.h"
@@ -86,6 +84,27 @@ TEST_F(BoostersTest, AWatchedAdvertStartsAnHour) {
     Wait(1);
     OpenPanel();
     EXPECT_FALSE(LooksOn("expX2"));
+}
+
+TEST_F(BoostersTest, TheOtherTimedBoostsComeFromTheAdvertStore) {
+    EnterYard();
+    const auto itemsDropped = [] {
+        size_t items = 0;
+        for (int kill = 0; kill < 4000; ++kill) items += MMonster::Get(4)->GetDropItem(1, false).itemList.size();
+        return static_cast<double>(items);
+    };
+    const double drops = itemsDropped();
+    const float interval = GameParameterHelper::GetAttackSpeed(&Stats());
+    OpenHome();
+    OpenFromHome("shop_ads", "itembaseMenu");
+    for (const std::string title : {" Atk Speed x2", " Item Drop x2", " Gold x2"}) {
+        Play("tap \"text=" + title + "\"");
+        WatchAdvert();
+        Play("wait 2\nwheel itembaseMenu/main_box_content -3\nwait 1");
+    }
+    EXPECT_EQ(GameParameterHelper::GetAttackSpeed(&Stats()), interval / 2);
+    EXPECT_NEAR(itemsDropped() / drops, 1.5, 0.25);
+    EXPECT_TRUE(NonProductGoldPlus::Instance()->HasEffect());
 }
 
 TEST_F(BoostersTest, ABossBattleSwitchesOffAndHidesWhatPlaysForThePlayer) {

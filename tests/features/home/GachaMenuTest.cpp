@@ -30,6 +30,7 @@ TEST_F(GachaMenuTest, TheLargeDrawCostsTenPrices) {
     Answer("yes");
     Play("expect gems == 2 10");
     PlayUntil([] { return TextOf("gacha_menu/current_gem_text") == "2"; });
+    EXPECT_EQ(TextOf("mainmenu/gem_text"), "2");
 }
 
 TEST_F(GachaMenuTest, TooFewGemsLeadToTheStore) {

@@ -1,9 +1,8 @@
+#include "combat/drop/TakeItemManager.h"
 #include "core/Define.h"
 #include "data/gift/DbHelperGift.h"
 #include "data/gift/TUserGift.h"
 #include "data/player/DbHelperPlayer.h"
-#include "data/player/PlayerData.h"
-#include "data/player/TPlayerCharacter.h"
 #include "data/player/TWallet.h"
 #include "data/save/PlayingDataSaveManager.h"
 #include "engine/base/Files.h"
@@ -12,10 +11,8 @@
 #include "engine/object/Clock.h"
 #include "features/home/HomeTest.h"
 #include "field/camera/CameraController.h"
-#include "field/map/Map.h"
-#include "field/map/MapData.h"
+#include "inventory/InventoryManagerBase.h"
 #include "online/ShareButton.h"
-#include "rules/GiftSys.h"
 #include "rules/PlayingData.h"
 #include "rules/StoreHelper.h"
 #include "ui/menu/UIManager.h"
@@ -85,6 +82,40 @@ TEST_F(HomeTest, ShowsTheCharacterThePurseAndWaitingGifts) {
     EXPECT_FALSE(Shown("mainmenu/gift/alert"));
     EXPECT_EQ(TextOf("mainmenu/exp_group/text"), "MAX");
     Play("tap mainmenu/back\ngone mainmenu 2");
+}
+
+TEST_F(HomeTest, OpensEveryListAndStore) {
+    EnterYard();
+    OpenHome();
+    const std::pair<std::string, std::string> tabs[] = {
+        {"party", "InventoryCharacterManager"},      {"item", "InventoryItemManager"},
+        {"equip", "InventoryEquipmentManager"},      {"card", "InventoryCardManager"},
+        {"skill", "InventorySkillManager"},          {"gift", "InventoryGiftManager"},
+        {"lib_mon", "InventoryLibCharacterManager"}, {"lib_eq", "InventoryLibEquipmentManager"},
+        {"lib_card", "InventoryLibCardManager"},     {"info_news", "InventoryNewsManager"},
+        {"shop_gem", "InventoryStoreManager"},       {"shop_gem2", "InventoryStoreManager"},
+        {"shop_gold", "InventoryCoinStoreManager"},  {"shop_gold2", "InventoryCoinStoreManager"},
+        {"shop_ads", "InventoryAdsStoreManager"},    {"shop_candy", "InventoryShopManager"},
+    };
+    for (const auto& [button, tab] : tabs) {
+        OpenFromHome(button, "itembaseMenu");
+        const InventoryManagerBase& opened = *UIManager::Instance()->uiRoot->GetInChildren<InventoryManagerBase>();
+        EXPECT_THAT(typeid(opened).name(), testing::HasSubstr(tab));
+        Play("tap itembaseMenu/close_btn\ngone itembaseMenu 3\nwait 0.5");
+    }
+    EXPECT_EQ(TakeItemManager::ShopId, 6001);
+    Play("tap char_group/char_preview/frame_img\nawait detailMenu 3");
+}
+
+TEST_F(HomeTest, TheFreeGachaDrawsOnceForAWatchedAdvert) {
+    EnterYard();
+    OpenHome();
+    const size_t stacks = Owned().GetAllItem().size();
+    Play("remember gems\ntap free_gacha\nwait 0.5");
+    Answer("yes");
+    WatchAdvert();
+    Play("await openitem 5\nexpect gems == $gems");
+    EXPECT_EQ(Owned().GetAllItem().size(), stacks);  // The box is opened, not kept.
 }
 
 TEST_F(HomeTest, TheArenaCostsTwoThousandCoins) {
