@@ -11,6 +11,7 @@
 #include "field/actor/Player.h"
 #include "field/actor/PlayerGenerateManager.h"
 #include "inventory/InventoryDataUI.h"
+#include "online/avatar/OtherPlayerDataController.h"
 #include "presentation/sound/Sound.h"
 #include "rules/PlayingData.h"
 #include "ui/overlay/GlobalMenuManager.h"
@@ -63,7 +64,7 @@ Routine ItemDetailCharacterHelper::DoEquip(Record record, Ref<Object>) {
         }));
         co_await WaitUntil([] { return static_cast<bool>(GameMainController::ReadyPlayer()); });
         ReloadAllData(false);
-        // TODO(OtherPlayerDataController): ResetBaseData on the ready player's online controller, if it has one.
+        if (const auto own = OtherPlayerDataController::Own()) own->ResetBaseData();
     }
     GlobalMenuManager::Instance()->HideLockMsg();
 }

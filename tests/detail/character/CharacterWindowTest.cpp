@@ -138,8 +138,8 @@ TEST_F(Characters, PetSlotsAreBoughtFilledAndEmptiedAndFriendsLeaveForGood) {
     Owned().EquipPet(*Owned().GetCharacter(4));
     const int third = *Owned().GetCharacter(10);
     StoreHelper::Instance()->GiveFreeGem(149 - Gems());
+    Saved().AddFriend({.userId = "ann", .monId = 21, .level = 3});
     EnterYard();
-    Saved().friendData = {{.userId = "ann", .monId = 21, .level = 3}};
     Open(&UIManager::OpenCharMenu);
     const auto slots = [] { return +Owned().GetCurrentUserData()->maxPet; };
 
@@ -161,7 +161,9 @@ TEST_F(Characters, PetSlotsAreBoughtFilledAndEmptiedAndFriendsLeaveForGood) {
     Play("gone content_drop 1");
 
     PlayingDataSaveManager::Instance()->Save();
+    ASSERT_THAT(PlayerGenerateManager::Instance()->friendList, SizeIs(1));
     Confirm("pet_group/f1/frame");
+    EXPECT_THAT(PlayerGenerateManager::Instance()->friendList, IsEmpty());
     Play("gone pet_group/f1/head 0");
     const Ref<PlayingDataSaveManager> reloaded = Object::Create("saves")->Add<PlayingDataSaveManager>();
     Wait(0.1f);
@@ -247,6 +249,9 @@ TEST_P(CharacterScreens, EveryViewFits) {
     look("item_tab");
     Press("top_char/frame_img");
     look("hero");
+    Play("down detailContent3_AGI_LUK/r_bg\nawait quick_detail_menu 1");
+    look("explanation");
+    Play("up\ngone quick_detail_menu 2");
     Press("detailMenu/close_btn");
 
     Open(&UIManager::OpenCharMenu);
@@ -258,7 +263,7 @@ TEST_P(CharacterScreens, EveryViewFits) {
     look("skill_shop");
     Press("detailMenu/close_btn");
 
-    ItemDetailManager::Instance()->ShowDetail(InventoryDataConnector::DoConvertData(MMonster::Get(2)));
+    ItemDetailManager::Instance()->ShowDetail(InventoryDataConnector::DoConvertData(MMonster::Get(1)));
     look("library");
     Play("gone l_plus 0\ngone detailContent8_status 0");
 }

@@ -5,6 +5,7 @@
 #include "data/sheets/MDailyBosses.h"
 #include "data/sheets/MPickupGachas.h"
 #include "engine/base/Format.h"
+#include "engine/object/Scenes.h"
 #include "features/boss/UI_BossMenu.h"
 #include "features/item/UseItemManager.h"
 #include "field/actor/Player.h"
@@ -88,6 +89,17 @@ TEST_F(ItemUse, EggsAndBoxesOpenInTheReveal) {
 
     ASSERT_TRUE(Use(kFirstEgg, {}, /*istraining=*/true));
     EXPECT_THAT(Owned().GetCurrentPlayerData()->baseMonsterData->id, AnyOf(235, 270, 276, 206, 226));
+}
+
+TEST_F(ItemUse, AWarpInTheMiddleOfAnOpeningLeavesNoLockScreenAndNoStuckQueue) {
+    EnterYard();
+    UseItemManager::Instance()->UseItem(Owned().GetItem(kRoyalHamper, 1, false));
+    PlayUntil([] { return GlobalMenuManager::Instance()->IsLocking(); });
+    const Ref<GameMainController> yard = GameMainController::Instance();
+    Scenes::Load("GameScene");
+    PlayUntil([&] { return !yard && GameMainController::ReadyPlayer(); });
+    Play("gone lock_menu 2");
+    EXPECT_TRUE(Use(kCandy));
 }
 
 TEST_F(ItemUse, TenPaidDrawsBringThirteenPrizesAndFailuresCostNothing) {
