@@ -25,7 +25,8 @@ void UserBoxManager::Edit() { SetEditing(true); }
 
 void UserBoxManager::SaveName() {
     DbHelperPlayer::Instance()->UpdateName(ipf->text());
-    CancelEditName();  // Shows what is stored, which is the old name when the write failed.
+    // Every box on the screen shows what is stored, which is the old name when the write failed.
+    for (const Ref<UserBoxManager>& box : Object::FindComponents<UserBoxManager>()) box->CancelEditName();
 }
 
 void UserBoxManager::CancelEditName() {

@@ -4,7 +4,6 @@
 #include "data/save/PlayingDataSaveManager.h"
 #include "detail/ItemDetailManager.h"
 #include "engine/base/Format.h"
-#include "engine/object/Template.h"
 #include "field/actor/Player.h"
 #include "field/actor/PlayerGenerateManager.h"
 #include "inventory/InventoryDataConnector.h"
@@ -273,11 +272,17 @@ INSTANTIATE_TEST_SUITE_P(, CharacterScreens, Values("en", "ja"), [](const auto& 
 TEST_F(Characters, TheNameIsEditedSavedOrLeft) {
     EnterYard();
     Owned().UpdateName("Mel");
-    LoadTemplate("shared/user_box")->Clone(UIManager::Instance()->uiRoot);
-    Play("wait 0.3\nsee Mel 0\ntap editBtn\nwait 0.3\ntype xx\nsee Melxx 1\ntap cancelBtn\ngone text=Melxx 1");
+    for (const char* button : {"homeBtn", "other_setting", "system_btn", "config_menu/editBtn"}) Press(button);
+    Play("type xx\nsee Melxx 1\nfits\nshot name_box.png");
+    Press("cancelBtn");
+    Play("gone text=Melxx 0");
     EXPECT_EQ(TUserData::UserName(), "Mel");
-    Play("wait 0.3\ntap editBtn\nwait 0.3\ntype 's_long_name\ntap saveBtn\nawait editBtn 1");
+
+    Press("config_menu/editBtn");
+    Play("type 's_long_name");
+    Press("saveBtn");
     EXPECT_EQ(TUserData::UserName(), "Mel's_long");
+    Play("gone saveBtn 0\ngone text=Mel 0");  // The home menu behind has a box too.
 }
 
 }  // namespace
