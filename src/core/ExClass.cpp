@@ -1,10 +1,11 @@
 #include "core/ExClass.h"
 
+#include "combat/monster/Monster.h"
 #include "core/Define.h"
 #include "core/pool/PoolBase.h"
 #include "core/startup/SystemInit.h"
 #include "engine/base/Strings.h"
-#include "field/actor/Actor.h"
+#include "field/actor/Player.h"
 #include "ui/effect/WindowsManager.h"
 
 namespace gf::ExClass {
@@ -36,6 +37,8 @@ int RandomBetweenMeFrom0(int val) { return GameRandom().Range(0, val); }
 int ToMaxInGameInt(double f) { return std::min(ToInt(f), Define::MAX_HPSP); }
 
 Ref<Actor> GetActor(Ref<Object> object) { return object ? object->GetInParents<Actor>() : nullptr; }
+Ref<Monster> GetMonster(Ref<Object> object) { return object ? object->GetInParents<Monster>() : nullptr; }
+Ref<Player> GetPlayer(Ref<Object> object) { return object ? object->GetInParents<Player>() : nullptr; }
 
 Ref<Object> Clear(Ref<Object> object) {
     for (const Ref<Object>& child : object->Children()) {

@@ -13,7 +13,9 @@
 
 namespace gf {
 class Actor;
-}
+class Monster;
+class Player;
+}  // namespace gf
 
 /// The toolbox that all of the game uses.
 namespace gf::ExClass {
@@ -71,8 +73,10 @@ int ToMaxInGameInt(double f);
 
 // Objects.
 
-/// On the object or above it. Empty for an empty handle.
+// These look on the object and above it. Empty for an empty handle.
 Ref<Actor> GetActor(Ref<Object> object);
+Ref<Monster> GetMonster(Ref<Object> object);
+Ref<Player> GetPlayer(Ref<Object> object);
 /// Destroys every child at once.
 Ref<Object> Clear(Ref<Object> object);
 /// Releases every pooled child, and leaves the others.

@@ -157,6 +157,19 @@ TEST_F(PlayerRepository, PointsAreSpentWithinTheirCapsAndOnlyTheTopLevelIsReborn
     EXPECT_THAT((std::vector<int>{Character(2).level, Character(2).exp, Character(2).Str}), ElementsAre(1, 0, 77));
 }
 
+TEST_F(PlayerRepository, SpendingPointsFromAnOldCopyKeepsALevelGainedSince) {
+    SetTable("TPlayerCharacters", "id,baseMonsterId,level,statusPoint\n1,1,7,5");
+    const auto shown = Owned().GetPlayerData(1)->tPlayerCharacter;
+    TPlayerCharacter grown = *shown;
+    grown.level = 8;
+    grown.statusPoint = 15;
+    ASSERT_TRUE(grown.SaveToPlayerDB());
+
+    EXPECT_TRUE(Owned().AddTPlayerStatusData(shown, 5, STATUS_POINT::STR));
+    EXPECT_EQ(Character(1).level, 8);
+    EXPECT_EQ(Character(1).statusPoint, 10);
+}
+
 TEST_F(PlayerRepository, AnExtraSkillIsPaidForOnlyWhenItIsStored) {
     Owned().GetItem(60000, 5, false);
     const std::array<int, 3> refused[] = {{1, 7, 6}, {1, 7, -1}, {404, 7, 0}, {1, 404, 0}, {1, 1, 0}};
@@ -188,6 +201,8 @@ TEST_F(PlayerRepository, AFullDeckOrSlotLosesItsFirstMember) {
     for (const int cardId : {2, 1, 1, 1, 1, 404}) Owned().EquipCard(Owned().GetCard(cardId, false), true);
     EXPECT_THAT(Ids(Owned().GetEquippingSkill()), ElementsAre(1, 3, 4, 5));
     EXPECT_EQ(Owned().GetAllCard().size(), 5u);
+    Owned().EquipCard(5, true);
+    EXPECT_THAT(Ids(Owned().GetEquippingSkill()), ElementsAre(1, 3, 4, 5)) << "it was in the deck already";
 
     SetTable("TPlayerEquipments", "id,equipmentId,isEquip\n1,404,1");
     for (const int equipmentId : {1, 2, 2, 1, 2}) Owned().Equip(Owned().GetEquipment(equipmentId, false), false);

@@ -12,7 +12,7 @@
 #include "online/web/WebApiManager.h"
 #include "server/Statement.h"
 #include "server/WebService.h"
-#include "support/LiveTest.h"
+#include "support/MenuTest.h"
 
 namespace gf {
 namespace {
@@ -142,6 +142,23 @@ TEST_F(WebApi, TenSecondsWithoutProgressEndARequest) {
     Reply(*held, "{}");
     RunFrames();
     EXPECT_THAT(answers, testing::ElementsAre(false));
+}
+
+using WebApiAlerts = MenuTest;
+
+TEST_F(WebApiAlerts, OnlyASilentServerIsReportedToThePlayer) {
+    LoadSheets({});
+    Settings::Current().keyCode = kKeyCode;
+    const Ref<WebApiManager> api = launch->Add<WebApiManager>();
+    Http::SetTransport([](const auto& request) { request->Answer(502, "<html>"); });
+    api->StartRoutine(api->AddChat(CHAT_TYPE::MAP, 1, "Hello", [](bool) {}));
+    RunSeconds(1);
+    EXPECT_FALSE(overlays->IsAlerting());
+
+    Http::SetTransport([](const auto&) {});
+    api->StartRoutine(api->GetChat(CHAT_TYPE::MAP, 1, [](const auto&) {}));
+    RunSeconds(11);
+    EXPECT_EQ(TextOf("desc"), "Network Error.\nTimeout");
 }
 
 TEST_F(WebApi, LoginLeavesASnapshotAndFetchesFriendsWhenDue) {

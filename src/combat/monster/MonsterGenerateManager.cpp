@@ -139,7 +139,7 @@ void MonsterGenerateManager::RollBoss(Monster& monster, const MSpawn& group, int
 Ref<Monster> MonsterGenerateManager::Create(const MMonster& species, const CharacterSheets& sheets, bool aggressive,
                                             Monsters& registry) {
     const Ref<Object> body = InputCharacter::Instance()->GetMonster(aggressive, species.leg);
-    const Ref<Monster> monster = body->Get<Monster>();
+    const Ref<Monster> monster = ExClass::GetMonster(body);
     registry.push_back(monster);
     body->SetParent(object());
     body->GetInChildren<SpriteManager>()->Dress(species.id, sheets);

@@ -2,6 +2,7 @@
 
 #include "combat/ObjectHelper.h"
 #include "combat/monster/Monster.h"
+#include "core/ExClass.h"
 #include "core/GameMainController.h"
 #include "field/actor/Player.h"
 #include "presentation/actor/EmoManager.h"
@@ -21,7 +22,7 @@ Ref<Player> MainCharacter() {
 
 void MonsterVisionManager::OnStart() {
     InVisionRange = false;
-    ac = object().GetInParents<Monster>();
+    ac = ExClass::GetMonster(object());
     if (TargetMainAtStart) TargetMainPlayer(true);
 }
 

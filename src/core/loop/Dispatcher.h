@@ -33,7 +33,7 @@ public:
         if (slot == slots.end()) return;
         *slot = slots.back();
         slots.pop_back();
-        if (_manager->reduceArraySizeWhenNeed && slots.size() < slots.capacity() / 2) slots.shrink_to_fit();
+        if (ReduceArraySizeWhenNeed() && slots.size() < slots.capacity() / 2) slots.shrink_to_fit();
     }
 
     /// Drops the entries that were destroyed without leaving.
@@ -41,7 +41,11 @@ public:
         if (manager()) std::erase(_manager->updatableArray, nullptr);
     }
 
-    bool reduceArraySizeWhenNeed = false;
+    /// Whether a removal gives back the memory of an array that is less than half full.
+    static bool ReduceArraySizeWhenNeed() { return manager() && _manager->reduceArraySizeWhenNeed; }
+    static void SetReduceArraySizeWhenNeed(bool reduce) {
+        if (manager()) _manager->reduceArraySizeWhenNeed = reduce;
+    }
 
 protected:
     void OnCreate() override {
@@ -61,6 +65,7 @@ private:
     static inline Ref<Self> _manager;
 
     std::vector<Ref<Updatable>> updatableArray;
+    bool reduceArraySizeWhenNeed = false;
 };
 
 }  // namespace gf

@@ -16,7 +16,9 @@ DbHelperAssetMaster::DbHelperAssetMaster()
       loads_(AssetMasterDb().ExecuteQuery<LoadList>("select * from LoadList")),
       versions_(AssetMasterDb().ExecuteQuery<MVersion>("select * from MVersions")) {}
 
-Rows<MasterPatch> DbHelperAssetMaster::GetMasterPatch(std::optional<int> id) const { return WithId(bundles_, id); }
+Rows<MasterPatch> DbHelperAssetMaster::GetMasterPatch(std::optional<int> id) const {
+    return WithId(GetMasterPatchList(), id);
+}
 
 Rows<LoadList> DbHelperAssetMaster::GetLoadList(std::optional<int> id) const { return WithId(loads_, id); }
 

@@ -12,10 +12,13 @@ class DbHelperAssetMaster : public DbHelper<DbHelperAssetMaster> {
 public:
     DbHelperAssetMaster();
 
+    const Rows<MasterPatch>& GetMasterPatchList() const { return bundles_; }
+    const Rows<MVersion>& GetMversionList() const { return versions_; }
+
     // Every row when no id is given.
     Rows<MasterPatch> GetMasterPatch(std::optional<int> id = {}) const;
     Rows<LoadList> GetLoadList(std::optional<int> id = {}) const;
-    std::shared_ptr<MVersion> GetMVersion() const { return FirstOf(versions_); }
+    std::shared_ptr<MVersion> GetMVersion() const { return FirstOf(GetMversionList()); }
 
 private:
     Rows<MasterPatch> bundles_;

@@ -74,7 +74,7 @@ public:
     /// Takes everything off and makes the first character the main one.
     bool ResetData();
 
-    /// Spends points on one stat of `tp` and saves it.
+    /// Brings `tp` up to date, spends points on one of its stats and saves it.
     bool AddTPlayerStatusData(const std::shared_ptr<TPlayerCharacter>& tp, int plusCount, STATUS_POINT parameter);
     bool AddStatusPointByTplayerID(int tplayerId, int addCount);
     /// From the top level back to level 1.

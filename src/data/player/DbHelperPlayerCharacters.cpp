@@ -125,7 +125,11 @@ bool DbHelperPlayer::ResetData() {
 
 bool DbHelperPlayer::AddTPlayerStatusData(const std::shared_ptr<TPlayerCharacter>& tp, int plusCount,
                                           STATUS_POINT parameter) {
-    if (!tp || tp->statusPoint < plusCount) return false;
+    const auto stored = tp ? ReadRow<TPlayerCharacter>(tp->id) : nullptr;
+    if (!stored) return false;
+    // A menu's copy may be older than the last gain of experience, which saving it would undo.
+    *tp = *stored;
+    if (tp->statusPoint < plusCount) return false;
     return UpdateCharacter(tp, [&](TPlayerCharacter& row) {
         row.statusPoint -= plusCount;
         int_& stat = StatOf(row, parameter);

@@ -150,6 +150,8 @@ Rows<SkillData> DbHelperPlayer::GetEquippingSkill() {
 bool DbHelperPlayer::EquipCard(int TplayerCardId, bool eq) {
     const auto card = FindById(GetAllCard(), TplayerCardId);
     if (!card) return false;
+    // A card that is in its deck already needs no room made for it.
+    if (card->GetIsEquip() == eq) return true;
     Transaction transaction;
     if (const auto leaving = eq ? Displaced(GetEquippingSkill(), *card, kCardsPerDeck) : std::nullopt) {
         EquipCardChangeData(*leaving, false);

@@ -95,7 +95,7 @@ Routine PlayerGenerateManager::DoCreatePlayer() {
     co_await UntilMapExists();
     const std::shared_ptr<PlayerData> view = DbHelperPlayer::Instance()->GetCurrentPlayerData();
     const MMonster& species = *view->baseMonsterData;
-    const Ref<Player> player = InputCharacter::Instance()->GetPlayer(species.leg)->Get<Player>();
+    const Ref<Player> player = ExClass::GetPlayer(InputCharacter::Instance()->GetPlayer(species.leg));
     GameMainController::Instance()->CurrentPlayer = player;
     player->EnsureBound();
     player->spriteManager->IsPlayer = true;

@@ -4,6 +4,7 @@
 #include "data/patch/DbHelperPatch.h"
 #include "engine/assets/Bundle.h"
 #include "engine/assets/BundleCache.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/base/Log.h"
 #include "engine/base/Strings.h"
 #include "engine/device/Device.h"
@@ -63,6 +64,14 @@ AssetList AssetLoader::GetAssets(const std::string& assetcode) const {
     }
     const auto found = AssetBunleDict.find(row->path);
     return found == AssetBunleDict.end() ? AssetList() : found->second;
+}
+
+std::shared_ptr<Asset> AssetLoader::GetAssetsAndConvertToObject(const std::string& assetcode) const {
+    return FirstOf(GetAssets(assetcode));
+}
+
+std::shared_ptr<AudioClip> AssetLoader::GetAssetsAndConvertToSound(const std::string& assetcode) const {
+    return std::dynamic_pointer_cast<AudioClip>(GetAssetsAndConvertToObject(assetcode));
 }
 
 Routine AssetLoader::LoadByCode(std::string assetCode, Receiver result) {

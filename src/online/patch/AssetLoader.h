@@ -11,6 +11,7 @@
 
 namespace gf {
 
+class AudioClip;
 class Bundle;
 
 /// Gets assets out of bundles: by asset code from the downloaded ones, by file name from those in the app package.
@@ -34,6 +35,9 @@ public:
     /// Empty unless it was preloaded.
     AssetList GetAssets(const std::string& assetcode) const;
     AssetList GetAssetsAndConvertToSprite(const std::string& assetcode) const { return GetAssets(assetcode); }
+    // The first of a code's preloaded assets, or none.
+    std::shared_ptr<Asset> GetAssetsAndConvertToObject(const std::string& assetcode) const;
+    std::shared_ptr<AudioClip> GetAssetsAndConvertToSound(const std::string& assetcode) const;
 
     template <class T>
     Routine LoadAsset(std::string assetCode, std::function<void(List<T>)> result) {
