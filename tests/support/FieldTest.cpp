@@ -49,7 +49,7 @@ void FieldTest::Enter(MAPENUM map, const std::string& spawn) {
     } else {
         WarpPoint::NextMap = map;
         WarpPoint::NextSpawnPoint = spawn;
-        Play("tap start_offline_btn");
+        Play("tap " + startButton);
     }
     PlayUntil([&] { return !before && GameMainController::ReadyPlayer() && !UIManager::Instance()->IsOnGui(); });
 }

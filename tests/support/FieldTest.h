@@ -30,6 +30,9 @@ protected:
     void WalkTo(Cell cell);
     void Wait(float seconds) { Play("wait " + std::to_string(seconds)); }
 
+    /// The lobby's button that the first Enter presses.
+    std::string startButton = "start_offline_btn";
+
 private:
     bool started_ = false;
 };

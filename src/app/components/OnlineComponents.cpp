@@ -1,13 +1,14 @@
 #include "app/ComponentTypes.h"
 #include "engine/object/ComponentTable.h"
+#include "online/ShareButton.h"
 #include "online/avatar/OtherPlayer.h"
 #include "online/avatar/OtherPlayerGenerateManager.h"
 #include "online/avatar/OtherPlayerMovementController.h"
 #include "online/chat/UI_FriendEventMenu.h"
 #include "online/chat/UI_OnlineChatMenu.h"
 #include "online/chat/UI_OnlineChatMenuFriendtemIcon.h"
+#include "online/development/OnlineBot.h"
 #include "online/development/testt.h"
-#include "online/ShareButton.h"
 #include "online/patch/InitUISpriteFromAssetBundle.h"
 #include "online/patch/LoadingBoxManager.h"
 
@@ -18,6 +19,7 @@ void AddOnlineComponents() {
     COMPONENT_TYPE(ShareButton);
     COMPONENT_TYPE(InitUISpriteFromAssetBundle);
     COMPONENT_TYPE(LoadingBoxManager);
+    COMPONENT_TYPE(OnlineBot);
     COMPONENT_TYPE(OtherPlayer);
     COMPONENT_TYPE(OtherPlayerGenerateManager);
     COMPONENT_TYPE(OtherPlayerMovementController);

@@ -28,7 +28,11 @@ RealtimeDatabase& Database() { return *RealtimeManager::Instance()->fbDb(); }
 
 std::shared_ptr<OtherPlayerDataController> OtherPlayerDataController::Link(const std::string& userKey) {
     const auto link = std::make_shared<OtherPlayerDataController>(userKey);
-    userKey == TUserData::UserKey() ? link->SetupOwn() : link->SetupOther();
+    if (userKey == TUserData::UserKey()) {
+        link->SetupOwn();
+    } else {
+        link->SetupOther();
+    }
     return link;
 }
 
@@ -136,6 +140,10 @@ void OtherPlayerDataController::RequestRebuild() {
 
 void OtherPlayerDataController::Rebuild() {
     DeleteMe();
+    CreateOtherPlayerObject();
+}
+
+void OtherPlayerDataController::CreateOtherPlayerObject() {
     if (currentData.isOnCurrentMap()) build_ = ExClass::RunRoutine(CreateNewPlayer(currentData));
 }
 

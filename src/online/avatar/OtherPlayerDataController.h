@@ -72,6 +72,7 @@ private:
     void ProcessStatusIcon();
     void Rebuild();
     void DeleteMe();
+    void CreateOtherPlayerObject();
     Routine CreateNewPlayer(OtherPlayerData data);
 
     OtherPlayerData currentData;

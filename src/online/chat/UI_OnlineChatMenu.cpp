@@ -37,7 +37,10 @@ void UI_OnlineChatMenu::InitParts() {
     for (const auto& [key, tab] : kTabs) OnClick(key, [this, tab] { ShowMessage(tab); });
     OnClick("system", [this] { ToggleSystemLog(); });
     OnClick("send", [this] { SendMessage(); });
-    inpF->onSubmit = [this](const std::string&) { SendMessage(); };
+    inpF->onSubmit = [this](const std::string&) {
+        SendMessage();
+        inpF->Focus();
+    };
     OnClick("close_chat", [this] { Close(); });
     OnClick("tgl_menu", [this] { ToggleMenu(); })->object().SetActive(static_cast<bool>(RealtimeManager::Ready()));
 

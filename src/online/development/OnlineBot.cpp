@@ -34,7 +34,8 @@ void OnlineBot::AddBot() {
     host->Add<OnlineBot>();
 }
 
-void OnlineBot::OnStart() {
+Routine OnlineBot::Appear() {
+    co_await WaitUntil([] { return static_cast<bool>(GameMainController::ReadyPlayer()); });
     key = "dummybot_" + CommonHelper::RandomString(kKeyLength);
     myposi = CellAt(GameMainController::ReadyPlayer()->object().position());
     connection_ = RealtimeManager::ConnectAs(key);

@@ -16,9 +16,10 @@ public:
     static void AddBot();
 
 protected:
-    void OnStart() override;
+    void OnStart() override { StartRoutine(Appear()); }
 
 private:
+    Routine Appear();
     void OnUpdate() override;
 
     OtherPlayerData otpData;

@@ -1,0 +1,240 @@
+#include "engine/realtime/RealtimeDatabase.h"
+
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+#include <signal.h>
+
+#include <thread>
+
+#include "engine/object/Clock.h"
+#include "server/Broker.h"
+#include "support/Process.h"
+#include "support/TempFolder.h"
+
+namespace gf {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using Lines = std::vector<std::string>;
+
+std::string Stamped(int64_t stamp) { return fmt::format(R"({{"at":{}}})", stamp); }
+
+/// The game's clock stands still, so no read times out however slow the machine is.
+void PollUntil(const std::function<bool()>& condition) {
+    for (const auto end = std::chrono::steady_clock::now() + 1min; !condition(); std::this_thread::sleep_for(1ms)) {
+        if (std::chrono::steady_clock::now() > end) throw std::runtime_error("What was waited for never happened");
+        RealtimeDatabase::PollAll();
+    }
+}
+
+Lines KeysOf(RealtimeDatabase& database, const RealtimeQuery& query) {
+    std::optional<Lines> keys;
+    database.Read(query, [&](const auto& records) {
+        keys.emplace();
+        for (const RealtimeRecord& record : records.value()) keys->push_back(record.key);
+    });
+    EXPECT_FALSE(keys) << "answered inside the call";
+    PollUntil([&] { return keys.has_value(); });
+    return *keys;
+}
+
+/// Ends once the broker has all of the writer's writes, and the reader has been told of them.
+void Settle(RealtimeDatabase& writer, RealtimeDatabase& reader) {
+    for (RealtimeDatabase* database : {&writer, &reader}) KeysOf(*database, {"users/nobody"});
+}
+
+class BrokerTest : public testing::Test {
+protected:
+    void StartBroker() {
+        options.port = broker.emplace(options).port();
+        address = broker->Address();
+    }
+    std::shared_ptr<RealtimeDatabase> Open(const std::string& user) const {
+        return RealtimeDatabase::Open({address, user, options.certificate});
+    }
+    RealtimeDatabase::Handler Note() {
+        return [this](const RealtimeRecord& record) { heard.push_back(record.key + record.json); };
+    }
+
+    TempFolder folder;
+    BrokerOptions options{.dataFolder = folder.path()};
+    std::optional<Broker> broker;
+    std::string address;
+    Lines heard;
+};
+
+class RealtimeDatabaseTest : public BrokerTest, public testing::WithParamInterface<std::string> {
+    void SetUp() override {
+        if (GetParam() == "Mqtt") StartBroker();
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(, RealtimeDatabaseTest, testing::Values("Memory", "Mqtt"),
+                         [](const auto& test) { return test.param; });
+
+TEST_P(RealtimeDatabaseTest, AListenerGetsEveryRecordPastItsStartOnce) {
+    const auto ann = Open("ann"), bob = Open("bob");
+    for (const auto& [key, stamp] : {std::pair{"a", 30}, {"b", 9}, {"c", 10}, {"d", 999}})
+        bob->Set(std::string("users/") + key, Stamped(stamp));
+    Settle(*bob, *ann);
+
+    const RealtimeListener listener = ann->Listen({"users", "at", 10}, Note());
+    EXPECT_THAT(heard, IsEmpty());
+    Settle(*bob, *ann);
+    EXPECT_THAT(std::exchange(heard, {}), ElementsAre("c" + Stamped(10), "a" + Stamped(30), "d" + Stamped(999)));
+
+    // A lagging clock is heard. Repeats, removals, the unstamped and what lies deeper are not.
+    for (const std::string& json : {Stamped(11), Stamped(12), Stamped(11), Stamped(9)}) bob->Set("users/b", json);
+    for (const char* junk : {"}{", "12", R"({"at":"50"})"}) bob->Set("users/e", junk);
+    bob->Set("users/a/deeper", Stamped(40));
+    bob->Remove("users/d");
+    Settle(*bob, *ann);
+    ann->Set("users/own", Stamped(13));
+    Settle(*ann, *ann);
+    EXPECT_THAT(heard, ElementsAre("b" + Stamped(11), "b" + Stamped(12), "own" + Stamped(13)));
+}
+
+TEST_P(RealtimeDatabaseTest, OneRecordIsWatchedUntilItsListenerIsDropped) {
+    const auto ann = Open("ann");
+    ann->Set("users/door", "1");
+    RealtimeListener listener = ann->ListenTo("users/door", [&](const RealtimeRecord& record) {
+        heard.push_back(record.json);
+        if (record.json == "3") listener.reset();
+    });
+    Settle(*ann, *ann);
+    ann->Set("users/window", "7");
+    for (const char* json : {"2", "2", "1", "3", "4"}) ann->Set("users/door", json);
+    Settle(*ann, *ann);
+    EXPECT_THAT(heard, ElementsAre("1", "2", "1", "3"));
+}
+
+TEST_P(RealtimeDatabaseTest, AReadSeesTheWritesBeforeIt) {
+    const auto ann = Open("ann");
+    EXPECT_THAT(KeysOf(*ann, {"users"}), IsEmpty());
+    const RealtimeListener listener = ann->Listen({"users"}, Note());
+    for (const auto& [key, stamp] : {std::pair{"c", 1}, {"a", 3}, {"gone", 4}, {"b", 2}})
+        ann->Set(std::string("users/") + key, Stamped(stamp));
+    ann->Remove("users/gone");
+    EXPECT_THAT(KeysOf(*ann, {"users"}), ElementsAre("a", "b", "c"));
+    EXPECT_THAT(KeysOf(*Open("bob"), {"users", "at", 2}), ElementsAre("b", "a"));
+    for (const char* path : {"", "users/#", "users/+", "users//a", "$SYS"})
+        EXPECT_THROW(ann->Set(path, "1"), std::invalid_argument) << path;
+}
+
+TEST_P(RealtimeDatabaseTest, ARecordWithALifetimeExpires) {
+    const auto ann = Open("ann");
+    ann->Set("users/brief", "1", 1);
+    ann->Set("users/lasting", "1");
+    Settle(*ann, *ann);
+    PollUntil([&] {
+        Clock::BeginFrame(0.1);
+        std::this_thread::sleep_for(100ms);
+        return KeysOf(*Open("bob"), {"users"}) == Lines{"lasting"};
+    });
+}
+
+TEST_F(BrokerTest, TakesOnlySmallWritesUnderTheWritersOwnKey) {
+    StartBroker();
+    const auto ann = Open("ann");
+    ann->Set("users/huge", std::string(5000, '1'));
+    for (const std::string root : {"chatdata", "worlddata", "partyrequest", "partydata/p"}) {
+        for (const char* user : {"/bob", "/ann"}) ann->Set(root + user, "1");
+        EXPECT_THAT(KeysOf(*ann, {root}), ElementsAre("ann")) << root;
+    }
+    for (const char* path : {"bob/_actionData", "ann/_actionData", "ann/other"})
+        ann->Set(std::string("otherdata/") + path, "1");
+    EXPECT_THAT(KeysOf(*ann, {"otherdata/ann"}), ElementsAre("_actionData"));
+    EXPECT_THAT(KeysOf(*ann, {"otherdata/bob"}), IsEmpty());
+    EXPECT_THAT(KeysOf(*ann, {"users"}), IsEmpty());
+}
+
+TEST_F(BrokerTest, ANewcomerReadsThousandsOfRecordsWhole) {
+    StartBroker();
+    const auto ann = Open("ann");
+    for (int i = 1; i <= 2000; ++i) {
+        ann->Set("users/" + std::to_string(i), "1");
+        if (i % 500 == 0) Settle(*ann, *ann);
+    }
+    EXPECT_EQ(KeysOf(*Open("bob"), {"users"}).size(), 2000u);
+}
+
+TEST_F(BrokerTest, ARestartLosesNoRecordAndRepeatsNone) {
+    StartBroker();
+    const auto ann = Open("ann"), bob = Open("bob");
+    {
+        const auto departed = Open("cat");
+        departed->Set("partydata/p/cat", Stamped(1));
+        Settle(*departed, *ann);
+    }
+    const RealtimeListener listener = ann->Listen({"partydata/p", "at"}, Note());
+    Lines expected{"cat" + Stamped(1)};
+    int stamp = 1;
+    const auto share = [&] {
+        bob->Set("partydata/p/bob", Stamped(++stamp));
+        expected.push_back("bob" + Stamped(stamp));
+    };
+    share();
+    Settle(*bob, *ann);
+
+    broker.reset();
+    share();
+    share();
+    StartBroker();
+    Settle(*bob, *ann);
+    EXPECT_EQ(heard, expected);
+
+    // A crash goes back to the last save, which knows neither of these.
+    share();
+    ann->Set("partydata/p/ann", Stamped(++stamp));
+    PollUntil([&] { return heard.size() == expected.size() + 1; });
+    expected = heard;
+    kill(broker->processId(), SIGKILL);
+    broker.reset();
+    StartBroker();
+    for (int round = 0; round < 2; ++round) Settle(*bob, *ann);
+    EXPECT_THAT(KeysOf(*Open("dan"), {"partydata/p"}), ElementsAre("ann", "bob", "cat"));
+    EXPECT_EQ(heard, expected);
+}
+
+TEST_F(BrokerTest, WithoutABrokerReadsFailAndWritesWait) {
+    StartBroker();
+    broker.reset();
+    const auto ann = Open("ann");
+    ann->Set("users/early", "1", 600);
+    int failures = 0;
+    ann->Read({"users"}, [&](const auto& records) { failures += !records; });
+    for (const int expected : {0, 1, 1}) {
+        Clock::BeginFrame(6);
+        RealtimeDatabase::PollAll();
+        EXPECT_EQ(failures, expected);
+    }
+    StartBroker();
+    EXPECT_THAT(KeysOf(*ann, {"users"}), ElementsAre("early"));
+}
+
+TEST_F(BrokerTest, SpeaksTlsWithATrustedCertificate) {
+    options.certificate = folder / "chain.pem";
+    options.privateKey = folder / "key.pem";
+    Process signing(
+        fmt::format("exec openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -subj /CN=test "
+                    "-addext subjectAltName=IP:127.0.0.1 -out '{}' -keyout '{}'",
+                    options.certificate.string(), options.privateKey.string()));
+    ASSERT_EQ(signing.ExitCode(), 0) << signing.Output();
+    StartBroker();
+    ASSERT_THAT(address, testing::StartsWith("mqtts://"));
+    const auto ann = Open("ann");
+    ann->Set("users/secret", "1");
+    EXPECT_THAT(KeysOf(*ann, {"users"}), ElementsAre("secret"));
+}
+
+TEST(BrokerAddress, NeedsASchemeAHostAndASanePort) {
+    for (const char* good : {"mqtt://example.org", "mqtts://example.org:8471", "mqtt://[::1]", "mqtt://[::1]:1"})
+        EXPECT_TRUE(IsBrokerAddress(good)) << good;
+    for (const char* bad : {"example.org", "http://a", "mqtt://", "mqtt://a:0", "mqtt://a:65536", "mqtt://a/b"})
+        EXPECT_FALSE(IsBrokerAddress(bad)) << bad;
+}
+
+}  // namespace
+}  // namespace gf
