@@ -11,4 +11,8 @@ inline bool CheckInRange(Ref<Object> target, Ref<Object> own, float checkDist) {
     return target && CheckInRange(target->position(), own->position(), checkDist);
 }
 
+inline bool CheckMonAttackRange(Ref<Object> target, Ref<Object> own, float checkDist) {
+    return CheckInRange(target, own, checkDist);
+}
+
 }  // namespace gf::ObjectHelper

@@ -3,10 +3,12 @@
 #include "combat/DamageResult.h"
 #include "combat/attack/PlayerAttackManager.h"
 #include "combat/monster/MonsterGenerateManager.h"
+#include "core/Define.h"
 #include "data/master/MStage.h"
 #include "data/player/DbHelperPlayer.h"
 #include "engine/base/Random.h"
 #include "rules/GameParameterHelper.h"
+#include "rules/PlayingData.h"
 #include "rules/boost/Products.h"
 #include "support/FightTest.h"
 
@@ -46,17 +48,33 @@ TEST_F(BattleTest, AKillTipsTheBodyOverAndPaysExperienceSoonAfter) {
     PlayUntil([&] { return !monster; }, 5);
 }
 
-TEST_F(BattleTest, TheFirstFieldPaysLevelsAndAFirstWeaponAndRefills) {
+TEST_F(BattleTest, TheFirstFieldPaysLevelsAndAFirstWeapon) {
     Enter(MAPENUM::PUD_FLD_001);
     const int coins = Owned().GetWallet()->coin;
-    const size_t full = Monsters().size();
     ProductAutoAtk::Instance()->isActive = ProductAutoItem::Instance()->isActive = true;
     Play("wait 20\nshot field_fight.png\nexpect level >= 3 240\nwait 0.7\nshot level_up.png");
     EXPECT_GT(Hero().charparam()->hp, Hero().charparam()->maxHp() * 0.9f);
     PlayUntil([&] { return Owned().GetWallet()->coin >= coins + kFirstWeaponPrice; }, 10 * 60);
+}
+
+TEST_F(BattleTest, AutoAttackFindsEveryMonsterOfAFieldWhichThenRefills) {
+    Enter(MAPENUM::PUD_FLD_001);
+    Hero().charparam()->Str = Hero().charparam()->Dex = Hero().charparam()->Int = 1000;
+    // Nobody walks the whole field between two refills, so they are held back.
+    const int full = std::exchange(Define::MONSTER_IN_MAP, 0);
+    ProductAutoAtk::Instance()->isActive = true;
+    Play("expect monsters == 0 300");
 
     ProductAutoAtk::Instance()->isActive = false;
-    Play(fmt::format("wait 30\nexpect monsters == {} 30", full));
+    Define::MONSTER_IN_MAP = full;
+    Play(fmt::format("expect monsters == {} 25", full));
+}
+
+TEST_F(BattleTest, ALevelGainedWhileDeadDoesNotRevive) {
+    EnterDummies({});
+    PlayingData::AddEXP(1e6f, false);
+    GameParameterHelper::Instance()->MinusHp(Hero(), 999'999);
+    Play("expect level == 2 4\nwait 2\nexpect hp <= 0");
 }
 
 TEST_F(BattleTest, AFieldThirtyLevelsUpIsDeadlyAndQuittingDeadReturnsToTown) {

@@ -1,9 +1,11 @@
 #include "combat/DamageResult.h"
 #include "combat/skill/CharSkillManager.h"
+#include "combat/skill/CharacterSkillGaugeBarManager.h"
 #include "combat/skill/SkillManager.h"
 #include "data/master/DbHelperMaster.h"
 #include "data/player/DbHelperPlayer.h"
 #include "data/save/PlayingDataSaveManager.h"
+#include "engine/text/WorldLabel.h"
 #include "support/FightTest.h"
 
 namespace gf {
@@ -116,6 +118,22 @@ TEST_F(SkillTest, APowerSkillHitsOnceForEachCellNearAMonster) {
     EXPECT_EQ(Lost(monsters[1]), 351);
     EXPECT_EQ(Lost(monsters[2]), 0);
     EXPECT_FALSE(Hero().charSkillManager->IsOnSkill());
+}
+
+TEST_F(SkillTest, AGaugeGrowsOverItsChargeAndGoesTwoSecondsLater) {
+    ReachLobby();
+    const Ref<Object> root = Object::Create("gauge"), bar = Object::Create("skill", root);
+    const Ref<WorldLabel> label = Object::Create("label", root)->Add<WorldLabel>();
+    const auto gauge = root->Add<CharacterSkillGaugeBarManager>();
+    gauge->ChargeTime = 2;
+    Wait(1);
+    EXPECT_EQ(label->text(), "EMPTY!");
+    EXPECT_NEAR(bar->localScale().x, 0.5f, 0.05f);
+    EXPECT_FALSE(gauge->isEnd);
+    Wait(2.8f);
+    EXPECT_TRUE(gauge->isEnd);
+    Wait(0.4f);
+    EXPECT_FALSE(root);
 }
 
 TEST(PowerSkill, PatternsGrowWithRank) {

@@ -90,7 +90,6 @@ TEST_F(Traps, TheBlackHoleDrawsInFromAfar) {
 
 TEST_F(Traps, TheVermillionPullsAndBurstsThreeTimes) {
     const Ref<Monster> monster = EnterDummies({{16, 21}})[0];
-    monster->charparam()->isBoss = true;  // Thrown only half as far, it stays within reach of every burst.
     const float round = 3 * Roll(*monster, ATTACK_TYPE::NORMAL) + 8 * Roll(*monster, ATTACK_TYPE::MAGIC_WIND);
     const Ref<DropObject> trap = DropObject::Lay(PoolEnum::vermilliontrap, kSpot);
     Wait(8.9f);

@@ -38,13 +38,15 @@ void AoeAttackManager::ShowAura(bool shown) {
 
 void AoeAttackManager::GlobalDoDamage(Ref<Actor> targetObj) {
     if (!targetObj || !targetObj->isAvalible()) return;
-    GameParameterHelper& rules = *GameParameterHelper::Instance();
     const int amount = ToInt(damageEverySecons());
-    rules.MinusHp(targetObj, amount, false);
-    const DamageResult result(CAL_DAMAGE_RESULT_TYPE::NORMAL, amount, 0);
-    ShowDamageDisplay(result, targetObj, ATTACK_TYPE::NORMAL, SE_SKILL::noele_hit);
-    rules.ShowTotalDamageDisplay(result, targetObj);
+    GameParameterHelper::Instance()->MinusHp(targetObj, amount, false);
+    AddAoeDamageDisplay(targetObj, {CAL_DAMAGE_RESULT_TYPE::NORMAL, amount, 0});
     targetObj->_movementManager()->KnockBack(1, myActor()->object().position());
+}
+
+void AoeAttackManager::AddAoeDamageDisplay(Ref<Actor> targObj, const DamageResult& damage) {
+    ShowDamageDisplay(damage, targObj, ATTACK_TYPE::NORMAL, SE_SKILL::noele_hit);
+    GameParameterHelper::ShowTotalDamageDisplay(damage, targObj);
 }
 
 }  // namespace gf

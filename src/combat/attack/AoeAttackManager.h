@@ -16,6 +16,7 @@ private:
     void DoAoeDamage();
     void ShowAura(bool shown);
     void GlobalDoDamage(Ref<Actor> targetObj);
+    void AddAoeDamageDisplay(Ref<Actor> targObj, const DamageResult& damage) override;
 
     Ref<ParticleGroup> aura;
     /// Of the last tick.

@@ -143,6 +143,15 @@ void AttackBase::ShowDamageDisplay(const DamageResult& damage, Ref<Actor> parent
     if (addsUp && IsWound(damage)) GameParameterHelper::Instance()->ShowTotalDamageDisplay(damage, parent);
 }
 
+void AttackBase::AddAoeDamageDisplay(Ref<Actor> targObj, const DamageResult& damage) {
+    if (targObj && targObj->isAvalibleWithAllowDead()) ShowDamageDisplay(damage, targObj);
+}
+
+Routine AttackBase::IEnumeratorAddDamageDisplay(Ref<Actor> targObj, DamageResult Damageres, float waittime) {
+    co_await Seconds(waittime);
+    AddAoeDamageDisplay(targObj, Damageres);
+}
+
 AttackBase::Actors AttackBase::MonstersWithin(float range) {
     Actors found;
     for (const auto& child : MonsterGenerateManager::Instance()->object().children()) {
@@ -171,6 +180,10 @@ void AttackBase::DropTarget() {
     inAttackRange = NeedClearTargettingMonster = targetingMoster = false;
     MarkTarget(false);
     targettingGameObject = nullptr;
+}
+
+void AttackBase::FixBugSkill() {
+    if (!targetingMoster) inAttackRange = false;
 }
 
 Ref<Actor> AttackBase::TappedMonster() {

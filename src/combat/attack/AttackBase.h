@@ -64,6 +64,8 @@ protected:
     /// Takes a monster as the target. Only the main character's choice is marked.
     void SetTarget(Ref<Actor> monster);
     void DropTarget();
+    /// Nobody is in range without a chosen target.
+    void FixBugSkill();
     /// The living monster under the held pointer, if any.
     static Ref<Actor> TappedMonster();
 
@@ -74,6 +76,10 @@ protected:
     void Swing(std::function<void()> hit);
     /// From an owner that fights at a distance.
     void ShowLaserTo(Ref<Actor> target, ELEMENT_TYPE element);
+
+    /// Shows a hit over an actor that is still there, dead or not.
+    virtual void AddAoeDamageDisplay(Ref<Actor> targObj, const DamageResult& damage);
+    Routine IEnumeratorAddDamageDisplay(Ref<Actor> targObj, DamageResult Damageres, float waittime);
 
     /// The game time of the last hit, or of the last step spent stunned.
     float lastAttackTime = 0;

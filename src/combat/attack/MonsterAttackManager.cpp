@@ -62,7 +62,8 @@ void MonsterAttackManager::CheckAttackRange() {
     if (Clock::Now() <= LastCheckRangeTime) return;
     LastCheckRangeTime = Clock::Now() + kRangeTestSeconds;
     if (targettingGameObject->charparam()->IsDead()) return ClearPlayerMonCount();
-    inAttackRange = ObjectHelper::CheckInRange(targettingGameObject->object(), object(), charParameter().attackRange);
+    inAttackRange =
+        ObjectHelper::CheckMonAttackRange(targettingGameObject->object(), object(), charParameter().attackRange);
     SetCounted(inAttackRange);
 }
 
@@ -100,14 +101,18 @@ void MonsterAttackManager::TakeReflected(const DamageResult& result) {
     monster()._movementManager()->KnockBack(1, targettingGameObject->object().position());
     const int reflected = ToInt(result.power() * kReflectFactor + result.power() * result.reflectPower / 100);
     GameParameterHelper::Instance()->MinusHp(myActor(), reflected, false);
-    ShowDamageDisplay({CAL_DAMAGE_RESULT_TYPE::REFLECT, reflected, 0}, myActor());
+    AddReflectDamageDisplay({CAL_DAMAGE_RESULT_TYPE::REFLECT, reflected, 0});
 }
 
 void MonsterAttackManager::Land(const DamageResult& result) {
     if (!BothStand()) return;
     GameParameterHelper::Instance()->MinusHp(targettingGameObject, result.power(), false);
-    ShowDamageDisplay(result, result.IsMiss() ? myActor() : targettingGameObject);
+    AddDamageDisplay(result);
     CallDebuffStatus(result, targettingGameObject);
+}
+
+void MonsterAttackManager::AddDamageDisplay(const DamageResult& damage) {
+    ShowDamageDisplay(damage, damage.IsMiss() ? myActor() : targettingGameObject);
 }
 
 void MonsterAttackManager::FixNotMoving() {

@@ -36,6 +36,8 @@ private:
     bool BothStand();
     void TakeReflected(const DamageResult& result);
     void Land(const DamageResult& result);
+    void AddDamageDisplay(const DamageResult& damage);
+    void AddReflectDamageDisplay(const DamageResult& damage) { ShowDamageDisplay(damage, myActor()); }
     void FixNotMoving();
     void SetCounted(bool counted);
     void ClearPlayerMonCount() { SetCounted(false); }

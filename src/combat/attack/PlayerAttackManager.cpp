@@ -84,7 +84,7 @@ void PlayerAttackManager::UpdateProcess() {
     DoSingleDamage();
     // A servant vanishes with its boss, and "in range" would keep the character from walking.
     if (!targettingGameObject) targetingMoster = false;
-    if (!targetingMoster) inAttackRange = false;
+    FixBugSkill();
 }
 
 void PlayerAttackManager::CheckClearTargettingMonster() {
@@ -221,9 +221,7 @@ void PlayerAttackManager::DrainSP(const DamageResult& result) {
 void PlayerAttackManager::ShowStrikes(const DamageResult& strike, int count, Ref<Actor> target) {
     const Ref<Actor> over = strike.IsMiss() ? myActor() : target;
     for (int i = 0; i < count; ++i) {
-        TaskRunner::Instance()->AsyncTask(WhileAlive([this, strike, over] {
-                                              if (over && over->object().IsActive()) ShowDamageDisplay(strike, over);
-                                          }),
+        TaskRunner::Instance()->AsyncTask(WhileAlive([this, strike, over] { AddAoeDamageDisplay(over, strike); }),
                                           Clock::Now() + kSecondsBetweenStrikes * static_cast<float>(i));
     }
 }
@@ -292,12 +290,14 @@ void PlayerAttackManager::Revive(int HP) {
 }
 
 void PlayerAttackManager::FullRecover() {
-    TaskRunner::Instance()->ThrottleLastTask(WhileAlive([this] {
-                                                 if (!IsActiveAndEnabled()) return;
-                                                 Rules().MinusHp(player(), -Define::MAX_HPSP, true);
-                                                 Rules().MinusSp(player(), -Define::MAX_HPSP, true);
-                                             }),
-                                             kFullRecoverSeconds, ThrottleTask::fullrecover);
+    const auto recover = WhileAlive([this] {
+        // One who fell just after the winning blow is left to the revive choice, which is already open.
+        if (!IsActiveAndEnabled() || charParameter().IsDead()) return;
+        Rules().MinusHp(player(), -Define::MAX_HPSP, true);
+        Rules().MinusSp(player(), -Define::MAX_HPSP, true);
+    });
+    TaskRunner::Instance()->ThrottleLastTask(std::function<void()>(recover), kFullRecoverSeconds,
+                                             ThrottleTask::fullrecover);
 }
 
 }  // namespace gf

@@ -28,6 +28,7 @@ public:
 
     /// `HP` is negative: it is taken from both HP and SP.
     void Revive(int HP);
+    /// For a new level. It does not raise the dead.
     void FullRecover();
 
 private:

@@ -45,7 +45,7 @@ void SubPlayerAttackManager::UpdateProcess() {
         CheckClickMonster();
     }
     DoSingleDamage();
-    if (!targetingMoster) inAttackRange = false;
+    FixBugSkill();
 }
 
 void SubPlayerAttackManager::CheckClearTargettingMonster() {
@@ -97,12 +97,6 @@ void SubPlayerAttackManager::GlobalDoDamage(Ref<Actor> targetObj, bool AllowCri)
     result.SetPower(std::max(result.power(), 1.f));
     StartRoutine(IEnumeratorAddDamageDisplay(result.IsMiss() ? myActor() : targetObj, result, 0));
     CallDebuffStatus(result, targetObj);
-}
-
-Routine SubPlayerAttackManager::IEnumeratorAddDamageDisplay(Ref<Actor> targObj, DamageResult Damageres,
-                                                            float waittime) {
-    co_await Seconds(waittime);
-    ShowDamageDisplay(Damageres, targObj);
 }
 
 }  // namespace gf

@@ -26,7 +26,6 @@ private:
     void CheckClickMonster();
     void DoSingleDamage();
     void Impact();
-    Routine IEnumeratorAddDamageDisplay(Ref<Actor> targObj, DamageResult Damageres, float waittime);
 };
 
 }  // namespace gf

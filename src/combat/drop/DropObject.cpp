@@ -119,6 +119,11 @@ void DropObject::ReleaseAfter(float seconds) {
     Queue([this] { ReleaseMe(); }, seconds);
 }
 
+Routine DropObject::ReleaseMeIE() {
+    co_await WaitUntil([this] { return object().IsActive(); });
+    ReleaseMe();
+}
+
 void DropObject::ReleaseMe() {
     isReady = false;
     object().Get<PoolBase>()->Release();

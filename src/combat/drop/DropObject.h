@@ -20,6 +20,8 @@ public:
 
     void Activate();
     void UpdateMe() override;
+    /// Returns it to its pool once it is shown.
+    Routine ReleaseMeIE();
 
 protected:
     virtual TYPE DropType() const { return TYPE::NONE; }

@@ -31,19 +31,31 @@ constexpr RankTable<int> kRandomCellCount = {1, 2, 3, 4, 7, 11};
 /// By element.
 constexpr EFFECT kBurstEffects[] = {EFFECT::charskill_n, EFFECT::charskill_f, EFFECT::charskill_i, EFFECT::charskill_w};
 
-/// A line of up to five cells, which rank 5 widens at its root and rank 6 at its tip.
+// A line has up to five cells. Rank 5 widens it at its root, and rank 6 at its tip.
+
 Cells Line(Cell along, int rank) {
     Cells cells;
     for (int i = 1; i <= std::min(rank, kLongestLine); ++i) cells.push_back(along * i);
-    const Cell x(along.x, 0), y(0, along.y), tip = along * kLongestLine;
-    if (along.x != 0 && along.y != 0) {
-        if (rank >= 5) cells.insert(cells.end(), {x, y});
-        if (rank >= 6) cells.insert(cells.end(), {tip - y, tip - x});
-    } else {
-        const Cell side(std::abs(along.y), std::abs(along.x));
-        if (rank >= 5) cells.insert(cells.end(), {along - side, along + side});
-        if (rank >= 6) cells.insert(cells.end(), {tip - side, tip + side, tip - along - side, tip - along + side});
-    }
+    return cells;
+}
+
+Cells StraightLine(Cell along, Cell side, int rank) {
+    Cells cells = Line(along, rank);
+    const Cell tip = along * kLongestLine;
+    if (rank >= 5) cells.insert(cells.end(), {along - side, along + side});
+    if (rank >= 6) cells.insert(cells.end(), {tip - side, tip + side, tip - along - side, tip - along + side});
+    return cells;
+}
+
+Cells WideVerticle(int direction, int rank) { return StraightLine({0, direction}, {1, 0}, rank); }
+Cells WideHorizontal(int direction, int rank) { return StraightLine({direction, 0}, {0, 1}, rank); }
+
+/// The diagonals run mirrored against their names, and their icons are drawn to match.
+Cells WideSide(int directionH, int directionV, int rank) {
+    const Cell x(-directionH, 0), y(0, directionV), tip = (x + y) * kLongestLine;
+    Cells cells = Line(x + y, rank);
+    if (rank >= 5) cells.insert(cells.end(), {x, y});
+    if (rank >= 6) cells.insert(cells.end(), {tip - y, tip - x});
     return cells;
 }
 
@@ -55,14 +67,27 @@ Cells Star(std::initializer_list<Cell> arms, int rank) {
     return cells;
 }
 
+Cells PlusType(int rank) { return Star({{1, 0}, {0, 1}, {0, -1}, {-1, 0}}, rank); }
+Cells XType(int rank) { return Star({{1, 1}, {1, -1}, {-1, -1}, {-1, 1}}, rank); }
+
+void AddRandom(Cells& cells, int rank) {
+    Cell cell(0);
+    while (cell == Cell(0) || std::ranges::count(cells, cell) > 0)
+        cell = {GameRandom().Range(-rank, rank), GameRandom().Range(-rank, rank)};
+    cells.push_back(cell);
+}
+
 Cells RandomType(int rank) {
     Cells cells;
     const int count = rank < 1 ? 0 : kRandomCellCount[std::min<size_t>(rank, kRandomCellCount.size()) - 1];
-    while (std::ssize(cells) < count) {
-        const Cell cell{GameRandom().Range(-rank, rank), GameRandom().Range(-rank, rank)};
-        if (cell != Cell(0) && std::ranges::count(cells, cell) == 0) cells.push_back(cell);
-    }
+    for (int i = 0; i < count; ++i) AddRandom(cells, rank);
     return cells;
+}
+
+const PlayerData& MainCharacter() { return *GameMainController::ReadyPlayer()->playerData; }
+
+int GetPlusDamage(int damage) {
+    return ToInt(static_cast<float>(GameParameterHelper::GetPowerSkillDamage(MainCharacter())) / 100 * damage);
 }
 
 }  // namespace
@@ -70,18 +95,17 @@ Cells RandomType(int rank) {
 std::vector<Cell> CharSkillManager::GetEffectArea(PowerSkillPattern pattern, int rank) {
     using enum PowerSkillPattern;
     switch (pattern) {
-        case widetop: return Line({0, 1}, rank);
-        case widebuttom: return Line({0, -1}, rank);
-        case wideleft: return Line({-1, 0}, rank);
-        case wideright: return Line({1, 0}, rank);
-        // The diagonals run mirrored against their names, and their icons are drawn to match.
-        case widetopleft: return Line({1, 1}, rank);
-        case widetopright: return Line({-1, 1}, rank);
-        case widebuttomleft: return Line({1, -1}, rank);
-        case widebuttomright: return Line({-1, -1}, rank);
+        case widetop: return WideVerticle(1, rank);
+        case widebuttom: return WideVerticle(-1, rank);
+        case wideleft: return WideHorizontal(-1, rank);
+        case wideright: return WideHorizontal(1, rank);
+        case widetopleft: return WideSide(-1, 1, rank);
+        case widetopright: return WideSide(1, 1, rank);
+        case widebuttomleft: return WideSide(-1, -1, rank);
+        case widebuttomright: return WideSide(1, -1, rank);
         case random: return RandomType(rank);
-        case plusType: return Star({{1, 0}, {0, 1}, {0, -1}, {-1, 0}}, rank);
-        case xType: return Star({{1, 1}, {1, -1}, {-1, -1}, {-1, 1}}, rank);
+        case plusType: return PlusType(rank);
+        case xType: return XType(rank);
         default: return {};
     }
 }
@@ -99,11 +123,9 @@ void CharSkillManager::StartPowerSkill(const DamageResult& damage) {
 }
 
 Routine CharSkillManager::DoStartPowerSkill(DamageResult damage) {
-    const std::shared_ptr<PlayerData> character = GameMainController::ReadyPlayer()->playerData;
-    const MMonster& species = *character->baseMonsterData;
-    const float percent = GameParameterHelper::Instance()->GetPowerSkillDamage(*character);
+    const MMonster& species = *MainCharacter().baseMonsterData;
     const DamageResult result(damage.IsCri() ? CAL_DAMAGE_RESULT_TYPE::NORMAL : damage.type,
-                              damage.power() * (percent / 100) + 1, 0);
+                              GetPlusDamage(ToInt(damage.power())) + 1.f, 0);
     const bool hasOwnEffect = species.element >= 0 && species.element < std::ssize(kBurstEffects);
     const EFFECT effect = kBurstEffects[hasOwnEffect ? species.element : 0];
     const Vec3 centre = object().parent()->position();

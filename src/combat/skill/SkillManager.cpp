@@ -205,11 +205,20 @@ void SkillManager::Fire() {
         StartRoutine(NormalSkillProcess(nowSkill));
         return;
     }
+    ShowSelfAOEEffect();
+    Sound::Instance()->PlaySe(skill.SkillActiveSound());
+    doInnerSelfTargetSkill(skill.atkType_() == ATTACK_TYPE::HEALHP);
+}
+
+void SkillManager::ShowSelfAOEEffect() {
+    const MActiveSkill& skill = *nowSkill->activeSkill;
     ParticleHelper::Instance()->StartParticle(
         skill.effect(), player().object(),
         {.addToParent = true, .ForceDestroyAfterSec = skill.skillActiveTime, .CircleRadius = skill.range});
-    Sound::Instance()->PlaySe(skill.SkillActiveSound());
-    doInnerSelfTargetSkill(skill.atkType_() == ATTACK_TYPE::HEALHP);
+}
+
+void SkillManager::ShowNormalSkillEffect(const MActiveSkill& skill, const Actor& target) {
+    ParticleHelper::Instance()->StartParticle(skill.effect(), target.object().position());
 }
 
 DamageResult SkillManager::RollDamage(const SkillData& card, Actor& target) {
@@ -252,7 +261,7 @@ Routine SkillManager::NormalSkillProcess(Card card) {
 Routine SkillManager::doInnerNormalSkill(Card card, Ref<Actor> subT, bool playse, Vec3 origin) {
     const MActiveSkill& skill = *card->activeSkill;
     const DamageResult result = RollDamage(*card, *subT);
-    ParticleHelper::Instance()->StartParticle(skill.effect(), subT->object().position());
+    ShowNormalSkillEffect(skill, *subT);
     if (playse) Sound::Instance()->PlaySe(skill.SkillActiveSound());
     co_await Seconds(skill.effectDelay);
     if (!subT || !subT->object().IsActive()) co_return;

@@ -55,6 +55,8 @@ private:
     void ReloadSubTarget();
     void ShowChargeSkill(Ref<Object> over);
     void Fire();
+    void ShowSelfAOEEffect();
+    static void ShowNormalSkillEffect(const MActiveSkill& skill, const Actor& target);
 
     DamageResult RollDamage(const SkillData& card, Actor& target);
     void Strike(const SkillData& card, const DamageResult& result, Ref<Actor> target, Vec3 origin);

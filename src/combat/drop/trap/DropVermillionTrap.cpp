@@ -1,5 +1,7 @@
 #include "combat/drop/trap/DropVermillionTrap.h"
 
+#include "field/actor/Actor.h"
+#include "field/movement/MovementBase.h"
 #include "presentation/sound/Sound.h"
 
 namespace gf {
@@ -31,9 +33,15 @@ void DropVermillionTrap::Pull(int round) {
     Sound::Instance()->PlaySe(SE_SKILL::blackholeactivate);
     Queue([this, round, list = GetNearMonster(traits.range)] {
         TrapDamageCore(list);
-        PullIn(list);
+        for (const Ref<Actor>& monster : list) StartRoutine(PullInOnceLanded(monster));
         Queue([this, round] { Burst(round); }, kPullSeconds);
     });
+}
+
+/// The last burst's throw outlasts the pause after it, and a pull that came during a slide would be lost.
+Routine DropVermillionTrap::PullInOnceLanded(Ref<Actor> monster) {
+    co_await WaitWhile([monster] { return monster && monster->_movementManager()->isPulling; });
+    PullIn({monster});
 }
 
 void DropVermillionTrap::Burst(int round) {

@@ -15,6 +15,7 @@ protected:
 private:
     void Pull(int round);
     void Burst(int round);
+    Routine PullInOnceLanded(Ref<Actor> monster);
 };
 
 }  // namespace gf
