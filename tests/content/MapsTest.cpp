@@ -57,6 +57,20 @@ TEST(Maps, EveryMapButTheTutorialAndTheBossMustBeReachable) {
     EXPECT_THAT(build.errors(), testing::Not(Contains(HasSubstr("world.csv:5"))));
 }
 
+TEST(Maps, NoMapLiesOnlyBehindAStrongerOne) {
+    const TempFolder folder;
+    Build build(folder.path(), folder.path());
+    std::map<MAPENUM, Value> stages;
+    for (const Value& row : ParseCsvTable("id,stageLv\n1,5\n2,30\n3,10\n1002,0\n4,20", "MStages.csv"))
+        stages[static_cast<MAPENUM>(row["id"].AsInt())] = row;
+    // Map 3 has a gentle way through map 1. Map 4 lies behind map 2 and a town that can be ridden to.
+    const std::vector<MapRecipe> world = ReadRecipes(
+        "1001,left>1 right>2\n1,right>1001 btm>3\n2,left>1001 btm>3 right>1002\n3,left>1 right>2\n"
+        "1002,left>2 right>4\n4,left>1002");
+    CheckLevels(build, world, {{MAPENUM::PUD_TOWN_1001, MAPENUM::COF_TOWN_1002}}, stages);
+    EXPECT_THAT(build.errors(), testing::ElementsAre("MStages.csv:6: every way here leads through level 30 or more"));
+}
+
 TEST(Maps, ALayoutThatWouldTrapThePlayerIsRefused) {
     const std::string floor = "size: 12\nedges: {btm: 5}\nground:\n  - {paint: grass, box: [[1, 1], [10, 10]]}\n";
     const std::string moat = "  - {paint: water, box: [[0, 7], [11, 8]]}\n";

@@ -6,6 +6,7 @@
 #include "core/pool/ObjectPool.h"
 #include "data/master/DbHelperMaster.h"
 #include "data/save/PlayingDataSaveManager.h"
+#include "engine/base/Strings.h"
 #include "engine/draw/Camera.h"
 #include "engine/object/Scenes.h"
 #include "field/actor/JumpingScript.h"
@@ -17,7 +18,9 @@
 #include "field/npc/NPC.h"
 #include "presentation/actor/BlockFadeManager.h"
 #include "presentation/actor/SpriteManager.h"
+#include "presentation/effect/ParticleHelper.h"
 #include "presentation/sound/Sound.h"
+#include "presentation/sound/SoundPlayer.h"
 #include "rules/boost/Products.h"
 #include "support/FieldTest.h"
 
@@ -29,6 +32,23 @@ protected:
     static MovementController& Legs() { return *Hero().movementController(); }
     static Vec2 Position() { return Hero().object().position(); }
     static Ref<Object> Marker() { return Object::FindActive("walkTarget(Clone)"); }
+
+    static Ref<BlockFadeManager> FarthestCrown() {
+        return std::ranges::max(
+            GameMainController::Instance()->object().GetAllInChildren<BlockFadeManager>(Inactive::Include), {},
+            [](Ref<BlockFadeManager> each) { return Distance(Vec2(each->object().position()), Position()); });
+    }
+
+    static Object& WarpTo(MAPENUM map) {
+        std::vector<Ref<WarpPoint>> warps = Object::FindComponents<WarpPoint>();
+        std::erase_if(warps, [map](Ref<WarpPoint> warp) { return !warp->warpAble || warp->toMap != map; });
+        return warps.at(0)->object();
+    }
+
+    template <class Id>
+    static Ref<SoundPlayer> Sounding(eSoundType type, Id id) {
+        return Sound::Instance()->FindPlayer(type, static_cast<int>(id));
+    }
 };
 
 TEST_F(WalkingTest, ATapMarksTheCellAndTheCharacterHopsThereRoundAWall) {
@@ -37,16 +57,18 @@ TEST_F(WalkingTest, ATapMarksTheCellAndTheCharacterHopsThereRoundAWall) {
     EXPECT_EQ(Vec2(Marker()->position()), Vec2(20, 15));
 
     float highest = 0;
-    bool dusty = false;
+    bool dusty = false, heard = false;
     PlayUntil([&] {
         EXPECT_FALSE(MapData::Instance()->IsBlock(Legs().curr.x, Legs().curr.y));
         highest = std::max(highest, Hero()._jumpScript()->object().localPosition().y);
         dusty = dusty || Hero().object().Find("walksmoke(Clone)");
+        heard = heard || Sounding(eSoundType::SE, SE_GAME::player_jump);
         return !Marker();
     });
     EXPECT_EQ(Position(), Vec2(20, 15));
     EXPECT_GT(highest, 0.2f);
     EXPECT_TRUE(dusty);
+    EXPECT_TRUE(heard);
     Wait(0.5f);
     EXPECT_EQ(Hero()._jumpScript()->object().localPosition(), Vec3(0));
 
@@ -108,9 +130,7 @@ TEST_F(WalkingTest, ATappedNpcShowsItsPointerAndIsWalkedTo) {
 
 TEST_F(WalkingTest, SceneryAnswersAsTheCharacterComesNear) {
     Enter(MAPENUM::PUD_FLD_001);
-    const Ref<BlockFadeManager> crown = std::ranges::max(
-        GameMainController::Instance()->object().GetAllInChildren<BlockFadeManager>(Inactive::Include), {},
-        [](Ref<BlockFadeManager> each) { return Distance(Vec2(each->object().position()), Position()); });
+    const Ref<BlockFadeManager> crown = FarthestCrown();
     const Color& colour = crown->object().Get<SpriteRenderer>()->color;
     const Cell tree = CellAt(crown->object().position());
     ASSERT_FALSE(crown->object().IsActive());
@@ -128,16 +148,56 @@ TEST_F(WalkingTest, SceneryAnswersAsTheCharacterComesNear) {
     EXPECT_FLOAT_EQ(colour.a, 1);
 }
 
-TEST_F(WalkingTest, ARiverIsHeardOnlyNearIt) {
+TEST_F(WalkingTest, ATreeThatAppearsBesideTheCharacterEndsUpSeeThrough) {
+    Enter(MAPENUM::PUD_FLD_001);
+    const Ref<BlockFadeManager> crown = FarthestCrown();
+    const Cell tree = CellAt(crown->object().position());
+    Legs().Teleport(tree.x, tree.y - 2);
+    PlayUntil([&] { return crown->object().IsActive(); });
+    Wait(2);
+    EXPECT_FLOAT_EQ(crown->object().Get<SpriteRenderer>()->color.a, 0.3f);
+}
+
+TEST_F(WalkingTest, ARiverSwellsAsTheCharacterNearsIt) {
+    Enter(MAPENUM::PUD_FLD_002);
+    EXPECT_GT(std::ranges::count(MapData::Instance()->CurrentMap->ambData, AMBIENT::river, &AMBData::a), 0);
+
     EnterYard();
+    Saved().se = 1;
     MapData::Instance()->CurrentMap->ambData = {{AMBIENT::river, {26, 15}}};
-    const auto isHeard = [] {
-        return Sound::Instance()->FindPlayer(eSoundType::AMB, static_cast<int>(AMBIENT::river));
-    };
-    WalkTo({13, 15});
-    EXPECT_FALSE(isHeard());
-    WalkTo({22, 15});
-    EXPECT_TRUE(isHeard());
+    const std::pair<int, float> stops[] = {{13, 0}, {18, 0.1f}, {24, 0.4f}, {14, 0}};
+    for (const auto& [x, volume] : stops) {
+        Legs().targ = GroundPosition(x, 15);
+        PlayUntil([x] { return Legs().curr.x == x; });
+        const Ref<SoundPlayer> river = Sounding(eSoundType::AMB, AMBIENT::river);
+        EXPECT_NEAR(river ? river->source().volume() : 0, volume, 0.05f) << x;
+    }
+}
+
+TEST_F(WalkingTest, EachMapBringsItsOwnTuneAndWeather) {
+    const struct {
+        MAPENUM map;
+        BGM tune;
+        std::vector<std::string> weather;
+    } route[] = {{MAPENUM::PUD_FLD_001, BGM::pud_field1, {"spring_weather(Clone)"}},
+                 {MAPENUM::PUD_FLD_002, BGM::pud_field2, {"sakura_weather(Clone)"}},
+                 {MAPENUM::PUD_FLD_012, BGM::pud_field2, {}}};
+    Enter(MAPENUM::PUD_TOWN_1001);
+    for (const auto& [map, tune, weather] : route) {
+        SCOPED_TRACE(EnumName(map));
+        Hero().object().SetPosition(WarpTo(map).position());
+        Play(fmt::format("expect map == {} 5\ngone shutter_menu\nwait 1.5", static_cast<int>(map)));
+
+        const Ref<SoundPlayer> music = Sounding(eSoundType::BGM, tune);
+        ASSERT_TRUE(music);
+        EXPECT_EQ(music->source().volume(), Saved().bgm);
+        if (weather.empty()) ParticleHelper::Instance()->ShowLastWeather();
+        std::vector<std::string> shown;
+        for (const Ref<ParticleGroup>& effect : Object::FindComponents<ParticleGroup>()) {
+            if (Contains(effect->object().name(), "weather")) shown.push_back(effect->object().name());
+        }
+        EXPECT_EQ(shown, weather);
+    }
 }
 
 TEST_F(WalkingTest, ThePickUpBoostTriesWorthwhileDropsNearestFirst) {
@@ -165,10 +225,7 @@ TEST_F(WalkingTest, ThePickUpBoostTriesWorthwhileDropsNearestFirst) {
 TEST_F(WalkingTest, AWarpLeadsToTheNextMapWhereTheNextVisitBegins) {
     EarlierVisit([this] {
         Enter(MAPENUM::PUD_FLD_001);
-        for (const Ref<WarpPoint>& warp : Object::FindComponents<WarpPoint>()) {
-            if (warp->warpAble && warp->toMap == MAPENUM::PUD_TOWN_1001)
-                Legs().targ = GroundPosition(CellAt(warp->object().position()));
-        }
+        Legs().targ = GroundPosition(CellAt(WarpTo(MAPENUM::PUD_TOWN_1001).position()));
         Play("await shutter_menu 60\ngone shutter_menu\nexpect map == 1001");
         EXPECT_TRUE(Sound::Instance()->SameBGM(BGM::pud_town));
     });

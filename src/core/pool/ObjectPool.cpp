@@ -4,9 +4,9 @@
 #include "core/ExClass.h"
 #include "core/pool/PoolBase.h"
 #include "engine/base/Log.h"
-#include "engine/object/Template.h"
 #include "field/registry/InputMap.h"
 #include "field/registry/InputUtil.h"
+#include "presentation/effect/ParticleHelper.h"
 #include "ui/InputMenu.h"
 
 namespace gf {
@@ -25,7 +25,7 @@ void ObjectPool::PoolInit() {
         poolRef[ExClass::ToPoolEnum(EnumName(menu))] = [menu] { return InputMenu::Instance()->GetMenuObject(menu); };
     }
     for (const EFFECT effect : EnumValues<EFFECT>()) {
-        poolRef[KindOf(effect)] = [effect] { return LoadTemplate(EffectPath(effect)); };
+        poolRef[KindOf(effect)] = [effect] { return ParticleHelper::GetPaticleRaw(effect); };
     }
     for (const PoolEnum drop : InputMap::WalkDropKinds()) {
         poolRef[drop] = [drop] { return InputMap::Instance()->WalkDrop(drop); };

@@ -55,11 +55,13 @@ void AudioSource::Begin(const AudioClipPtr& played, bool isOneShot, float scale)
     if (!played || played->Length() <= 0 || !IsActiveAndEnabled()) return;
     using enum AudioVoice::Mode;
     const AudioVoice::Mode mode = isOneShot ? Whole : loop ? Looped : Streamed;
+    // What is too far away to be heard needs none of the device's voices.
+    const bool audible = AudioDevice::IsOpen() && scale > 0;
     playbacks_.push_back({
         isOneShot,
         scale,
         mode == Looped ? std::numeric_limits<float>::infinity() : played->Length(),
-        AudioDevice::IsOpen() ? std::make_unique<AudioVoice>(played, mode, volume_ * scale, pitch_) : nullptr,
+        audible ? std::make_unique<AudioVoice>(played, mode, volume_ * scale, pitch_) : nullptr,
     });
 }
 

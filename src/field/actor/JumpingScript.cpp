@@ -23,8 +23,8 @@ constexpr float kCryDelay = 1.8f;
 
 void JumpingScript::OnCreate() {
     parameter = object().GetInParents<CharacterParameter>();
-    body_ = object().GetOrAdd<HopBody>();
-    body_->gravityScale = kGravityScale;
+    rigidbody2d = object().GetOrAdd<HopBody>();
+    rigidbody2d->gravityScale = kGravityScale;
 }
 
 void JumpingScript::FixUpdateProcess() {
@@ -61,12 +61,12 @@ void JumpingScript::JumpCore() {
     } else if (GameMainController::ReadyPlayer()) {
         Sound::Instance()->PlaySe(SE_GAME::player_jump, vol() * kHopVolume);
     }
-    body_->AddForce({0, static_cast<float>(GameRandom().Range(kWeakestPush, kPushLimit)) * Define::GLOBAL_SPEED});
+    rigidbody2d->AddForce({0, static_cast<float>(GameRandom().Range(kWeakestPush, kPushLimit)) * Define::GLOBAL_SPEED});
     jumpStep = Step::InTheAir;
 }
 
 void JumpingScript::Land() {
-    body_->Stop();
+    rigidbody2d->Stop();
     if (object().localPosition() != Vec3(0)) object().SetLocalPosition(Vec3(0));
     jumpStep = Step::Standing;
 }

@@ -37,7 +37,7 @@ private:
     int currentframe = 0;
     Step jumpStep = Step::Standing;
     Ref<CharacterParameter> parameter;
-    Ref<HopBody> body_;
+    Ref<HopBody> rigidbody2d;
     Ref<ParticleGroup> jumpEff_;
 };
 

@@ -120,6 +120,7 @@ Routine PlayerGenerateManager::DoCreatePlayer() {
     if (const auto online = RealtimeManager::Ready()) {
         player->myOnlineController = OtherPlayerDataController::Link(TUserData::UserKey());
         online->SendCurrentWorldData(spawn.x, spawn.y);
+        player->myOnlineController->NormalMode();
     }
     IsCreatingPlayer = false;
 }

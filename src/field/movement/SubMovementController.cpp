@@ -63,7 +63,11 @@ void SubMovementController::SetFollowMain() {
 
 void SubMovementController::UpdateMovement() {
     TrimWalkLog();
-    if (currentStep == Step::Deciding) return Decide();
+    if (currentStep == Step::Stepping) Advance();
+    if (currentStep == Step::Deciding) Decide();
+}
+
+void SubMovementController::Advance() {
     if (!pmoveSpeed) {
         const Ref<Player> mainActor = GameMainController::ReadyPlayer();
         pmoveSpeed = GameParameterHelper::GetMoveSpeed(

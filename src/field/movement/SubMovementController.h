@@ -21,6 +21,7 @@ private:
     bool SetWalkTargetFromMonster();
     void SetFollowMain();
     void UpdateMovement();
+    void Advance();
     void Decide();
 
     /// The game time of the last walk decision.

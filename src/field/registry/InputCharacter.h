@@ -19,7 +19,8 @@ public:
     Ref<Object> GetMonsterRaw(int leg) const { return Copy("Monster/mon", leg); }
     Ref<Object> GetPlayerRaw(int leg) const { return Copy("Player/mainchar", leg); }
     Ref<Object> GetSubPlayerRaw(int leg) const { return Copy("Player/subchar", leg); }
-    Ref<Object> GetFriendPlayer(int leg) const { return Copy("Player/friend", leg); }
+    Ref<Object> GetFriendRaw(int leg) const { return Copy("Player/friend", leg); }
+    Ref<Object> GetFriendPlayer(int leg) const { return GetFriendRaw(leg); }
     Ref<Object> GetOtherPlayer(int leg) const { return Copy("Player/other", leg); }
     Ref<Object> GetEmo() const;
 

@@ -25,9 +25,12 @@ void BlockFadeManager::UpdateMe() {
 
     const Vec2 position = player->object().position();
     const glm::ivec2 cell(ToInt(position.x), ToInt(position.y));
-    if (std::exchange(lastPosi, cell) == cell) return;
-    const bool isNear = Distance(position, Vec2(object().position())) < kReach;
-    if (std::exchange(isHiding, isNear) != isNear) me->color = isNear ? tmp.WithAlpha(tmp.a * kSeeThroughAlpha) : tmp;
+    if (std::exchange(lastPosi, cell) != cell) {
+        if (isHiding) me->color = tmp;
+        isHiding = Distance(position, Vec2(object().position())) < kReach;
+    }
+    // At every check: an obstacle that comes into view right beside the character is faded in to opaque.
+    if (isHiding) me->color = tmp.WithAlpha(tmp.a * kSeeThroughAlpha);
 }
 
 }  // namespace gf

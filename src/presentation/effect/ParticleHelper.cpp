@@ -10,6 +10,7 @@
 #include "core/startup/SystemInit.h"
 #include "data/save/PlayingDataSaveManager.h"
 #include "engine/draw/ParticleEmitter.h"
+#include "engine/object/Template.h"
 #include "presentation/effect/ParticlePool.h"
 #include "presentation/effect/ParticleSystemAutoDestroy.h"
 
@@ -61,6 +62,8 @@ EFFECT LaserOf(ELEMENT_TYPE element) {
 }
 
 }  // namespace
+
+Ref<Object> ParticleHelper::GetPaticleRaw(EFFECT e) { return LoadTemplate(EffectPath(e)); }
 
 Ref<ParticleGroup> ParticleHelper::StartParticle(EFFECT e, Vec3 v, float ForceDestroyAfterSec) {
     const Ref<ParticleGroup> effect = Take(e);

@@ -25,6 +25,9 @@ struct ParticleOptions {
 /// Starts pooled effects. NONE, and the larger effects while the player has switched effects off, give none.
 class ParticleHelper : public Singleton<ParticleHelper> {
 public:
+    /// The template.
+    static Ref<Object> GetPaticleRaw(EFFECT e);
+
     /// Without a time it lasts until its particles have died out.
     Ref<ParticleGroup> StartParticle(EFFECT e, Vec3 v, float ForceDestroyAfterSec = 0);
     Ref<ParticleGroup> StartParticle(EFFECT e, Ref<Object> g, const ParticleOptions& options = {});

@@ -17,4 +17,17 @@ bool UIObjectInfoHelper::IsCloseToPlayer(const Object& object, float range) {
     return Distance(object.localPosition(), game->CurrentPlayer->object().localPosition()) < range;
 }
 
+bool UIObjectInfoHelper::IsCloseToPosi(Vec3 VA, Vec3 VB, float& historyRef, float range) {
+    historyRef = Distance(VA, VB);
+    return historyRef < range;
+}
+
+bool UIObjectInfoHelper::IsVisibleToCamera(const Object& object) {
+    constexpr float kMargin = 0.1f;
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera || object.position().z < camera->object().position().z) return false;
+    const Vec2 viewport = camera->ToScreen(object.position()) / Screen::kBounds.Size();
+    return std::min(viewport.x, viewport.y) >= -kMargin && std::max(viewport.x, viewport.y) <= 1 + kMargin;
+}
+
 }  // namespace gf

@@ -101,8 +101,7 @@ Routine SoundCore<T>::LoadResouce(int key, std::string path, eSoundType type, st
 
 template <class T>
 void SoundCore<T>::UnloadResouce(int key) {
-    Stop_(eSoundType::SE, key);
-    Stop_(eSoundType::BGM, key);
+    Stop_(key);
     loadResouces.erase(key);
 }
 
@@ -159,15 +158,20 @@ Ref<SoundPlayer> SoundCore<T>::PlayBgm_(BGM key, float volume) {
 
 template <class T>
 bool SoundCore<T>::PlayFadeInBgm_(int key, float volume) {
-    const Ref<SoundPlayer> player = soundBgmSwitch ? Play(eSoundType::BGM, key, volume, volume, 1) : nullptr;
-    if (!player) return false;
-    player.As<SoundPlayerBgm>()->fadeIn();
+    if (!soundBgmSwitch || !Play(eSoundType::BGM, key, volume, volume, 1)) return false;
+    FadeInBgm(key);
     return true;
 }
 
 template <class T>
 void SoundCore<T>::Stop_(eSoundType type, int key) {
     if (const Ref<SoundPlayer> player = FindByKey(type, key)) player->Stop();
+}
+
+template <class T>
+void SoundCore<T>::Stop_(int key) {
+    Stop_(eSoundType::SE, key);
+    Stop_(eSoundType::BGM, key);
 }
 
 template <class T>
@@ -190,7 +194,7 @@ bool SoundCore<T>::ChangePitch(eSoundType type, int key, float pitch) {
 }
 
 template <class T>
-void SoundCore<T>::VolBGMTmp(bool volSwitch) {
+void SoundCore<T>::VolBGMCore(bool volSwitch) {
     for (const Ref<SoundPlayer>& player : FindByType(eSoundType::BGM)) {
         player->source().SetVolume(volSwitch ? player->vol : 0);
     }
@@ -208,7 +212,12 @@ void SoundCore<T>::FadeInBgm() {
 
 template <class T>
 void SoundCore<T>::FadeOutBgm() {
-    this->StartRoutine(FadeBgm(Options().bgm, 0));
+    this->StartRoutine(DoFadeOutBgm());
+}
+
+template <class T>
+void SoundCore<T>::FadeInBgm(int key) {
+    if (const Ref<SoundPlayer> player = FindByKey(eSoundType::BGM, key)) player.As<SoundPlayerBgm>()->fadeIn();
 }
 
 template <class T>
@@ -220,6 +229,11 @@ template <class T>
 Routine SoundCore<T>::DoFadeInBgm() {
     co_await FadeBgm(0, Options().bgm);
     ChangeBGMVol(Options().bgm);  // The setting may have changed meanwhile.
+}
+
+template <class T>
+Routine SoundCore<T>::DoFadeOutBgm() {
+    return FadeBgm(Options().bgm, 0);
 }
 
 template <class T>

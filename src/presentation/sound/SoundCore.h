@@ -20,6 +20,7 @@ template <class T>
 class SoundCore : public MonoSingleton<T> {
 public:
     static constexpr int SOUND_TRACK_NUM_SE = 24, SOUND_TRACK_NUM_BGM = 2, SOUND_TRACK_NUM_AMB = 5;
+    static constexpr bool SOUND_VOL_ON = true, SOUND_VOL_OFF = false;
 
     const std::vector<Ref<SoundPlayer>>& FindByType(eSoundType type) const;
     Ref<SoundPlayer> FindFreePlayer(eSoundType type) const;
@@ -49,6 +50,8 @@ public:
     bool PlayFadeInBgm_(int key, float volume);
 
     void Stop_(eSoundType type, int key);
+    /// As an effect and as a tune.
+    void Stop_(int key);
     void StopSe_(int key) { Stop_(eSoundType::SE, key); }
     void StopBgm_(BGM key) { Stop_(eSoundType::BGM, static_cast<int>(key)); }
     void StopAmb_(AMBIENT key) { Stop_(eSoundType::AMB, static_cast<int>(key)); }
@@ -59,20 +62,29 @@ public:
     /// Ambient loops play on.
     void StopAllSound();
 
-    /// False when no player holds that id.
+    // False when no player holds that id.
     bool ChangePitch(eSoundType type, int key, float pitch);
+    bool ChangeSePitch(int key, float pitch) { return ChangePitch(eSoundType::SE, key, pitch); }
+    bool ChangeBgmPitch(int key, float pitch) { return ChangePitch(eSoundType::BGM, key, pitch); }
+    bool ChangeAMBPitch(int key, float pitch) { return ChangePitch(eSoundType::AMB, key, pitch); }
+    bool ResetSePitch(int key) { return ChangeSePitch(key, 1); }
+    bool ResetBgmPitch(int key) { return ChangeBgmPitch(key, 1); }
 
-    void VolSeOn() { soundSeSwitch = true; }
-    void VolSeOff() { soundSeSwitch = false; }
-    void VolBGM(bool volSwitch) { VolBGMTmp(soundBgmSwitch = volSwitch); }
+    void VolSeOn() { soundSeSwitch = SOUND_VOL_ON; }
+    void VolSeOff() { soundSeSwitch = SOUND_VOL_OFF; }
+    void VolBgmOn() { VolBGM(SOUND_VOL_ON); }
+    void VolBgmOff() { VolBGM(SOUND_VOL_OFF); }
+    void VolBGM(bool volSwitch) { VolBGMCore(soundBgmSwitch = volSwitch); }
     /// Until RepairVolBGM.
-    void VolBGMTmp(bool volSwitch);
-    void RepairVolBGM() { VolBGMTmp(soundBgmSwitch); }
+    void VolBGMTmp(bool volSwitch) { VolBGMCore(volSwitch); }
+    void RepairVolBGM() { VolBGMCore(soundBgmSwitch); }
     void ChangeBGMVol(float vol);
 
     // Over a second, between silence and the saved volume. Faded out, the music plays on.
     void FadeInBgm();
     void FadeOutBgm();
+    /// Silences that tune.
+    void FadeInBgm(int key);
     void FadeOutBgm_(BGM key, std::function<void()> callback);
 
 protected:
@@ -86,7 +98,9 @@ protected:
 
 private:
     const SoundData* Loaded(int key) const;
+    void VolBGMCore(bool volSwitch);
     Routine DoFadeInBgm();
+    Routine DoFadeOutBgm();
     Routine FadeBgm(float from, float to);
     Routine DoFadeOut(BGM key, std::function<void()> callback);
 

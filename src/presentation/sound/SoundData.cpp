@@ -1,5 +1,7 @@
 #include "presentation/sound/SoundData.h"
 
+#include <functional>
+
 #include "engine/assets/Resources.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/base/Strings.h"
@@ -20,13 +22,20 @@ SoundData::SoundData(const std::string& path, eSoundType type) : data_(Resources
 
 Routine SoundData::InitFromStramingAsset() {
     if (_path.empty()) co_return;
-    const auto takeFirst = [this](const std::vector<AudioClipPtr>& clips) {
-        if (!clips.empty()) data_ = clips.front();
-    };
+    const auto takeFirst = std::bind_front(&SoundData::TakeFirst, this);
     for (const char* extension : kExtensions) {
         co_await AssetLoader::Instance()->LoadLocalAsset<AudioClip>(_path, _filename + extension, takeFirst);
         if (data_) break;
     }
+}
+
+Routine SoundData::init() {
+    if (_path.empty()) co_return;
+    co_await AssetLoader::Instance()->LoadAsset<AudioClip>(_path, std::bind_front(&SoundData::TakeFirst, this));
+}
+
+void SoundData::TakeFirst(const std::vector<AudioClipPtr>& clips) {
+    if (!clips.empty()) data_ = clips.front();
 }
 
 }  // namespace gf

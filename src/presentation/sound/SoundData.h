@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/object/Routine.h"
 
@@ -18,9 +19,14 @@ public:
 
     /// None until loaded, and when the clip is nowhere.
     const std::shared_ptr<AudioClip>& data() const { return data_; }
+    /// From the bundles in the package.
     Routine InitFromStramingAsset();
+    /// From the downloaded bundles instead.
+    Routine init();
 
 private:
+    void TakeFirst(const std::vector<std::shared_ptr<AudioClip>>& clips);
+
     std::shared_ptr<AudioClip> data_;
     /// The bundle to load from; empty for a built-in clip.
     std::string _path;

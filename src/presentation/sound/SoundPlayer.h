@@ -22,6 +22,7 @@ public:
     virtual void PlayAudioClip(const AudioClipPtr& clip, float volume) = 0;
     void Stop();
     void ChangePitch(float newPitch) { source_->SetPitch(newPitch); }
+    void ResetPitch() { ChangePitch(1); }
     bool IsPlaying() const { return source_->IsPlaying(); }
     virtual bool IsFree() const = 0;
 

@@ -14,6 +14,7 @@
 namespace gf::content {
 namespace {
 
+constexpr MAPENUM kFirstTown = MAPENUM::PUD_TOWN_1001;
 /// The tutorial's second talk waits for the player to pass this row.
 constexpr int kTutorialGateRow = 15;
 
@@ -25,6 +26,12 @@ struct NamedSpawn {
 constexpr NamedSpawn kNamedSpawns[] = {{MAPENUM::PUD_FLD_001, "top"}, {MAPENUM::PUD_TOWN_1001_TOWER_ENT_04, "btm"}};
 
 bool IsOffTheRoutes(MAPENUM map) { return map == MAPENUM::TRN_052 || map == MAPENUM::BOSS_001; }
+
+void AddExits(const std::vector<MapRecipe>& world, std::multimap<MAPENUM, MAPENUM>& routes) {
+    for (const MapRecipe& recipe : world) {
+        for (const Exit& exit : recipe.exits) routes.emplace(recipe.map, exit.toMap);
+    }
+}
 
 std::vector<Cell> HuntingCells(const MapPlan& plan, int code = 0) {
     std::vector<Cell> cells;
@@ -77,12 +84,12 @@ void CheckPlan(const MapPlan& plan, const MapRecipe& recipe, MAP_TYPE type) {
 
 void CheckRoutes(Build& build, const std::vector<MapRecipe>& world, const std::multimap<MAPENUM, MAPENUM>& npcWarps) {
     std::multimap<MAPENUM, MAPENUM> routes = npcWarps;
+    AddExits(world, routes);
     for (const MapRecipe& recipe : world) {
         if (FindRecipe(world, recipe.map) != &recipe) build.Error(recipe.row, "this map already has a recipe");
-        for (const Exit& exit : recipe.exits) routes.emplace(recipe.map, exit.toMap);
     }
     std::set<MAPENUM> reached;
-    for (std::vector<MAPENUM> open{MAPENUM::PUD_TOWN_1001}; !open.empty();) {
+    for (std::vector<MAPENUM> open{kFirstTown}; !open.empty();) {
         const MAPENUM map = open.back();
         open.pop_back();
         if (!reached.insert(map).second) continue;
@@ -98,6 +105,26 @@ void CheckRoutes(Build& build, const std::vector<MapRecipe>& world, const std::m
         } else if (!reached.contains(map) && !IsOffTheRoutes(map)) {
             build.Error(recipe->row, "no warp or NPC leads here");
         }
+    }
+}
+
+void CheckLevels(Build& build, const std::vector<MapRecipe>& world, const std::multimap<MAPENUM, MAPENUM>& npcWarps,
+                 const std::map<MAPENUM, Value>& stages) {
+    const auto levelOf = [&](MAPENUM map) { return stages.contains(map) ? stages.at(map)["stageLv"].AsInt() : 0; };
+    // A paid ride to a town skips the way there, so it says nothing of how far that town is.
+    std::multimap<MAPENUM, MAPENUM> routes = npcWarps;
+    std::erase_if(routes, [&](const auto& route) { return levelOf(route.second) == 0; });
+    AddExits(world, routes);
+
+    // Gentlest way first: by the highest level met on it.
+    std::set<MAPENUM> reached;
+    for (std::set<std::pair<int, MAPENUM>> open{{0, kFirstTown}}; !open.empty();) {
+        const auto [highest, map] = open.extract(open.begin()).value();
+        if (!reached.insert(map).second) continue;
+        if (levelOf(map) > 0 && levelOf(map) < highest)
+            build.Error(stages.at(map), fmt::format("every way here leads through level {} or more", highest));
+        for (auto [route, end] = routes.equal_range(map); route != end; ++route)
+            open.emplace(std::max(highest, levelOf(route->second)), route->second);
     }
 }
 

@@ -131,6 +131,7 @@ void MapsStep::Run() {
         build_.Attempt([&] { AddNpcWarps(recipe, npcWarps); });
     }
     CheckRoutes(build_, world, npcWarps);
+    CheckLevels(build_, world, npcWarps, stages_);
 
     std::vector<LabelledPicture> sketches(world.size());
     build_.ParallelFor(world.size(), [&](size_t i) { sketches[i] = BuildMap(world[i]); });

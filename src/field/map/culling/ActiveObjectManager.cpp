@@ -2,6 +2,7 @@
 
 #include "field/camera/CameraController.h"
 #include "field/map/culling/HideGameObjectReference.h"
+#include "presentation/overhead/UIObjectInfoHelper.h"
 
 namespace gf {
 namespace {
@@ -17,8 +18,8 @@ bool ActiveObjectManager::CheckActive(HideGameObjectReference& g, float currTime
     if (currTime - last.t > last.lastDisTance * kWaitPerUnit + kShortestWait) {
         last.t = currTime;
         g.LastCheckDistance = last.lastDisTance;
-        last.lastDisTance = Distance(g.object().position(), playerPosi);
-        last.v = last.lastDisTance < CameraController::camfixSize;
+        last.v = UIObjectInfoHelper::IsCloseToPosi(g.object().position(), playerPosi, last.lastDisTance,
+                                                   CameraController::camfixSize);
     }
     return last.v;
 }
