@@ -67,8 +67,11 @@ Broker::Broker(BrokerOptions options) : options_(std::move(options)) {
 }
 
 Broker::~Broker() {
-    kill(process_, SIGTERM);
-    waitpid(process_, nullptr, 0);
+    // Mosquitto listens a moment before it is ready to stop, and forgets a signal that comes then.
+    do {
+        kill(process_, SIGTERM);
+        std::this_thread::sleep_for(50ms);
+    } while (waitpid(process_, nullptr, WNOHANG) == 0);
 }
 
 std::string Broker::Address() const {
