@@ -272,13 +272,13 @@ void InventoryManagerBase::ViewItemDetail(Record data) {
 // Drag and drop.
 
 void InventoryManagerBase::InitDropArea() {
-    if (!IsSellAble() && invType() != SKILL) return;
     const std::pair<const char*, Ref<Object>&> groups[] = {
         {"normal_drop", normal_drop},   {"content_drop", content_drop}, {"charmain_drop", charmain_drop},
         {"charpet_drop", charpet_drop}, {"quick_drop", quick_drop},
     };
     for (const auto& [key, group] : groups) {
         group = parts()->Get(key);
+        group->SetActive(false);  // The last tab may have been swapped away before its drop was done.
         for (const Ref<DropArea>& area : group->GetAllInChildren<DropArea>(Inactive::Include)) dropList.push_back(area);
     }
 }

@@ -153,7 +153,7 @@ private:
     // Bulk sell.
     void InitBulkSell();
     void SetIsBuilSell(bool selling);
-    void ToggleBulkSell() { SetIsBuilSell(!_isBuilSell); }
+    void ToggleBulkSell() { SetIsBuilSell(!isBuilSell); }
     void SetBulkBtn();
     void SetSelectItemNewIcon();
     void ShowPrice();
@@ -165,6 +165,9 @@ private:
     void ShowFilter();
     void ShowSort();
     Routine DoShowFilterOrSort(bool IsFilter);
+    void EmptyPanel();
+    Routine InitFilterItem();
+    Routine InitSortItem();
     Routine InitFilterBtnByEnum(const EnumTable& choices);
     Routine InitSortBtnByEnum(const EnumTable& choices);
     Ref<CommonButton> AddChoiceButton(int choice, bool chosen, Ref<Object> parent);
@@ -193,7 +196,7 @@ private:
     std::vector<Ref<Object>> btnList;
     Records btnDataList;
 
-    bool _isBuilSell = false;
+    bool isBuilSell = false;
     int64_t price = 0;
 
     Ref<Object> FilterSortingObject, FilterSortMainContent, FilterSortTopBtnContent, SortTypeBtn;

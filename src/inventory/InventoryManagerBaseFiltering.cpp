@@ -82,18 +82,30 @@ Routine InventoryManagerBase::DoShowFilterOrSort(bool IsFilter) {
     group->ReCheckChild();
     group->ForceOff_();
 
-    filterSortBtn.clear();
-    ExClass::Clear(FilterSortTopBtnContent);
-    ExClass::Clear(FilterSortMainContent);
-    if (const ListChoices* choices = ListChoices::Of(invType()))
-        co_await (IsFilter ? InitFilterBtnByEnum(choices->filters) : InitSortBtnByEnum(choices->sorts));
-    OnClick("filter_sort_apply_btn", [this, IsFilter] { IsFilter ? ApplyFilter() : ApplySort(); });
+    EmptyPanel();
+    co_await (IsFilter ? InitFilterItem() : InitSortItem());
     co_await InitScroll();
     co_await NextFrame();
 
     for (const auto& [choice, button] : filterSortBtn) button->ReInitClickColor();
     co_await group->On();
     processing = false;
+}
+
+void InventoryManagerBase::EmptyPanel() {
+    filterSortBtn.clear();
+    ExClass::Clear(FilterSortTopBtnContent);
+    ExClass::Clear(FilterSortMainContent);
+}
+
+Routine InventoryManagerBase::InitFilterItem() {
+    if (const ListChoices* choices = ListChoices::Of(invType())) co_await InitFilterBtnByEnum(choices->filters);
+    OnClick("filter_sort_apply_btn", [this] { ApplyFilter(); });
+}
+
+Routine InventoryManagerBase::InitSortItem() {
+    if (const ListChoices* choices = ListChoices::Of(invType())) co_await InitSortBtnByEnum(choices->sorts);
+    OnClick("filter_sort_apply_btn", [this] { ApplySort(); });
 }
 
 Ref<CommonButton> InventoryManagerBase::AddChoiceButton(int choice, bool chosen, Ref<Object> parent) {
@@ -197,9 +209,7 @@ Routine InventoryManagerBase::DoCloseFilterOrSort(std::function<void()> callback
     if (FilterSortingObject->IsActiveSelf()) {
         co_await NextFrame();
         co_await FilterSortingObject->Get<SpriteSheetGroupPlayer>()->Off();
-        filterSortBtn.clear();
-        ExClass::Clear(FilterSortTopBtnContent);
-        ExClass::Clear(FilterSortMainContent);
+        EmptyPanel();
         FilterSortingObject->SetActive(false);
     }
     ExClass::Call(std::move(callback));

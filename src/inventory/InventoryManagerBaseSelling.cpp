@@ -71,15 +71,15 @@ void InventoryManagerBase::InitBulkSell() {
 }
 
 void InventoryManagerBase::SetIsBuilSell(bool selling) {
-    _isBuilSell = selling && IsSellAble();
+    isBuilSell = selling && IsSellAble();
     SetBulkBtn();
 }
 
 void InventoryManagerBase::SetBulkBtn() {
-    parts()->Get("bulksell")->SetActive(IsSellAble() && !_isBuilSell);
-    parts()->Get("bulkok")->SetActive(_isBuilSell);
-    parts()->Get("bulkcancel")->SetActive(_isBuilSell);
-    if (_isBuilSell) price = 0;
+    parts()->Get("bulksell")->SetActive(IsSellAble() && !isBuilSell);
+    parts()->Get("bulkok")->SetActive(isBuilSell);
+    parts()->Get("bulkcancel")->SetActive(isBuilSell);
+    if (isBuilSell) price = 0;
     ShowPrice();
     SetSelectItemNewIcon();
 }
@@ -91,8 +91,8 @@ void InventoryManagerBase::ShowPrice() {
 void InventoryManagerBase::SetSelectItemNewIcon() {
     for (size_t i = 0; i < btnList.size(); ++i) {
         ObjectPart& cell = *ExClass::Parts(btnList[i]);
-        cell.Get("sellgroup")->SetActive(_isBuilSell);
-        if (!_isBuilSell) continue;
+        cell.Get("sellgroup")->SetActive(isBuilSell);
+        if (!isBuilSell) continue;
         const bool locked = cell.Get("equipping_img")->IsActiveSelf();
         const Ref<Object> mark = cell.Get("isselected");
         cell.Get("lock")->SetActive(locked);

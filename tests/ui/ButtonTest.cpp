@@ -83,6 +83,13 @@ TEST_F(Button, EveryDragStartsOnce) {
         Up({20, 20});
         EXPECT_EQ(Settled(), "down start end ");
     }
+
+    Down(CentreOf("button"));
+    RunSeconds(kLong);
+    Move({100, 100});
+    button->SetDragOnPointerDown(false);  // As its pool does.
+    Up({100, 100});
+    EXPECT_EQ(Settled(), "down start end ");
 }
 
 TEST_F(Button, WaitsForItsAnimationOnlyWhenThatCanPlay) {

@@ -65,6 +65,16 @@ TEST_F(Overlays, ADialogThatTakesOverStaysAndHasOnlyItsOwnButtons) {
     EXPECT_EQ(notes, "yes store");
 }
 
+TEST_F(Overlays, ADialogOutlivesTheRoutineThatRaisedIt) {
+    const Ref<Component> caller = Object::Create("caller")->Add<Box>();
+    caller->StartRoutine(overlays->ShowAlertIE("orphan", "", nullptr, Note("yes")));
+    caller->object().Destroy();
+    RunSeconds(1);
+    Answer("yes");
+    EXPECT_EQ(notes, "yes");
+    EXPECT_FALSE(overlays->IsAlerting());
+}
+
 TEST_F(Overlays, TheLockScreenFillsItsGaugeAndStaysAwayForASecond) {
     overlays->ShowLockMsg(Note("a"));
     RunSeconds(0.2f);

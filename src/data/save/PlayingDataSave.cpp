@@ -8,6 +8,7 @@
 #include "data/gift/DbHelperGift.h"
 #include "data/save/PlayingDataSaveManager.h"
 #include "data/save/SaveHelper.h"
+#include "data/save/TrainingStep.h"
 #include "field/map/WarpPoint.h"
 #include "online/InternetStatus.h"
 
@@ -17,7 +18,6 @@ namespace {
 constexpr int kCurrentVersion = 5;
 constexpr int kStartingVitals = 500;
 constexpr int kStartingQuestKeys = 10;
-constexpr int kTutorialNotOffered = -2;
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include "data/player/DbHelperPlayer.h"
 #include "data/player/TUserData.h"
 #include "data/save/PlayingDataSaveManager.h"
+#include "data/save/TrainingStep.h"
 #include "data/sheets/CsvReaderHelper.h"
 #include "data/sheets/MServerSelects.h"
 #include "engine/canvas/Label.h"
@@ -20,7 +21,6 @@
 namespace gf {
 namespace {
 
-constexpr int kTutorialDone = 13;
 constexpr const char* kCacheQuestion = "Restart game is require.";
 constexpr const char* kResetQuestion =
     "Reset all playing data \nin case of unexpect error.\ncharacter,item,card,equipment,coin,gem is NOT DELETE.\n"

@@ -64,8 +64,13 @@ int KeyOf(const InventoryDataUI& record, SORTMODE mode) {
 
 InventorySorting::Records InventorySorting::Sort(Records rawData, INVENTORY_TYPE kind, int choice, bool Descending) {
     std::erase_if(rawData, [kind](const auto& record) { return record->inventoryType != kind; });
+    return CoreSort(std::move(rawData), kind, choice, Descending);
+}
+
+InventorySorting::Records InventorySorting::CoreSort(Records records, INVENTORY_TYPE kind, int choice,
+                                                     bool descending) {
     const std::optional<SORTMODE> mode = ModeOf(kind, choice);
-    return mode ? DoSort(std::move(rawData), Descending, *mode) : rawData;
+    return mode ? DoSort(std::move(records), descending, *mode) : records;
 }
 
 InventorySorting::Records InventorySorting::DoSort(Records records, bool descending, SORTMODE mode) {

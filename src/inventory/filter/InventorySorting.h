@@ -17,6 +17,7 @@ public:
     static Records Sort(Records rawData, INVENTORY_TYPE kind, int choice, bool Descending);
 
 private:
+    static Records CoreSort(Records records, INVENTORY_TYPE kind, int choice, bool descending);
     static Records DoSort(Records records, bool descending, SORTMODE mode);
 };
 

@@ -56,10 +56,8 @@ Routine InventoryGiftManager::TakeGift(std::shared_ptr<TUserGift> giftData) {
     co_await ReLoad();
     Unlock();
     if (!granted) co_return;
-    const Ref<GlobalMenuManager> overlays = GlobalMenuManager::Instance();
-    co_await overlays->ShowAlertIE(
+    co_await GlobalMenuManager::Instance()->ShowAlertIE(
         Format(ExClass::Text(MTEXT_NUM::UI_ALERT_MSG_presentreceived), giftData->GetName(), giftData->count));
-    co_await WaitWhile([overlays] { return overlays->IsAlerting(); });
     SubMenuManager::Instance()->ReloadMainMenu();
 }
 

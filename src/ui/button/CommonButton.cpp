@@ -252,9 +252,10 @@ void CommonButton::RunClickActions() {
 // Drags.
 
 void CommonButton::SetDragOnPointerDown(bool dragSource) {
+    // A cell can go back to its pool in the middle of a drag, whose end would then leave the ghost on the screen.
+    if (!dragSource && showSpriteOnDrag) EndDragProcess();
     dragOnPointerDown_ = dragSource;
     if (dragSource) return;
-    showSpriteOnDrag = false;
     draggingData = nullptr;
     SetDataOnDown = DragEndAction = nullptr;
 }
@@ -293,7 +294,7 @@ void CommonButton::MoveGhost() {
 }
 
 void CommonButton::EndDragProcess() {
-    showSpriteOnDrag = false;
+    if (std::exchange(showSpriteOnDrag, false)) draggingData = nullptr;
     if (!dragOnPointerDown_) return;
     Run(DragEndAction);
     if (const auto hud = SubMenuManager::Instance()) hud->EndtDrag();

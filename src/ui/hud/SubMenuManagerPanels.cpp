@@ -38,7 +38,7 @@ void SubMenuManager::ShowTalk(const std::string& msg, Action nextAction, const s
 }
 
 void SubMenuManager::CloseTalk() {
-    if (IsShown(talkmenu)) talkmenu->CloseWhenAble();
+    if (IsShown(talkmenu)) talkmenu->Dismiss();
 }
 
 void SubMenuManager::ShowChoice(const std::vector<std::string>& c1, const std::vector<Action>& c1A) {

@@ -36,6 +36,14 @@ void ReviveInTown() {
     UseItemManager::Instance()->WarpToAny(PlayingDataSaveManager::Instance()->pData.saveMap, "main");
 }
 
+/// However the dialog is dismissed: a tap beside it runs no action.
+Routine ReportNoAdvert(std::function<void()> afterwards) {
+    const Ref<GlobalMenuManager> overlays = GlobalMenuManager::Instance();
+    overlays->ShowAlert("Ads Not Avalible");
+    co_await WaitWhile([overlays] { return overlays->IsAlerting(); });
+    afterwards();
+}
+
 }  // namespace
 
 void SubMenuManager::ShowReviveChoice() {
@@ -62,7 +70,7 @@ void SubMenuManager::ReviveForAdvert() {
     if (AdsManager::Instance()->IsAdsReady()) {
         AdsManager::Instance()->ShowAds(ReviveOnTheSpot, chooseAgain);
     } else {
-        GlobalMenuManager::Instance()->ShowAlert("Ads Not Avalible", "", nullptr, chooseAgain);
+        StartRoutine(ReportNoAdvert(chooseAgain));
     }
 }
 

@@ -4,6 +4,7 @@
 #include "core/ExClass.h"
 #include "data/player/DbHelperPlayer.h"
 #include "data/save/PlayingDataSaveManager.h"
+#include "data/save/TrainingStep.h"
 #include "engine/base/Format.h"
 #include "features/item/UseItemManager.h"
 #include "online/InternetStatus.h"
@@ -17,7 +18,6 @@
 namespace gf {
 namespace {
 
-constexpr int kTutorialDone = 13;
 constexpr int kFirstSpecies = 1;
 // Chances, in percent.
 constexpr int kOften = 80, kSometimes = 25, kSeldom = 10;

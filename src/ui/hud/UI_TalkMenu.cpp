@@ -23,6 +23,11 @@ void UI_TalkMenu::SetMsg(const std::string& npcName, const std::string& msg, std
     maskBtn->pointerUpAction = [this, nextAction] { TurnPage(nextAction); };
 }
 
+void UI_TalkMenu::Dismiss() {
+    maskBtn->pointerUpAction = nullptr;
+    CloseWhenAble();
+}
+
 bool UI_TalkMenu::IsTalking() const { return object().IsActive() && maskBtn->pointerUpAction; }
 
 void UI_TalkMenu::TurnPage(const std::function<void()>& nextAction) {
@@ -31,7 +36,7 @@ void UI_TalkMenu::TurnPage(const std::function<void()>& nextAction) {
     } else if (nextAction) {
         nextAction();
     } else {
-        CloseWhenAble();
+        Dismiss();
     }
 }
 

@@ -11,6 +11,8 @@ class UI_TalkMenu : public UI_ManagerCore {
 public:
     /// Starts at the first page. After the last, `nextAction` runs; without one the box closes.
     void SetMsg(const std::string& npcName, const std::string& msg, std::function<void()> nextAction);
+    /// Takes no more taps, and closes as soon as it can.
+    void Dismiss();
     /// Open, and not on its way out.
     bool IsTalking() const;
 

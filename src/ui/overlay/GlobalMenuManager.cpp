@@ -47,7 +47,8 @@ Routine GlobalMenuManager::ShowAlertIE(std::string desc, std::string title, Spri
     // The player has answered the dialog that is closing, and that answer belongs to its own actions.
     co_await WaitWhile([menu = alert_menu] { return menu && menu->IsClosing(); });
     FillAlert({desc, title, img, yes, no});
-    co_await alert_menu->Open_();
+    // On this component: a caller that went away midway would leave the dialog up, with dead buttons.
+    co_await StartRoutine(alert_menu->Open_());
 }
 
 void GlobalMenuManager::FillAlert(Alert alert) {

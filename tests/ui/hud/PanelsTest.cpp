@@ -4,6 +4,7 @@
 #include "core/ExClass.h"
 #include "data/player/DbHelperPlayer.h"
 #include "engine/canvas/Image.h"
+#include "engine/object/Template.h"
 #include "field/map/WarpPoint.h"
 #include "inventory/InventoryDataConnector.h"
 #include "rules/GameParameterHelper.h"
@@ -107,6 +108,8 @@ TEST_F(HudTest, ATalkTurnsItsPagesAndThenActsOrCloses) {
     EXPECT_TRUE(Shown("talk_menu/name_group"));
 
     Hub().CloseTalk();
+    Hub().ShowTalk("Closed while it opens");
+    Hub().CloseTalk();
     Hub().ShowTalk("Straight after");
     Play("wait 0.5\nsee \"Straight after\" 0");
     EXPECT_FALSE(Shown("talk_menu/name_group"));
@@ -162,13 +165,12 @@ TEST_F(HudTest, QuickAlertsPileUpAndTheLastOneSetsTheTime) {
 
 TEST_F(HudTest, ALogKeepsTheNewestTenLines) {
     EnterYard();
-    const Ref<Object> menu = Object::Create("log", Hub().object());
-    Object::Create("main_box", menu);
-    const auto content = Object::Create("content", menu)->Add<Label>();
-    menu->Add<ObjectPart>();
+    const Ref<Object> menu = LoadTemplate("game/hud/log")->Clone(Hub().object());
     for (int line = 0; line <= 10; ++line) Hub().logMsg.push(std::to_string(line));
-    menu->Add<UI_LogMenu>()->Open();
-    EXPECT_EQ(content->text(), "1\n2\n3\n4\n5\n6\n7\n8\n9\n10");
+    menu->SetActive(true);
+    menu->Get<UI_LogMenu>()->Open();
+    Play("wait 0.2\nfits\nshot hud_log.png");
+    EXPECT_EQ(menu->GetInChildren<Label>()->text(), "1\n2\n3\n4\n5\n6\n7\n8\n9\n10");
 }
 
 class BusyHud : public HudTest, public testing::WithParamInterface<const char*> {};

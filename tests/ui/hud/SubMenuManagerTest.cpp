@@ -48,7 +48,8 @@ TEST_F(Revival, NeedsAWholeAdvertAndOtherwiseAsksAgain) {
     EnterYard();
     Die();
     Adverts::Initialise("");
-    Play("tap c2\nsee \"Ads Not Avalible\"\nwait 0.6\ntap alert_menu/yes\nawait c2\nwait 0.5");
+    for (const char* dismissal : {"alert_menu/yes", "10 20"})
+        Play(fmt::format("tap c2\nsee \"Ads Not Avalible\"\nwait 0.6\ntap {}\nawait c2 3\nwait 0.5", dismissal));
     Adverts::Initialise("house");
     Play("tap c2\nawait advert_skip\ntap advert_skip\nawait c2\nwait 0.5");
     EXPECT_TRUE(Stats().IsDead());
