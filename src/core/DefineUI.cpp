@@ -28,7 +28,7 @@ std::string HPSPTextCal(int curr, int max) {
     return Shortened(curr, max >= kMillion) + "/" + Shortened(max, true);
 }
 
-std::string LeftHPSPTextCal(int curr) {
+std::string LeftHPSPTextCal(int64_t curr) {
     if (curr > kMillion) return Format("{0:N0}M", static_cast<float>(curr) / kMillion);
     if (curr > 100 * kThousand) return Format("{0:N0}K", static_cast<float>(curr) / kThousand);
     return ToText(curr, "N0");

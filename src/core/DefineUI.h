@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 /// Numbers as the gauges and damage labels show them.
@@ -9,7 +10,7 @@ std::string Star(int count);
 /// "500/99,999", "150K/2M".
 std::string HPSPTextCal(int curr, int max);
 /// "100,000", "150K", "2M".
-std::string LeftHPSPTextCal(int curr);
+std::string LeftHPSPTextCal(int64_t curr);
 /// "99998", "123.456K", "1.5M".
 std::string DamageTextCal(float damage);
 

@@ -15,6 +15,7 @@
 #include "data/save/PlayingDataSaveManager.h"
 #include "engine/base/Log.h"
 #include "features/boss/UI_BossMenu.h"
+#include "features/quest/RandomQuestManager.h"
 #include "field/actor/Player.h"
 #include "field/map/Map.h"
 #include "field/map/MapData.h"
@@ -84,7 +85,7 @@ void PayRewards(Actor& actor) {
     const float exp = KillExp(monster);
     PlayingData::AddEXP(exp, /*fromParty=*/false);
     PlayingData::Instance()->AddPartyExp(exp);
-    // TODO(RandomQuestManager): KillMonsterProcess(actor).
+    RandomQuestManager::Instance()->KillMonsterProcess(actor);
 }
 
 void RemoveBody(Ref<Object> body) {

@@ -1,5 +1,9 @@
 #include "app/ComponentTypes.h"
 #include "engine/object/ComponentTable.h"
+#include "features/boss/MainMenuBossGroup.h"
+#include "features/boss/UI_BossMenu.h"
+#include "features/boss/UI_BossResultMenu.h"
+#include "features/boss/UI_BossStatusMenu.h"
 #include "features/gacha/UI_DirectGachaMenu.h"
 #include "features/home/MainMenuCharGroup.h"
 #include "features/home/MainMenuGachaGroup.h"
@@ -8,9 +12,15 @@
 #include "features/item/UseItemManager.h"
 #include "features/lobby/UI_LobbyMenu.h"
 #include "features/login/UI_LoginBonusMenu.h"
+#include "features/quest/QuestViewItem.h"
+#include "features/quest/UI_QuestArenaRecieveItemIcon.h"
+#include "features/quest/UI_QuestViewMenu.h"
+#include "features/quest/UI_RandomQuestReceiveMenu.h"
 #include "features/settings/UI_ConfigMenu.h"
 #include "features/settings/UI_ExtraOptionMenu.h"
 #include "features/story/UI_StoryMenu.h"
+#include "features/tower/UI_QuestReceiveMenu.h"
+#include "features/tower/UI_TowerMenu.h"
 #include "features/worldmap/UI_WorldMapMenu.h"
 #include "features/worldmap/WorldMapIcon.h"
 
@@ -31,6 +41,18 @@ void AddFeaturesComponents() {
     COMPONENT_TYPE(UI_OpenItem);
     COMPONENT_TYPE(UI_StoryMenu);
     COMPONENT_TYPE(UseItemManager);
+
+    // The daily boss, quests and the tower.
+    COMPONENT_TYPE(MainMenuBossGroup);
+    COMPONENT_TYPE(QuestViewItem);
+    COMPONENT_TYPE(UI_BossMenu);
+    COMPONENT_TYPE(UI_BossResultMenu);
+    COMPONENT_TYPE(UI_BossStatusMenu);
+    COMPONENT_TYPE(UI_QuestArenaRecieveItemIcon);
+    COMPONENT_TYPE(UI_QuestReceiveMenu);
+    COMPONENT_TYPE(UI_QuestViewMenu);
+    COMPONENT_TYPE(UI_RandomQuestReceiveMenu);
+    COMPONENT_TYPE(UI_TowerMenu);
 }
 
 }  // namespace gf

@@ -8,6 +8,7 @@
 #include "online/chat/UI_OnlineChatMenu.h"
 #include "online/chat/UI_OnlineChatMenuFriendtemIcon.h"
 #include "online/development/OnlineBot.h"
+#include "online/comments/UI_ChatMenu.h"
 #include "online/development/testt.h"
 #include "online/patch/InitUISpriteFromAssetBundle.h"
 #include "online/patch/LoadingBoxManager.h"
@@ -27,6 +28,7 @@ void AddOnlineComponents() {
     COMPONENT_TYPE(UI_OnlineChatMenu);
     COMPONENT_TYPE(UI_OnlineChatMenuFriendtemIcon);
     COMPONENT_TYPE(testt);
+    COMPONENT_TYPE(UI_ChatMenu);
 }
 
 }  // namespace gf

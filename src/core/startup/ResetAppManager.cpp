@@ -9,6 +9,7 @@
 #include "data/player/DbHelperPlayer.h"
 #include "data/player/DbHelperPlayer2.h"
 #include "engine/object/Scenes.h"
+#include "features/quest/RandomQuestManager.h"
 #include "online/patch/PatchManager.h"
 #include "presentation/sprite/SpriteStore.h"
 
@@ -31,7 +32,7 @@ void ResetAppManager::RestartApp() {
     }
     // The managers on the launch object are forgotten as it is destroyed.
     Drop<SpriteStore, DbHelperAssetMaster, DbHelperGift, DbHelperMaster, DbHelperPatch, DbHelperPlayer, DbHelperPlayer2,
-         DropSkillOnWalkManager>();
+         DropSkillOnWalkManager, RandomQuestManager>();
     Scenes::Load(EnumName(SCENE::Launch));
 }
 

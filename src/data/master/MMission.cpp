@@ -11,6 +11,7 @@
 #include "data/master/MCard.h"
 #include "data/master/MEquipment.h"
 #include "data/master/MItem.h"
+#include "data/master/MMissionText.h"
 #include "data/master/MMonster.h"
 #include "data/master/MSpawn.h"
 #include "data/master/MStage.h"
@@ -78,6 +79,11 @@ std::shared_ptr<MMissionText> MMission::missionText() const {
     return DbHelperMaster::Instance()->GetMMissionTextByMissionId(missionId);
 }
 
+std::string MMission::Title() const {
+    const auto text = missionText();
+    return text ? text->title() : "";
+}
+
 std::string MMission::targetString() const {
     if (missionType() == MISSION_TYPE::KILL_MONSTER) {
         std::vector<std::string> terms;
@@ -128,6 +134,8 @@ std::string MMission::RewardName() const {
     }
     return "";
 }
+
+std::string MMission::RewardText() const { return fmt::format("{} x{}", RewardName(), rewardCount.value()); }
 
 bool MMission::isMonsterEgg() const {
     return GiftType() == GIFT_TYPE::ITEM && rewardId > kEggIdBase && rewardId < kEggIdEnd;
@@ -180,6 +188,6 @@ void MMission::FindWarpTarget(int minLevel) {
     }
 }
 
-void MMission::DeleteMission() const { DbHelperPlayer2::Instance()->DeleteTUserMission(missionId); }
+bool MMission::DeleteMission() const { return DbHelperPlayer2::Instance()->DeleteTUserMission(missionId); }
 
 }  // namespace gf

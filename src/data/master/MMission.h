@@ -48,6 +48,8 @@ struct MMission {
     bool isReccommendByCurrentEquippingCharacterPower() const;
     bool IsRecommendedAt(float power) const;
     std::shared_ptr<MMissionText> missionText() const;
+    /// Empty without a text row.
+    std::string Title() const;
     std::string targetString() const;
 
     GIFT_TYPE GiftType() const { return static_cast<GIFT_TYPE>(giftType.value()); }
@@ -55,6 +57,8 @@ struct MMission {
     std::shared_ptr<InventoryDataUI> RewardDataUI() const;
     /// Empty when the reward has no master row.
     std::string RewardName() const;
+    /// The name and the count: "Coin x300".
+    std::string RewardText() const;
     bool isMonsterEgg() const;
     /// What an egg reward hatches into.
     int MonsterId() const;
@@ -63,7 +67,7 @@ struct MMission {
     /// The easiest map on which a kill quest can be done.
     std::optional<MAPENUM> WarpTarget();
     /// Forgets the player's progress.
-    void DeleteMission() const;
+    bool DeleteMission() const;
 
 private:
     ELEMENT_TYPE RequiredElement() const { return static_cast<ELEMENT_TYPE>(condition2.value()); }

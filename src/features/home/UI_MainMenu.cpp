@@ -7,6 +7,7 @@
 #include "data/player/TWallet.h"
 #include "engine/base/Format.h"
 #include "engine/canvas/Label.h"
+#include "features/boss/MainMenuBossGroup.h"
 #include "features/home/MainMenuCharGroup.h"
 #include "features/home/MainMenuGachaGroup.h"
 #include "features/item/UseItemManager.h"
@@ -78,7 +79,7 @@ constexpr std::pair<const char*, MTEXT_NUM> kSections[] = {
 void UI_MainMenu::InitParts() {
     chargroup = Part<MainMenuCharGroup>("char_group");
     gachaGroup = Part<MainMenuGachaGroup>("gacha_group");
-    // TODO(MainMenuBossGroup): bossGroup = Part<MainMenuBossGroup>("boss_group");
+    bossGroup = Part<MainMenuBossGroup>("boss_group");
     InitButton();
 }
 
@@ -90,7 +91,7 @@ Routine UI_MainMenu::InitFn() {
 void UI_MainMenu::Reinit() {
     chargroup->ReInit();
     gachaGroup->ReInit();
-    // TODO(MainMenuBossGroup): bossGroup->ReInit();
+    bossGroup->ReInit();
     Part<Label>("gem_text")->SetText(ToText(StoreHelper::Instance()->GetCurrentGem(), "#,##0"));
     Part<Label>("coin_text")->SetText(ToText(DbHelperPlayer::Instance()->GetWallet()->coin, "#,##0"));
     Part("gift")->Find("alert")->SetActive(DbHelperGift::Instance()->AnyGift());

@@ -157,6 +157,8 @@ void UseItemManager::OnDestroy() {
 }
 
 void UseItemManager::WarpToAny(MAPENUM toMap, std::string toSpawn, std::optional<int> plusLevel) {
+    // Leaving the arena gives the battle up, or the boss would come along.
+    if (UI_BossMenu::IsBattlingBoss && toMap != MAPENUM::BOSS_001) WebApiManager::Instance()->ClearBossData();
     if (const auto online = RealtimeManager::Ready()) online->SendWarpingMap();
     // The boss would otherwise follow the player into town.
     if (UI_BossMenu::IsBattlingBoss && !ExClass::IsBoss(toMap)) WebApiManager::Instance()->ClearBossData();

@@ -13,6 +13,7 @@
 #include "engine/object/Template.h"
 #include "features/boss/UI_BossMenu.h"
 #include "features/item/UseItemManager.h"
+#include "features/quest/RandomQuestManager.h"
 #include "field/actor/Player.h"
 #include "field/actor/PlayerGenerateManager.h"
 #include "field/map/MapData.h"
@@ -109,7 +110,7 @@ Routine GroundGenerate::LoadStage(MAPENUM map) {
 void GroundGenerate::GenerateMap(const std::string& map_name) {
     const Ref<Object> copy = LoadTemplate(kTemplateFolder + map_name)->Clone(object());
     MapData::Instance()->Install(copy->Get<Map>());
-    // TODO(RandomQuestManager): BeenToMapProcess(MapData::Instance()->CurrentMap->currentMap).
+    RandomQuestManager::BeenToMapProcess(MapData::Instance()->CurrentMap->currentMap);
     copy->SetName("stageobj");
     copy->SetPosition(Vec3(0));
     GenMap();

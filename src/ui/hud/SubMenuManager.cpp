@@ -165,11 +165,7 @@ void SubMenuManager::PressAutoAtk() {
     if (boost->HasEffect()) return ToggelAutoAtk();
 
     const auto dialogs = GlobalMenuManager::Instance();
-    if (!InternetStatus::Instance()->IsUseInternetTime()) {
-        dialogs->ShowAlert(ExClass::Text(MTEXT_NUM::UI_ALERT_MSG_ErrorPleasecheckyourinternetconnection));
-        InternetStatus::Instance()->ReInit();
-        return;
-    }
+    if (!InternetStatus::Instance()->IsUseInternetTime()) return dialogs->ReportNoNetwork();
     const auto reward = [button = autoBtn] {
         ProductAutoAtk::Instance()->ActivateAfterAds();
         if (button) button->SetIsActived(true);

@@ -8,8 +8,16 @@
 #include "ui/hud/SubMenuManager.h"
 
 #include "data/save/PlayingDataSaveManager.h"
+#include "features/boss/UI_BossMenu.h"
+#include "features/boss/UI_BossResultMenu.h"
+#include "features/boss/UI_BossStatusMenu.h"
+#include "features/quest/UI_QuestViewMenu.h"
+#include "features/quest/UI_RandomQuestReceiveMenu.h"
+#include "features/tower/UI_QuestReceiveMenu.h"
+#include "features/tower/UI_TowerMenu.h"
 #include "online/chat/UI_FriendEventMenu.h"
 #include "online/chat/UI_OnlineChatMenu.h"
+#include "online/comments/UI_ChatMenu.h"
 
 namespace gf {
 
@@ -25,17 +33,17 @@ void SubMenuManager::FindOtherMenus() {
 
     Find(gacha_menu, "gacha_menu");
 
-    // TODO(UI_ChatMenu): Find(chat_menu, "chat_menu");
+    Find(chat_menu, "chat_menu");
 
-    // TODO(UI_BossMenu): Find(boss_menu, "boss_menu");
-    // TODO(UI_BossStatusMenu): Find(boss_status_menu, "boss_status_menu");
-    // TODO(UI_BossResultMenu): Find(boss_result_menu, "boss_result_menu");
+    Find(boss_menu, "boss_menu");
+    Find(boss_status_menu, "boss_status_menu");
+    Find(boss_result_menu, "boss_result_menu");
 
-    // TODO(UI_TowerMenu): Find(tower_menu, "tower_menu");
+    Find(tower_menu, "tower_menu");
 
-    // TODO(UI_QuestReceiveMenu): Find(quest_menu, "quest_menu");
-    // TODO(UI_RandomQuestReceiveMenu): Find(random_quest_menu, "random_quest_menu");
-    // TODO(UI_QuestViewMenu): Find(quest_view, "quest_view");
+    Find(quest_menu, "quest_menu");
+    Find(random_quest_menu, "random_quest_menu");
+    Find(quest_view, "quest_view");
 
     Find(online_chat, "online_chat");
     Find(fri_req_menu, "fri_req_menu");
@@ -44,7 +52,9 @@ void SubMenuManager::FindOtherMenus() {
 void SubMenuManager::ReopenOtherPanels() {
     if (PlayingDataSaveManager::Instance()->pData.UI_Log_ON && !IsShown(online_chat)) OpenMenu(online_chat);
 
-    // TODO(UI_QuestViewMenu): with UI_QuestView_ON saved and quest_view not shown, OpenMenu(quest_view).
+    // The tracker would cover the boss's panel, and its warps would take the battle along to another map.
+    const bool tracks = PlayingDataSaveManager::Instance()->pData.UI_QuestView_ON && !UI_BossMenu::IsBattlingBoss;
+    if (tracks && !IsShown(quest_view)) OpenMenu(quest_view);
 }
 
 // Home.
@@ -87,46 +97,52 @@ void SubMenuManager::UpdateGachaMenuGemText() {
 
 // Battles and quests.
 
-void SubMenuManager::ShowBoss(Action, bool) {
-    // TODO(UI_BossMenu): OpenMenu(boss_menu, callback), and then set its isFromRetry.
+void SubMenuManager::ShowBoss(Action callback, bool isFromRetry) {
+    OpenMenu(boss_menu, std::move(callback));
+    if (boss_menu) boss_menu->isFromRetry = isFromRetry;
 }
 
-void SubMenuManager::ShowBossStatusMenu(Ref<Monster>) {
-    // TODO(UI_BossStatusMenu): activate boss_status_menu, set its targetBoss, and open it.
+void SubMenuManager::ShowBossStatusMenu(Ref<Monster> m) {
+    boss_status_menu->targetBoss = m;
+    OpenMenu(boss_status_menu);
 }
 
-void SubMenuManager::ShowBossResultMenu(int64_t, int64_t, int64_t, const std::string&) {
-    // TODO(UI_BossResultMenu): activate boss_result_menu, set its hp, maxHp, dmg and nameLabel, and open it.
+void SubMenuManager::ShowBossResultMenu(int64_t hp, int64_t maxHp, int64_t dmg, const std::string& name) {
+    boss_result_menu->hp = hp;
+    boss_result_menu->maxHp = maxHp;
+    boss_result_menu->dmg = dmg;
+    boss_result_menu->nameLabel = name;
+    OpenMenu(boss_result_menu);
 }
 
-void SubMenuManager::ShowTowerStart(std::shared_ptr<MMission>, int) {
-    // TODO(UI_TowerMenu): activate tower_menu, set its data and level, and open it.
+void SubMenuManager::ShowTowerStart(std::shared_ptr<MMission> missionData, int level) {
+    tower_menu->data = std::move(missionData);
+    tower_menu->level = level;
+    OpenMenu(tower_menu);
 }
 
-void SubMenuManager::ShowQuest(int) {
-    // TODO(UI_QuestReceiveMenu): activate quest_menu, set its missionId, and open it.
+void SubMenuManager::ShowQuest(int missionId) {
+    quest_menu->missionId = missionId;
+    OpenMenu(quest_menu);
 }
 
-void SubMenuManager::ShowRandomQuest() {
-    // TODO(UI_RandomQuestReceiveMenu): OpenMenu(random_quest_menu).
-}
+void SubMenuManager::ShowRandomQuest() { OpenMenu(random_quest_menu); }
 
-void SubMenuManager::ShowQuestView() {
-    // TODO(UI_QuestViewMenu): CloseMenu(quest_view) when it is shown, else OpenMenu.
-}
+void SubMenuManager::ShowQuestView() { IsShown(quest_view) ? CloseMenu(quest_view) : OpenMenu(quest_view); }
 
 void SubMenuManager::ReloadQuestView() {
-    // TODO(UI_QuestViewMenu): when IsShown(quest_view), its ReloadData.
+    if (IsShown(quest_view)) quest_view->ReloadData();
 }
 
-void SubMenuManager::HideQuestView() {
-    // TODO(UI_QuestViewMenu): CloseMenu(quest_view).
-}
+void SubMenuManager::HideQuestView() { CloseMenu(quest_view); }
 
 // Chat.
 
-void SubMenuManager::ShowChat(CHAT_TYPE, int, const std::string&) {
-    // TODO(UI_ChatMenu): activate chat_menu, set its type, innerId and title, and open it.
+void SubMenuManager::ShowChat(CHAT_TYPE type, int innerId, const std::string& title) {
+    chat_menu->type = type;
+    chat_menu->innerId = innerId;
+    chat_menu->title = title;
+    OpenMenu(chat_menu);
 }
 
 void SubMenuManager::ToggelOnLineChat() {

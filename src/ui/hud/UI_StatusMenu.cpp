@@ -12,14 +12,12 @@
 #include "field/map/MapData.h"
 #include "rules/CharacterParameter.h"
 #include "rules/PlayingData.h"
-#include "ui/effect/UIObjectManager.h"
 #include "ui/hud/SubMenuManager.h"
 
 namespace gf {
 namespace {
 
 constexpr int SkipEveryXFrame = 4;
-constexpr float kGlideSeconds = 1;
 /// The side of the whole map's picture.
 constexpr float innerFrameSize = 300;
 constexpr float kSmallFrame = 100, kClosedFrame = 30;
@@ -29,9 +27,9 @@ constexpr Vec2 kMarkerLift{0, 8};
 }  // namespace
 
 void UI_StatusMenu::InitParts() {
-    hp = {Part<Label>("hp_text"), Part<Image>("hp_gauge")};
-    sp = {Part<Label>("sp_text"), Part<Image>("sp_gauge")};
-    exp = {Part<Label>("exp_text"), Part<Image>("exp_gauge")};
+    hp = {{Part<Image>("hp_gauge")}, Part<Label>("hp_text")};
+    sp = {{Part<Image>("sp_gauge")}, Part<Label>("sp_text")};
+    exp = {{Part<Image>("exp_gauge")}, Part<Label>("exp_text")};
     map = Part<Image>("map_img");
     maprect = Part<Box>("map_img");
     map_frame = Part<Box>("map_frame");
@@ -60,31 +58,21 @@ void UI_StatusMenu::UpdateMe() {
 
     const CharacterParameter& stats = *player->charparam();
     if (std::exchange(lastMId, stats.MMonster_id) != stats.MMonster_id) {
-        for (Gauge* gauge : {&hp, &sp, &exp}) gauge->val = gauge->maxval = -1;
+        for (Gauge* gauge : {&hp, &sp, &exp}) gauge->Forget();
     }
-    if (CalGauge(hp, playing->CurrentPlayerHP, playing->CurrentPlayerMAXHP)) {
+    if (hp.CalGauge(*this, playing->CurrentPlayerHP, playing->CurrentPlayerMAXHP)) {
         hp.text->SetText(DefineUI::HPSPTextCal(hp.val, hp.maxval));
     }
-    if (CalGauge(sp, playing->CurrentPlayerSP, playing->CurrentPlayerMAXSP)) {
+    if (sp.CalGauge(*this, playing->CurrentPlayerSP, playing->CurrentPlayerMAXSP)) {
         sp.text->SetText(DefineUI::HPSPTextCal(sp.val, sp.maxval));
     }
     const int level = playing->CurrentPlayerLevel;
     if (level >= Define::MAX_CHAR_LEVEL) {
-        if (CalGauge(exp, 0, 1)) exp.text->SetText(Format("LV {0} MAX", level));
-    } else if (CalGauge(exp, stats.CurrentLevelFloorExp(), stats.MaxExp())) {
+        if (exp.CalGauge(*this, 0, 1)) exp.text->SetText(Format("LV {0} MAX", level));
+    } else if (exp.CalGauge(*this, stats.CurrentLevelFloorExp(), stats.MaxExp())) {
         exp.text->SetText(Format("LV {0}({1:00.0}%)", level, exp.Ratio() * 100));
     }
     UpdateMe_Map(Vec2(player->object().position()));
-}
-
-bool UI_StatusMenu::CalGauge(Gauge& gauge, int val, int maxval) {
-    if (val == gauge.val && maxval == gauge.maxval) return false;
-    const float from = gauge.Ratio();
-    gauge.val = val;
-    gauge.maxval = maxval;
-    gauge.co.Stop();
-    gauge.co = StartRoutine(UIObjectManager::LeapImgFill(gauge.bar, from, gauge.Ratio(), kGlideSeconds));
-    return true;
 }
 
 void UI_StatusMenu::CycleMap() {

@@ -5,6 +5,7 @@
 #include "core/GlobalEnum.h"
 #include "core/loop/CorutineManager.h"
 #include "ui/menu/UI_ManagerCore.h"
+#include "ui/widget/GlidingGauge.h"
 
 namespace gf {
 
@@ -22,18 +23,10 @@ protected:
     Routine InitFn() override;
 
 private:
-    struct Gauge {
+    struct Gauge : GlidingGauge {
         Ref<Label> text;
-        Ref<Image> bar;
-        /// What it was last sent toward. These two make a full gauge.
-        int val = -1, maxval = -1;
-        RoutineHandle co;
-
-        float Ratio() const { return maxval == 0 ? 0 : static_cast<float>(val) / static_cast<float>(maxval); }
     };
 
-    /// Starts a glide when the numbers have changed, and says so.
-    bool CalGauge(Gauge& gauge, int val, int maxval);
     void CycleMap();
     void INITMapCore();
     void GenMap();

@@ -55,12 +55,6 @@ Wait UntilTweensExist() {
     return WaitUntil([] { return static_cast<bool>(UIObjectManager::Instance()); });
 }
 
-void ReportNoNetwork() {
-    GlobalMenuManager::Instance()->ShowAlert(
-        ExClass::Text(MTEXT_NUM::UI_ALERT_MSG_ErrorPleasecheckyourinternetconnection));
-    InternetStatus::Instance()->ReInit();
-}
-
 }  // namespace
 
 void UI_ManagerCore::OnCreate() {
@@ -117,7 +111,7 @@ bool UI_ManagerCore::RefuseToOpen() {
     if (!isOnlineOnly) return false;
     const Ref<InternetStatus> internet = InternetStatus::Instance();
     if (!internet->IsOnline()) {
-        TaskRunner::Instance()->AsyncTask([] { ReportNoNetwork(); });
+        TaskRunner::Instance()->AsyncTask([] { GlobalMenuManager::Instance()->ReportNoNetwork(); });
     } else if (internet->oldversion) {
         OfferUpdate([] {});
     } else {

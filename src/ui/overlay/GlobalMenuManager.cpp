@@ -4,6 +4,7 @@
 #include "engine/base/Format.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/object/Clock.h"
+#include "online/InternetStatus.h"
 #include "ui/effect/WindowsManager.h"
 #include "ui/menu/UIManager.h"
 #include "ui/overlay/UI_AlertMenu.h"
@@ -61,6 +62,11 @@ void GlobalMenuManager::FillAlert(Alert alert) {
 }
 
 bool GlobalMenuManager::IsAlerting() const { return IsShown(alert_menu); }
+
+void GlobalMenuManager::ReportNoNetwork() {
+    ShowAlert(ExClass::Text(MTEXT_NUM::UI_ALERT_MSG_ErrorPleasecheckyourinternetconnection));
+    InternetStatus::Instance()->ReInit();
+}
 
 void GlobalMenuManager::ShowNotEnoughAlert(MTEXT_NUM GemOrCoin, Action overrideYes, Action overrideNo) {
     StartRoutine(ShowNotEnoughAlertIE(GemOrCoin, std::move(overrideYes), std::move(overrideNo)));

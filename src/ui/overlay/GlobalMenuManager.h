@@ -26,6 +26,8 @@ public:
     Routine ShowAlertIE(std::string desc, std::string title = "", SpritePtr img = nullptr, Action yes = {},
                         Action no = {});
     bool IsAlerting() const;
+    /// Asks the player to check the connection, and tries for the trusted time again.
+    void ReportNoNetwork();
     /// Offers the store of UI_Coin or UI_Gem.
     void ShowNotEnoughAlert(MTEXT_NUM GemOrCoin, Action overrideYes = {}, Action overrideNo = {});
     Routine ShowNotEnoughAlertIE(MTEXT_NUM GemOrCoin, Action overrideYes = {}, Action overrideNo = {});

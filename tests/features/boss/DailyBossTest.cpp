@@ -1,0 +1,208 @@
+#include "combat/monster/Monster.h"
+#include "data/gift/DbHelperGift.h"
+#include "data/player/DbHelperPlayer.h"
+#include "engine/base/Format.h"
+#include "engine/canvas/Image.h"
+#include "engine/canvas/widgets/InputField.h"
+#include "engine/device/Device.h"
+#include "engine/net/Http.h"
+#include "features/boss/UI_BossMenu.h"
+#include "features/boss/UI_BossStatusMenu.h"
+#include "online/web/WebApiManager.h"
+#include "server/Statement.h"
+#include "ui/hud/HudTest.h"
+#include "ui/overlay/GlobalMenuManager.h"
+
+namespace gf {
+namespace {
+
+using testing::EndsWith;
+using testing::HasSubstr;
+
+// The pilot's day is a Tuesday.
+constexpr int kBossId = 2027010502;
+constexpr int kBossHp = 21'100'000;
+
+class DailyBoss : public HudTest {
+protected:
+    ~DailyBoss() override {
+        Http::SetTransport({});
+        Device::SetNetworkReachable({});
+    }
+
+    static Routine Send(Statement statement) { co_await WebApiManager::Instance()->Query(statement.ToSql()); }
+    /// As another player would.
+    void Write(Statement statement) {
+        const RoutineHandle sending = Hub().StartRoutine(Send(std::move(statement)));
+        PlayUntil([&] { return !sending; });
+    }
+    void AddDamage(const std::string& player, int damage) {
+        Write({Statement::Kind::AddDamage, {kBossId, 1, damage, player, "id of " + player}});
+    }
+
+    void OpenMenu() {
+        Hub().ShowBoss();
+        Play("await battle_btn\ngone lock_menu");
+    }
+    void Join() {
+        Play("tap battle_btn\nawait alert_menu/yes\nwait 0.6\ntap alert_menu/yes\nsee 0:60\ngone shutter_menu");
+    }
+    static Ref<Monster> Boss() { return Part<UI_BossStatusMenu>("boss_status_menu").targetBoss; }
+    void AwaitResult() { Play("await boss_result_menu/retry 70\ngone lock_menu\nwait 0.3"); }
+    void Look(const std::string& name) { Play("wait 0.6\nshot " + name + "_" + options.language + ".png\nfits"); }
+
+    static int Gifts(const std::string& title) {
+        return std::ranges::count(DbHelperGift::Instance()->GetTUserGiftList(), title, &TUserGift::title);
+    }
+    void ExpectFreeField() {
+        Play("gone boss_menu 3\ngone chat_menu 3\ngone lock_menu 3\nwait 1.5");
+        WalkTo({16, 15});
+        Play("expect x == 16");
+    }
+};
+
+class DailyBossScreens : public DailyBoss, public testing::WithParamInterface<const char*> {};
+
+TEST_P(DailyBossScreens, AMinutesFightIsRankedAndItsGiftComesOnce) {
+    options.language = GetParam();
+    ReachLobby();
+    Saved().UI_QuestView_ON = true;
+    EnterYard();
+    AddDamage("Mochi", 5'000'000);
+    Play("tap homeBtn\nawait boss_preview_content/btn");
+    Look("boss_preview");
+    Play("tap boss_preview_content/btn\nawait battle_btn\ngone lock_menu");
+    Look("boss_menu");
+    EXPECT_EQ(TextOf("boss_menu/hp_text"), "16M");
+    EXPECT_NEAR(Part<Image>("boss_menu/hp_gauge").fill, 16.1f / 21.1f, 0.001f);
+    const std::string joinReward = Split(TextOf("boss_menu/item1_text"), '\n').front();
+
+    Join();
+    EXPECT_FALSE(Shown("quest_view"));
+    const auto survive = [] {
+        Stats().hpPlus = Stats().hp = 1e9f;
+        return TextOf("boss_status_menu/time_text");
+    };
+    Stats().Dex = Stats().Str = 5000;
+    PlayUntil([&] { return survive() == "0:55"; });
+    Play("tapnearest monsters");
+    Look("boss_battle");
+    PlayUntil([&] { return survive() == "0:01"; }, 55);
+    PlayUntil([&] { return survive() == "END"; }, 1.1);
+    AwaitResult();
+    Look("boss_result");
+    const int64_t dealt = UI_BossMenu::totalDmg;
+    EXPECT_GT(dealt, 0);
+    EXPECT_TRUE(Shown("boss_result_menu/item1_frame"));
+    EXPECT_FALSE(Shown("boss_result_menu/item2_frame"));
+
+    Play("tap retry\nawait battle_btn\ngone lock_menu\ngone boss_result_menu\ntap ranking_btn");
+    Look("boss_ranking");
+    EXPECT_EQ(TextOf("r1/name"), "1. Mochi");
+    EXPECT_EQ(TextOf("r2/dmg"), ToText(dealt, "N0"));
+    EXPECT_EQ(TextOf("ryou/dmg"), ToText(dealt, "N0"));
+    EXPECT_EQ(TextOf("r3/name"), "3. -");
+
+    Play("tap ranking_close_btn\nwait 0.5");
+    Join();
+    EXPECT_EQ(UI_BossMenu::totalDmg, 0);
+    Stats().hp = 0;
+    AwaitResult();
+    EXPECT_FALSE(Shown("boss_result_menu/item1_frame"));
+    EXPECT_EQ(Gifts(joinReward), 1);
+    Play("tap boss_result_menu/back\nexpect map == 1001 10\ngone shutter_menu\nexpect hp > 0\nawait quest_view");
+    EXPECT_FALSE(UI_BossMenu::IsBattlingBoss);
+}
+
+TEST_P(DailyBossScreens, ACommentIsPostedAndReadBack) {
+    options.language = GetParam();
+    EnterYard();
+    const int board = static_cast<int>(CHAT_TYPE::BOSS);
+    Write({Statement::Kind::AddComment, {board, kBossId, "<size=40>Big", "a <b>bold</b> move"}});
+    Write({Statement::Kind::AddComment,
+           {board, kBossId, "もち", "つよすぎる！みんなで力を合わせてたおそう。水の魔法がよくきくよ。"}});
+    OpenMenu();
+    Play("tap boss_menu/chat_btn\nsee もち\ngone lock_menu\nwait 1\ntap input_text\ntype " + std::string(61, 'x'));
+    EXPECT_EQ(Part<InputField>("chat_menu/input_text").text().size(), 60u);
+    Part<InputField>("chat_menu/input_text").SetText("");
+    Play("type It's tough\ntap chat_menu/send\nsee \": It's tough\"\ngone lock_menu\ntap input_text\ntype again");
+    Look("comments");
+    const std::string comments = TextOf("chat_menu/main_content");
+    EXPECT_THAT(comments, testing::StartsWith("<size=40>Big : a bbold/b move\nもち"));
+    EXPECT_THAT(comments, EndsWith(Owned().GetCurrentUserData()->userName + " : It's tough\n"));
+    EXPECT_EQ(Part<InputField>("chat_menu/input_text").text(), "");
+    EXPECT_THAT(TextOf("placeHolder"), HasSubstr("Avalible in"));
+
+    Play("tap chat_menu/send\ngone chat_menu 3\ngone lock_menu 3");  // Too soon.
+    Play("wait 600\ntap boss_menu/chat_btn\nsee もち");              // The server's own copy.
+    EXPECT_EQ(TextOf("chat_menu/main_content"), comments);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, DailyBossScreens, testing::Values("en", "ja"));
+
+TEST_F(DailyBoss, TheLastBlowPaysTheKillRewardAndBringsTheNextLevel) {
+    EnterYard();
+    for (int rival = 1; rival <= 10; ++rival) AddDamage(Format("<b>{0}", rival), kBossHp / 10 - rival);
+    OpenMenu();
+    Join();
+    UI_BossMenu::totalDmg = 55;
+    Boss()->object().Destroy();
+    AwaitResult();
+    EXPECT_THAT(TextOf("boss_result_menu/name_text"), testing::ContainsRegex("^Lv.[0-9]+\n."));
+    EXPECT_EQ(TextOf("boss_result_menu/dmg_text"), "Boss defeated!");
+    EXPECT_EQ(Gifts("Victory reward"), 1);
+    Look("boss_killed");
+
+    Play("tap retry\nsee Lv.2\ngone lock_menu\ntap ranking_btn\nwait 0.5");
+    EXPECT_EQ(TextOf("r10/name"), "10. <b>10");
+    EXPECT_EQ(TextOf("r10/dmg"), "2,109,990");
+    EXPECT_EQ(TextOf("ryou/dmg"), "55");
+    Play("tap ranking_close_btn\nwait 0.5\ntap boss_menu/close_btn\nexpect map == 1001 10");
+}
+
+TEST_F(DailyBoss, WarpingAwayLeavesTheBossBehind) {
+    EnterYard();
+    OpenMenu();
+    Join();
+    Enter(MAPENUM::PUD_TOWN_1001);
+    Play("expect monsters == 0\nawait homeBtn 1");
+}
+
+TEST_F(DailyBoss, ASilentServerTimesOutAfterTenSecondsAndPaysNothing) {
+    EnterYard();
+    OpenMenu();
+    Join();
+    Http::SetTransport([](const auto&) {});
+    Stats().hp = 0;
+    Play("await boss_result_menu/retry\nwait 9.5");
+    EXPECT_FALSE(GlobalMenuManager::Instance()->IsAlerting());
+    Play("see Timeout 1.5\ngone lock_menu 2\nwait 0.6\ntap alert_menu/yes\nwait 6");
+    EXPECT_FALSE(GlobalMenuManager::Instance()->IsAlerting());
+    EXPECT_EQ(Gifts("Entry reward"), 0);
+
+    // Another try cannot load the boss, and leads back to the field.
+    Play("tap retry\nsee Timeout 12\nwait 0.6\ntap alert_menu/yes\nexpect map == 1001 10\ngone lock_menu 3");
+}
+
+TEST_F(DailyBoss, OfflineTheMenusRefuseAndWithoutAServerTheyCloseThemselves) {
+    EnterYard();
+    const std::function<void()> openers[] = {[] { Hub().ShowBoss(); },
+                                             [] { Hub().ShowChat(CHAT_TYPE::BOSS, kBossId, "Boss"); }};
+    Device::SetNetworkReachable(false);
+    for (const auto& open : openers) {
+        open();
+        Play("see \"internet connection\" 1\nwait 1.1\ntap alert_menu/yes\ngone alert_menu");
+        EXPECT_FALSE(Shown("boss_menu") || Shown("chat_menu"));
+    }
+
+    Device::SetNetworkReachable(true);
+    Http::SetTransport([](const auto& request) { request->Fail("Connection refused"); });
+    for (const auto& open : openers) {
+        open();
+        ASSERT_TRUE(Shown("boss_menu") || Shown("chat_menu"));
+        ExpectFreeField();
+    }
+}
+
+}  // namespace
+}  // namespace gf
