@@ -19,7 +19,8 @@ namespace {
 TEST_F(HudTest, GaugesGlideAndAreRightAfterAClosingCutsAGlideShort) {
     EnterYard();
     Play("tap status_menu_btn\nwait 1.5");
-    EXPECT_EQ(TextOf("hp_text"), fmt::format("{}/{}", ToInt(Stats().hp), ToInt(Stats().maxHp() + Stats().hpPlus)));
+    EXPECT_EQ(TextOf("status_menu/hp_text"),
+              fmt::format("{}/{}", ToInt(Stats().hp), ToInt(Stats().maxHp() + Stats().hpPlus)));
     EXPECT_EQ(TextOf("status_menu/exp_text"), "LV 1(00.0%)");
 
     Stats().exp = Stats().MaxExp() / 2;
