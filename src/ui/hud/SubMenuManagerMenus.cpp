@@ -103,11 +103,13 @@ void SubMenuManager::ShowBoss(Action callback, bool isFromRetry) {
 }
 
 void SubMenuManager::ShowBossStatusMenu(Ref<Monster> m) {
+    if (!IsReady) return;
     boss_status_menu->targetBoss = m;
     OpenMenu(boss_status_menu);
 }
 
 void SubMenuManager::ShowBossResultMenu(int64_t hp, int64_t maxHp, int64_t dmg, const std::string& name) {
+    if (!IsReady) return;
     boss_result_menu->hp = hp;
     boss_result_menu->maxHp = maxHp;
     boss_result_menu->dmg = dmg;
@@ -116,12 +118,14 @@ void SubMenuManager::ShowBossResultMenu(int64_t hp, int64_t maxHp, int64_t dmg, 
 }
 
 void SubMenuManager::ShowTowerStart(std::shared_ptr<MMission> missionData, int level) {
+    if (!IsReady) return;
     tower_menu->data = std::move(missionData);
     tower_menu->level = level;
     OpenMenu(tower_menu);
 }
 
 void SubMenuManager::ShowQuest(int missionId) {
+    if (!IsReady) return;
     quest_menu->missionId = missionId;
     OpenMenu(quest_menu);
 }
@@ -139,6 +143,7 @@ void SubMenuManager::HideQuestView() { CloseMenu(quest_view); }
 // Chat.
 
 void SubMenuManager::ShowChat(CHAT_TYPE type, int innerId, const std::string& title) {
+    if (!IsReady) return;
     chat_menu->type = type;
     chat_menu->innerId = innerId;
     chat_menu->title = title;
