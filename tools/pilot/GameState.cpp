@@ -4,7 +4,9 @@
 #include "combat/monster/Monster.h"
 #include "combat/monster/MonsterGenerateManager.h"
 #include "core/GameMainController.h"
+#include "data/master/MMission.h"
 #include "data/player/DbHelperPlayer.h"
+#include "data/player/DbHelperPlayer2.h"
 #include "data/player/TWallet.h"
 #include "data/save/PlayingDataSaveManager.h"
 #include "engine/object/Scenes.h"
@@ -29,6 +31,36 @@ Value PlaceOf(const Object& object) {
     return place;
 }
 
+int Count(const auto& list) { return static_cast<int>(list.size()); }
+
+void AddBelongings(Value& state) {
+    DbHelperPlayer& owned = *DbHelperPlayer::Instance();
+    int pets = 0;
+    for (const auto& character : owned.GetAllPlayerData()) {
+        const TPlayerCharacter& row = *character->tPlayerCharacter;
+        if (row.isCharEquip()) state.Set("species", row.baseMonsterId.value());
+        pets += row.isPetEquip();
+    }
+    state.Set("pets", pets);
+    state.Set("cards", Count(owned.GetEquippingSkill()));
+    state.Set("equipment", Count(owned.GetEquippingEquipment()));
+}
+
+void AddMissions(Value& state) {
+    int questsDone = 0, floors = 0;
+    for (const auto& row : DbHelperPlayer2::Instance()->GetTUserMissionList()) {
+        const std::shared_ptr<MMission> mission = row->MMission();
+        if (!mission) continue;
+        if (mission->isRandomMission()) {
+            questsDone += row->IsClear();
+        } else {
+            floors = row->progress;
+        }
+    }
+    state.Set("questsDone", questsDone);
+    state.Set("floors", floors);
+}
+
 }  // namespace
 
 Value GameState() {
@@ -40,6 +72,7 @@ Value GameState() {
         state.Set("trainingStep", saves->pData.trainingStep);
         state.Set("coins", wallet ? wallet->coin.value() : 0);
         state.Set("gems", wallet ? wallet->AllGem() : 0);
+        state.Set("hotKeys", Count(saves->pUiData.GetTPlayerShortcut()));
     }
 
     if (const Ref<Player> player = GameMainController::ReadyPlayer()) {
@@ -51,6 +84,9 @@ Value GameState() {
         state.Set("level", stats.lv);
         state.Set("exp", stats.exp);
         state.Set("hp", ToInt(stats.hp));
+        state.Set("attack", player->ATK());
+        AddBelongings(state);
+        AddMissions(state);
     }
 
     Value& monsters = state.Set("monsters", Value::List());

@@ -10,11 +10,11 @@
 #include "engine/base/Random.h"
 #include "engine/base/Strings.h"
 #include "engine/device/Device.h"
-#include "engine/draw/Camera.h"
 #include "engine/input/Input.h"
 #include "engine/net/Http.h"
 #include "engine/object/Clock.h"
 #include "engine/window/Window.h"
+#include "pilot/Failure.h"
 #include "pilot/GameState.h"
 #include "pilot/ScreenReader.h"
 
@@ -23,12 +23,12 @@ namespace {
 
 using Kind = InputEvent::Kind;
 
-constexpr double kPatienceSeconds = 30;
 constexpr double kTapSeconds = 0.05;
-/// Long enough for the field, which looks at a held pointer only now and then.
-constexpr double kFieldTapSeconds = 0.25;
 /// Long enough for a long press to pick something up.
 constexpr double kPickUpSeconds = 0.6;
+/// A menu ignores its close button for half a second.
+constexpr double kGlanceSeconds = 0.55;
+constexpr double kPageSeconds = 0.3;
 constexpr int kStrokeFrames = 12;
 
 constexpr std::pair<std::string_view, Key> kKeys[] = {
@@ -38,11 +38,6 @@ constexpr std::pair<std::string_view, Key> kKeys[] = {
 
 /// The embedded server's threads read the date too.
 std::atomic<double> gVirtualSeconds = 0;
-
-template <class... Arguments>
-[[noreturn]] void Fail(fmt::format_string<Arguments...> problem, Arguments&&... arguments) {
-    throw std::runtime_error(fmt::format(problem, std::forward<Arguments>(arguments)...));
-}
 
 void StartVirtualCalendar(const std::string& date) {
     const std::optional<DateTime> start = DateTime::Parse(date);
@@ -71,6 +66,12 @@ const Pilot::Command Pilot::kCommands[] = {
     {"gone", &Pilot::Gone},
     {"see", &Pilot::See},
     {"tap", &Pilot::Tap},
+    {"press", &Pilot::PressWhenReady},
+    {"read", &Pilot::Read},
+    {"walk", &Pilot::Walk},
+    {"warp", &Pilot::Warp},
+    {"visit", &Pilot::Visit},
+    {"hunt", &Pilot::Hunt},
     {"tapcell", &Pilot::TapCell},
     {"tapnearest", &Pilot::TapNearest},
     {"hold", &Pilot::Hold},
@@ -178,13 +179,6 @@ void Pilot::Press(Vec2 point, double seconds) {
     Lift(point);
 }
 
-void Pilot::PressInWorld(Vec2 worldPoint) {
-    if (!Camera::Main()) Fail("no world is shown");
-    const Vec2 point = Camera::Main()->ToScreen(worldPoint);
-    if (!Screen::kBounds.Contains(point)) Fail("({}, {}) is out of view", worldPoint.x, worldPoint.y);
-    Press(point, kFieldTapSeconds);
-}
-
 bool Pilot::Holds(const std::string& key, const std::string& relation, const std::string& wanted) const {
     const Value actual = StateValue(key);
     if (wanted.starts_with('$') && !remembered_.contains(wanted.substr(1))) Fail("{} was never remembered", wanted);
@@ -200,6 +194,8 @@ bool Pilot::Holds(const std::string& key, const std::string& relation, const std
     if (relation == ">=") return order >= 0;
     Fail("'{}' is no comparison", relation);
 }
+
+void Pilot::FailOn(const std::string& key) { Fail("{} is {}", key, WriteJson(StateValue(key))); }
 
 void Pilot::Wait(Words& words) { StepFor(words.Number()); }
 
@@ -220,18 +216,27 @@ void Pilot::See(Words& words) {
 
 void Pilot::Tap(Words& words) { Press(Target(words), kTapSeconds); }
 
-void Pilot::TapCell(Words& words) {
-    PressInWorld(words.Point() + 0.25f);  // A position is truncated to its cell, so aim a little inside.
+void Pilot::PressWhenReady(Words& words) {
+    const std::string name = words.Word();
+    const double end = Clock::RealTime() + words.Number(kPatienceSeconds);
+    for (std::optional<Vec2> before; Clock::RealTime() < end; StepFor(kGlanceSeconds)) {
+        const std::optional<Vec2> point = ReadyPointOn(name);
+        if (point && point == before) return Press(*point, kTapSeconds);
+        before = point;
+    }
+    PointOn(name);  // Says so when it is hidden or covered.
+    Fail("{} takes no press", name);
 }
 
-void Pilot::TapNearest(Words& words) {
-    const std::string list = words.Word();
-    const Value state = GameState();
-    const auto place = [](const Value& thing) { return Vec2(thing["x"].AsFloat(), thing["y"].AsFloat()); };
-    const std::vector<Value>& things = state[list].items();
-    if (things.empty()) Fail("there are no {}", list);
-    PressInWorld(
-        place(*std::ranges::min_element(things, {}, [&](const Value& v) { return Distance(place(v), place(state)); })));
+void Pilot::Read(Words& words) {
+    Require([] { return IsVisible("talk_menu/msg_text"); }, kPatienceSeconds, "nobody talks");
+    const double end = Clock::RealTime() + kPatienceSeconds;
+    for (StepFor(kPageSeconds); const auto point = PointOnIfAny("talk_menu/mask_btn"); StepFor(kPageSeconds)) {
+        if (Clock::RealTime() >= end) Fail("the talk does not end");
+        if (IsVisible("choice_menu")) return;
+        Fits(words);
+        Press(*point, kTapSeconds);
+    }
 }
 
 void Pilot::Hold(Words& words) {
@@ -280,8 +285,7 @@ void Pilot::State(Words&) { answer_ = GameState(); }
 
 void Pilot::Expect(Words& words) {
     const std::string key = words.Word(), relation = words.Word(), wanted = words.Word();
-    if (StepUntil([&] { return Holds(key, relation, wanted); }, words.Number(0))) return;
-    Fail("{} is {}", key, WriteJson(StateValue(key)));
+    if (!StepUntil([&] { return Holds(key, relation, wanted); }, words.Number(0))) FailOn(key);
 }
 
 void Pilot::Remember(Words& words) {

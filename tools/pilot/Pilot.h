@@ -12,7 +12,12 @@
 #include "engine/base/Log.h"
 #include "engine/base/Value.h"
 #include "engine/window/FramePacer.h"
+#include "field/map/GroundPosition.h"
 #include "pilot/Words.h"
+
+namespace gf {
+class Object;
+}
 
 namespace gf::pilot {
 
@@ -39,6 +44,8 @@ public:
     bool StepUntil(const std::function<bool()>& condition, double seconds);
 
 private:
+    static constexpr double kPatienceSeconds = 30;
+
     struct Command;
     static const Command kCommands[];
 
@@ -50,14 +57,28 @@ private:
     /// Drags there first, if the pointer is elsewhere.
     void Lift(Vec2 point);
     void Press(Vec2 point, double seconds);
-    void PressInWorld(Vec2 worldPoint);
     bool Holds(const std::string& key, const std::string& relation, const std::string& wanted) const;
+    [[noreturn]] static void FailOn(const std::string& key);
+
+    void PressInWorld(Vec2 worldPoint);
+    void AwaitFreeField();
+    /// Taps whenever no menu holds the field. False when `done` did not come to hold in that many seconds.
+    bool KeepTapping(const std::function<void()>& tap, const std::function<bool()>& done, double seconds);
+    void HeadFor(Cell goal);
+    /// Taps it, or else the way to it.
+    void Approach(const Object& thing);
 
     void Wait(Words& words);
     void Await(Words& words);
     void Gone(Words& words);
     void See(Words& words);
     void Tap(Words& words);
+    void PressWhenReady(Words& words);
+    void Read(Words& words);
+    void Walk(Words& words);
+    void Warp(Words& words);
+    void Visit(Words& words);
+    void Hunt(Words& words);
     void TapCell(Words& words);
     void TapNearest(Words& words);
     void Hold(Words& words);

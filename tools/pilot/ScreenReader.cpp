@@ -9,12 +9,15 @@
 #include "engine/canvas/Pointer.h"
 #include "engine/draw/Camera.h"
 #include "engine/draw/Collider.h"
+#include "ui/button/CommonButton.h"
 
 namespace gf::pilot {
 namespace {
 
 constexpr float kFaintest = 0.05f;
 constexpr std::string_view kTextPrefix = "text=";
+/// The tutorial's highlight, which stands for whatever lies under it.
+constexpr std::string_view kFocusGap = "focus_box";
 
 std::string PlainName(const Object& object) { return ReplaceAll(object.name(), "(Clone)", ""); }
 
@@ -107,6 +110,9 @@ std::vector<Vec2> PointsIn(const Rect& rect) {
 }
 
 std::optional<Vec2> ReachOnCanvas(const Object& target, const Rect& rect) {
+    if (PlainName(target) == kFocusGap) {
+        return Pointer::PressTargetAt(rect.Center()) ? std::optional(rect.Center()) : std::nullopt;
+    }
     // A press belongs to the target's own handler, or to the one that it is part of.
     const Ref<PressHandler> handler = target.GetInParents<PressHandler>();
     const bool handlesItself = target.Get<PressHandler>() != nullptr;
@@ -124,6 +130,21 @@ std::optional<Vec2> ReachInWorld(const Object& target) {
     const Ref<Collider> collider = target.GetInChildren<Collider>();
     const Vec2 point = Camera::Main()->ToScreen(collider ? collider->WorldBounds().Center() : Vec2(target.position()));
     return Screen::kBounds.Contains(point) && !Canvas::ObjectAt(point) ? std::optional(point) : std::nullopt;
+}
+
+std::optional<Vec2> Reach(const Look& look, const std::vector<Ref<Object>>& candidates) {
+    for (const Ref<Object>& target : candidates) {
+        const Rect* rect = look.RectOf(*target);
+        if (const auto point = rect ? ReachOnCanvas(*target, *rect) : ReachInWorld(*target)) return point;
+    }
+    return std::nullopt;
+}
+
+bool IsDeaf(const Object& target, Vec2 point) {
+    Ref<CommonButton> button = target.GetInParents<CommonButton>();
+    if (const Ref<Object> taker = Pointer::PressTargetAt(point); taker && !button) button = taker->Get<CommonButton>();
+    if (!button) return false;
+    return !button->enabled() || !button->TakesPresses() || !(button->pointerUpAction || button->pointerDownAction);
 }
 
 Value Describe(const Object& object, const std::string& text, const Rect& rect) {
@@ -146,13 +167,23 @@ Vec2 PointOn(const std::string& name) {
     const Look look;
     const std::vector<Ref<Object>> candidates = look.Named(name);
     if (candidates.empty()) throw std::runtime_error(name + " is not visible");
-    for (const Ref<Object>& target : candidates) {
-        const Rect* rect = look.RectOf(*target);
-        if (const auto point = rect ? ReachOnCanvas(*target, *rect) : ReachInWorld(*target)) return *point;
-    }
+    if (const auto point = Reach(look, candidates)) return *point;
     const Rect* rect = look.RectOf(*candidates.front());
     const Ref<Object> cover = rect ? Canvas::ObjectAt(rect->Center()) : nullptr;
     throw std::runtime_error(name + (cover ? " is covered by " + cover->FullPath() : " cannot be pressed"));
+}
+
+std::optional<Vec2> PointOnIfAny(const std::string& name) {
+    const Look look;
+    return Reach(look, look.Named(name));
+}
+
+std::optional<Vec2> ReadyPointOn(const std::string& name) {
+    const Look look;
+    for (const Ref<Object>& target : look.Named(name)) {
+        if (const auto point = Reach(look, {target}); point && !IsDeaf(*target, *point)) return point;
+    }
+    return std::nullopt;
 }
 
 bool IsTextShown(const std::string& text) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,9 @@ Vec2 FlipY(Vec2 point);
 bool IsVisible(const std::string& name);
 /// A screen point at which a press reaches that object. Throws std::runtime_error when it is hidden or covered.
 Vec2 PointOn(const std::string& name);
+std::optional<Vec2> PointOnIfAny(const std::string& name);
+/// None too while the button there is deaf.
+std::optional<Vec2> ReadyPointOn(const std::string& name);
 
 /// Whether a visible label holds that text.
 bool IsTextShown(const std::string& text);

@@ -21,6 +21,7 @@
 #include "features/story/UI_StoryMenu.h"
 #include "features/tower/UI_QuestReceiveMenu.h"
 #include "features/tower/UI_TowerMenu.h"
+#include "features/tutorial/TrainingManager.h"
 #include "features/worldmap/UI_WorldMapMenu.h"
 #include "features/worldmap/WorldMapIcon.h"
 
@@ -37,6 +38,7 @@ void AddFeaturesComponents() {
     COMPONENT_TYPE(MainMenuCharGroup);
     COMPONENT_TYPE(MainMenuGachaGroup);
     COMPONENT_TYPE(WorldMapIcon);
+    COMPONENT_TYPE(TrainingManager);
     COMPONENT_TYPE(UI_LobbyMenu);
     COMPONENT_TYPE(UI_OpenItem);
     COMPONENT_TYPE(UI_StoryMenu);

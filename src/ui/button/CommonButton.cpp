@@ -34,6 +34,8 @@ void HideQuickDetail() {
 
 void CommonButton::Delay(float seconds) { globalDelayTime = Clock::Now() + seconds; }
 
+bool CommonButton::TakesPresses() const { return IsReady && Clock::Now() >= std::max(globalDelayTime, AllowNextClick); }
+
 void CommonButton::OnCreate() {
     if (!ControlByGroup) ForceOffColor();
     ShowEnabled();
@@ -136,7 +138,7 @@ Routine CommonButton::BlinkThen(Action completion) {
 
 void CommonButton::OnPointerDown(const PointerEvent& event) {
     touched = false;
-    if (!IsReady || Clock::Now() < std::max(globalDelayTime, AllowNextClick)) return;
+    if (!TakesPresses()) return;
     pos = event.position;
     if (NoAnim) {
         DoDownAction();

@@ -23,6 +23,8 @@ public:
     /// No button of the game takes a press for that much game time.
     static void Delay(float seconds);
 
+    /// Ready, and past every delay.
+    bool TakesPresses() const;
     /// Clears the press and click actions, and makes it ready.
     void ResetAction();
     void ResetSize();

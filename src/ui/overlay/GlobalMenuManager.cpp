@@ -147,7 +147,9 @@ Routine GlobalMenuManager::ShowFocusIE(Ref<Object> g) {
 }
 
 void GlobalMenuManager::LockFocus() {
-    if (RaiseFocus()) focus_menu->Open([menu = focus_menu] { menu->LockMe(); });
+    if (!RaiseFocus()) return;
+    focus_menu->Open([menu = focus_menu] { menu->LockMe(); });
+    focus_menu->LockMe();  // Or a gap would show, and take taps, while it opens.
 }
 
 void GlobalMenuManager::HideFocus() {

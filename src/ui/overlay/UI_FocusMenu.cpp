@@ -13,10 +13,18 @@ constexpr Vec3 kParkedPosition{180, 0, 0};
 
 Routine UI_FocusMenu::InitFn() {
     if (targetRect) ChangePivot(*targetRect, Vec2(0.5f));
+    Frame();
+    co_await NextFrame();
+}
+
+void UI_FocusMenu::OnLateUpdate() {
+    if (targetRect) Frame();  // It may still be sliding in, or be laid out anew.
+}
+
+void UI_FocusMenu::Frame() {
     Resize(targetRect ? targetRect->size() : kPointBoxSize);
     const Vec2 centre = targetRect ? Vec2(targetRect->object().position()) : Vec2(x, y);
     cv->object().SetPosition(Vec3(centre, 0));
-    co_await NextFrame();
 }
 
 Routine UI_FocusMenu::EndFn() {
@@ -25,6 +33,7 @@ Routine UI_FocusMenu::EndFn() {
 }
 
 void UI_FocusMenu::LockMe() {
+    targetRect = nullptr;
     Resize(Vec2(0));
     cv->object().SetLocalPosition(kParkedPosition);
 }

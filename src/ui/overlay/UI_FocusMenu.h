@@ -22,8 +22,10 @@ protected:
     void InitParts() override { minAliveTime = 0; }
     Routine InitFn() override;
     Routine EndFn() override;
+    void OnLateUpdate() override;
 
 private:
+    void Frame();
     void Resize(Vec2 size);
 };
 

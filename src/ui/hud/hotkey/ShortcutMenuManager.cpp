@@ -39,7 +39,7 @@ void DrawRow(ObjectPart& row, const HotKeyLook& look) {
 void AnnounceAssigned(const InventoryDataUI& record) {
     const std::string name = record.GetName();
     const std::string text =
-        Format("「{0}」{1}", name.substr(0, name.find(',')), ExClass::Text(MTEXT_NUM::UI_Equipped));
+        Format("「{0}」{1}", name.substr(0, name.find_first_of(",\n")), ExClass::Text(MTEXT_NUM::UI_Equipped));
     ExClass::RunRoutine(record.GetIcon([text](SpritePtr icon) { QuickPopup::Show(text, icon); }));
 }
 
