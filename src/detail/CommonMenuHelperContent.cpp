@@ -1,6 +1,7 @@
 // From row lines to row objects, and the scroll views that hold them.
 #include "combat/drop/TakeItemManager.h"
 #include "core/ExClass.h"
+#include "data/master/RankTable.h"
 #include "data/player/DbHelperPlayer.h"
 #include "detail/CommonMenuHelper.h"
 #include "engine/base/Format.h"
@@ -22,7 +23,6 @@ using namespace RowType;
 using enum MTEXT_NUM;
 
 constexpr int kHeroCard = static_cast<int>(MVP_CARD::HEROCARD);
-constexpr int kMostStars = 6;
 constexpr Color kInactiveFace = Color::FromBytes(255, 255, 255, 100), kInactiveLabel = Color::FromBytes(100, 100, 100);
 /// Content of which this much is in view does not scroll.
 constexpr float kFittingShare = 0.98f;
@@ -136,7 +136,7 @@ void CommonMenuHelper::InitCommonBtn(Ref<Object> root, const std::string& Text, 
 }
 
 void CommonMenuHelper::ShowStars(Ref<Object> stars, int rank) {
-    for (int star = 1; star <= kMostStars; ++star) stars->Find(std::to_string(star))->SetActive(star <= rank);
+    for (int star = 1; star <= kTopRank; ++star) stars->Find(std::to_string(star))->SetActive(star <= rank);
 }
 
 int CommonMenuHelper::OwnedCount(int itemId) {

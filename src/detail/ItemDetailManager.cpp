@@ -148,10 +148,11 @@ Routine ItemDetailManager::CoreShowDetail(Ref<Object> window, Record record, boo
     co_await NextFrame();
 }
 
-void ItemDetailManager::ReloadDetail(Record invenToryData) { StartRoutine(DoReloadDetail(std::move(invenToryData))); }
+void ItemDetailManager::ReloadDetail(Record invenToryData, Ref<Object> window) {
+    StartRoutine(DoReloadDetail(std::move(invenToryData), window));
+}
 
-Routine ItemDetailManager::DoReloadDetail(Record record) {
-    const Ref<Object> window = LastObject();
+Routine ItemDetailManager::DoReloadDetail(Record record, Ref<Object> window) {
     if (record && IsOpen(window)) co_await CoreShowDetail(window, record, /*viewOnly=*/false);
 }
 

@@ -29,13 +29,17 @@ public:
     /// Ends once the window is fully open.
     Routine ShowDetailIE(Record invenToryData, bool ViewOnly = false);
     /// Refills the topmost window.
-    void ReloadDetail(Record invenToryData);
+    void ReloadDetail(Record invenToryData) { ReloadDetail(std::move(invenToryData), LastObject()); }
+    /// Refills that window, if it is still open.
+    void ReloadDetail(Record invenToryData, Ref<Object> window);
     /// From its first step the window takes no more presses. Harmless when repeated.
     Routine CloseDetail(Ref<Object> detailObj);
     /// The topmost window, or the topmost of that type.
     void ForceCloseDetail(std::optional<INVENTORY_TYPE> invType = {});
     bool IsShowingDetail(std::optional<INVENTORY_TYPE> invType = {}) const { return Topmost(invType) != nullptr; }
     Ref<Object> LastObject() const { return Topmost({}); }
+    /// Neither closing nor closed.
+    bool IsOpen(Ref<Object> window) const;
 
     void ShowRankupWin(std::shared_ptr<IUpgradeData> invenToryData);
     void CloseRankupWin();
@@ -48,12 +52,10 @@ protected:
 private:
     Routine FindRoot();
     Ref<Object> Topmost(std::optional<INVENTORY_TYPE> invType) const;
-    /// Neither closing nor closed.
-    bool IsOpen(Ref<Object> window) const;
 
     Routine DoShowDetail(Record record, bool viewOnly);
     Routine CoreShowDetail(Ref<Object> window, Record record, bool viewOnly);
-    Routine DoReloadDetail(Record record);
+    Routine DoReloadDetail(Record record, Ref<Object> window);
     Routine DoShowRankupWin(std::shared_ptr<IUpgradeData> data);
     Routine DoCloseRankupWin();
 

@@ -9,6 +9,8 @@
 
 namespace gf {
 
+std::string ShareButton::tweetURL() { return Settings::Current().shareLink; }
+
 void ShareButton::OnStart() {
     pointerUpAction = [this] { StartRoutine(Share()); };
 }
@@ -26,7 +28,7 @@ Routine ShareButton::Share() {
     hub->ScrenshotLayoutShow(false);
     co_await EndOfFrame();
 
-    Device::Share(tweetText, Settings::Current().shareLink, png);
+    Device::Share(tweetText, tweetURL(), png);
     GiftSys::Instance()->AddDailySpecialGift(DAILY_SPECIAL_GIFT::SHARE);
     hub->CheckShareBtn();
 }

@@ -11,6 +11,7 @@ public:
     static constexpr const char* tweetText =
         "2DRPG ゲーム あの嫌な顔している猫を倒しましょ！。#Glimmerfoldしよう #Glimmerfold ";
 
+    static std::string tweetURL();
     static Path imagePath() { return DataFolder() / "screnshot.png"; }
     Routine Share();
 

@@ -14,6 +14,7 @@
 #include "online/InternetStatus.h"
 #include "presentation/sound/Sound.h"
 #include "support/PlayTest.h"
+#include "ui/button/CommonButton.h"
 
 namespace gf {
 namespace {
@@ -149,6 +150,21 @@ TEST_F(Launch, TheSplashPagesRunOutOrAreTappedAway) {
             shot splash_2.png
             tap pages/skip
             expect scene == Title 2)");
+}
+
+TEST_F(Launch, TheStoryAsksForTheGameOnceHoweverOftenItIsSkipped) {
+    Play("include steps/lobby.play\n tap start_offline_btn\n see 6/6 30\n wait 6.8");  // Its own end comes next.
+    const Ref<CommonButton> skip = Object::FindActive("story_menu")->FindBelow("skip")->Get<CommonButton>();
+    // Each further request would start the shutter anew, and the story would never end.
+    PlayUntil(
+        [skip] {
+            if (skip) skip->pointerUpAction();
+            return !skip;
+        },
+        3);
+    const Ref<GameMainController> game = GameMainController::Instance();
+    Play("gone shutter_menu\n wait 3");
+    EXPECT_TRUE(game);
 }
 
 class SlowLoader : public Component, public ILoadComplete {

@@ -10,6 +10,7 @@
 #include "engine/canvas/Box.h"
 #include "engine/canvas/widgets/ScrollView.h"
 #include "inventory/InventoryDataConnector.h"
+#include "online/comments/UI_ChatMenu.h"
 #include "ui/menu/UIManager.h"
 
 namespace gf {
@@ -147,6 +148,34 @@ TEST_F(DetailWindow, TheLibraryWalksAChainAndAlwaysFindsOneOfSeveralNextForms) {
         Press("Next form");
         ASSERT_THAT(TextOf("name_text"), Not(HasSubstr("Flanling")));
         Press("Prior form");
+    }
+}
+
+TEST_F(DetailWindow, TheChatButtonOpensTheCommentsOnWhatIsShown) {
+    EnterYard();
+    const int card = GiveCard(2);
+    Owned().EquipCard(card, true);
+    const struct {
+        Record record;
+        CHAT_TYPE type;
+        int innerId;
+        std::string title;
+    } cases[] = {
+        {Listed(CARD, card), CHAT_TYPE::CARD, 2, "Flan Squire Card"},
+        {Listed(SKILL, card), CHAT_TYPE::SKILL, MCard::Get(2)->activeSkillId, "Jam Dance"},
+        {Listed(EQUIPMENT, GivePiece(kToque, 3)), CHAT_TYPE::EQUIPMENT, kToque, "Apprentice's Toque"},
+        {Listed(LIBCHAR, 4), CHAT_TYPE::MONSTER, 4, MMonster::Get(4)->name()},
+        {Listed(SHOP, kSyrup, kPotionShop), CHAT_TYPE::ITEM, MItem::Get(kSyrup)->id, MItem::Get(kSyrup)->name()},
+    };
+    for (const auto& c : cases) {
+        Open(c.record);
+        Tap(Part("chat_btn"));
+        Play("await chat_menu 2\ngone lock_menu\nwait 1.5\nshot comments.png");
+        const UI_ChatMenu& board = *Object::FindComponents<UI_ChatMenu>().at(0);
+        EXPECT_EQ(std::tie(board.type, board.innerId, board.title), std::tie(c.type, c.innerId, c.title));
+        Play("tap chat_menu/close_btn\ngone chat_menu 2");
+        Close();
+        ASSERT_FALSE(Windows().IsShowingDetail());
     }
 }
 

@@ -37,7 +37,7 @@ private:
     /// The character as it is stored now; none when it is gone.
     std::shared_ptr<PlayerData> Current() const;
     static void MarkItemsChanged();
-    static Routine ReloadWindowById(int id) { return ReloadWindowOf(INVENTORY_TYPE::CHARACTER, id); }
+    Routine ReloadWindowById(int id) const { return ReloadWindowOf(INVENTORY_TYPE::CHARACTER, id); }
     void AddTab(Ref<Object> group, const std::string& label, Action action, bool selected = false);
 
     // The status tab.

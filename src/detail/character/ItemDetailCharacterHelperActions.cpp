@@ -56,7 +56,7 @@ bool Rebirth(int characterId, const ItemData& price) {
 
 Routine ItemDetailCharacterHelper::DoEquip(Record record, Ref<Object>) {
     if (Current() && Owned().EquipCharacter(record->inventoryId)) {
-        Part("shield")->SetActive(true);  // The lock screen stays away when it has just been up.
+        ShieldWindow();  // The lock screen stays away when it has just been up.
         co_await RemoveCharObject();
         CloseWindow();
         ExClass::RunRoutine(record->GetIcon([text = Announcement(*record, ExClass::Text(UI_Equipped))](SpritePtr icon) {
@@ -83,7 +83,7 @@ Routine ItemDetailCharacterHelper::RemoveCharObject() {
 }
 
 Routine ItemDetailCharacterHelper::DoPetEquip(Record record, Ref<Object>) {
-    Part("shield")->SetActive(true);
+    ShieldWindow();
     const bool joined = Current() && Owned().EquipPet(record->inventoryId);
     ReloadAllData(false);
     co_await PlayerGenerateManager::Instance()->CreateSubPlayer();

@@ -54,6 +54,7 @@ void ItemDetailCharacterHelper::AddExtraTabs(Ref<Object> tabs) {
 
 Routine ItemDetailCharacterHelper::InitCharUISkill(int lv) {
     co_await ShowRows(CharacterMenuHelper::GetCharcterPassiveSkill(Shown(), lv));
+    if (!IsWindowOpen()) co_return;
     lv >= kFirstExtraLevel ? InitRemoveSkillBtn(lv - kFirstExtraLevel) : InitBottomBtn();
     Part("infotext")->SetActive(true);
 }

@@ -52,6 +52,7 @@ Routine ItemDetailHelperBase::InitData(Ref<Object> detailObj, Record record, boo
     record->_isViewMode = viewOnly;
 
     co_await InitTopContent(detailObj, record);
+    if (!IsWindowOpen()) co_return;
     InitMainContent(detailObj, record);
     InitDetailTopBtn(detailObj, record);
     viewOnly ? ClearBottomBtn(detailObj) : InitBottomBtn();
@@ -114,6 +115,12 @@ Ref<Object> ItemDetailHelperBase::ClearTabs() const {
     return ExClass::Clear(tabs);
 }
 
+bool ItemDetailHelperBase::IsWindowOpen() const { return ItemDetailManager::Instance()->IsOpen(_detailObj); }
+
+void ItemDetailHelperBase::ShieldWindow() const {
+    if (IsWindowOpen()) Part("shield")->SetActive(true);
+}
+
 void ItemDetailHelperBase::CloseWindow() {
     if (const auto manager = ItemDetailManager::Instance()) Start(manager->CloseDetail(_detailObj));
 }
@@ -154,18 +161,21 @@ RoutineOf<ItemDetailHelperBase::Record> ItemDetailHelperBase::FindRecord(
     co_return found;
 }
 
-Routine ItemDetailHelperBase::ReloadWindow(Record record) {
+Routine ItemDetailHelperBase::ReloadWindow(Record record) const {
     if (ListOf(*record) != NONE) co_await ReloadWindowOf(ListOf(*record), record->inventoryId);
 }
 
-Routine ItemDetailHelperBase::ReloadWindowOf(INVENTORY_TYPE type, int id) {
+Routine ItemDetailHelperBase::ReloadWindowOf(INVENTORY_TYPE type, int id) const {
+    const Ref<ItemDetailManager> manager = ItemDetailManager::Instance();
+    // The rank-up window's helper has filled no window, and works for the one beneath it.
+    const Ref<Object> window = _invData ? _detailObj : manager->LastObject();
     // In the same step as the reading, so that no press can come between a change and the buttons that follow from it.
-    return InventoryDataConnector::GetInventoryData(type, [type, id](Rows<InventoryDataUI> records) {
+    return InventoryDataConnector::GetInventoryData(type, [=](Rows<InventoryDataUI> records) {
         const auto fresh = std::ranges::find(records, id, &InventoryDataUI::inventoryId);
         if (fresh != records.end()) {
-            ItemDetailManager::Instance()->ReloadDetail(*fresh);
+            manager->ReloadDetail(*fresh, window);
         } else if (type == ITEM) {
-            ItemDetailManager::Instance()->ForceCloseDetail(ITEM);
+            manager->StartRoutine(manager->CloseDetail(window));
         }
     });
 }

@@ -32,8 +32,8 @@ public:
     static void ReloadAllDataStatic(bool quickLoad, Action callback = {});
     /// The same, and marks the inventory tab of this window's type as changed.
     void ReloadAllData(bool quickLoad);
-    /// Refills the topmost window with a fresh copy of the record. An item that is gone closes its window.
-    static Routine ReloadWindow(Record record);
+    /// Refills this window with a fresh copy of the record. An item that is gone closes its window.
+    Routine ReloadWindow(Record record) const;
 
     /// Runs on `routineHost`.
     void Start(Routine routine);
@@ -76,13 +76,17 @@ protected:
     Ref<Object> ClearTabs() const;
     /// With the colour of one of ColorDefine's texts, or else the button's own.
     static void AddButton(Ref<Object> group, MTEXT_NUM label, Action action, const char* color = nullptr);
+    /// A death closes the window at any moment, and whatever is done to it after that greets the pool's next user.
+    bool IsWindowOpen() const;
+    /// The window takes no more presses.
+    void ShieldWindow() const;
     /// Starts closing this window.
     void CloseWindow();
     /// Deletes the goods and pays their price, both or neither. `remove` answers false when there was nothing to
     /// delete.
     static bool Sell(int price, const std::function<bool()>& remove);
-    /// Refills the topmost window with the record of that type and owned row id, when there is one.
-    static Routine ReloadWindowOf(INVENTORY_TYPE type, int id);
+    /// Refills this window with the record of that type and owned row id, when there is one.
+    Routine ReloadWindowOf(INVENTORY_TYPE type, int id) const;
     /// None when the list of that type has no such row.
     static RoutineOf<Record> FindRecord(INVENTORY_TYPE type, std::function<bool(const InventoryDataUI&)> matches);
 

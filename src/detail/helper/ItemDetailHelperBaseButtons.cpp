@@ -217,7 +217,7 @@ void ItemDetailHelperBase::InitViewNextBtn(Ref<Object> group) {
 Routine ItemDetailHelperBase::TurnTo(std::function<bool(const InventoryDataUI&)> matches) {
     if (!IsLibrary(_invData->inventoryType)) co_return;
     const Record found = co_await FindRecord(_invData->inventoryType, std::move(matches));
-    ItemDetailManager::Instance()->ReloadDetail(found);
+    ItemDetailManager::Instance()->ReloadDetail(found, _detailObj);
 }
 
 }  // namespace gf

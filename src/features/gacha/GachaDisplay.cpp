@@ -6,6 +6,7 @@
 #include "data/master/MEquipment.h"
 #include "data/master/MItem.h"
 #include "data/master/MMonster.h"
+#include "data/master/RankTable.h"
 #include "data/sheets/MPickupGachas.h"
 #include "engine/base/Format.h"
 #include "engine/canvas/Image.h"

@@ -18,8 +18,6 @@ struct MPickupGachas;
 /// What the gacha menu's pages and the home menu's previews show alike.
 namespace GachaDisplay {
 
-constexpr int kTopRank = 6;
-
 /// A character, a piece of equipment or a card that a gacha features.
 struct Prize {
     int rank = 1;

@@ -3,7 +3,7 @@
 #include "core/DefineUI.h"
 #include "core/ExClass.h"
 #include "core/pool/ObjectPool.h"
-#include "data/master/IdList.h"
+#include "data/master/RankTable.h"
 #include "data/player/SkillData.h"
 #include "data/sheets/CsvReaderHelper.h"
 #include "data/sheets/MPickupGachas.h"
@@ -36,7 +36,7 @@ int64_t PriceOf(const MPickupGachas& gacha, int draws) { return int64_t{gacha.pr
 std::string RatesText(const MPickupGachas& gacha) {
     std::string text = Format("PickUp「<color=red>{0}%</color>」\n", gacha.pickupRate);
     const std::map<int, int> rates = GachaDisplay::Rates(gacha);
-    for (int rank = GachaDisplay::kTopRank; rank >= kLowestListedRank; --rank) {
+    for (int rank = kTopRank; rank >= kLowestListedRank; --rank) {
         if (!rates.contains(rank)) continue;
         text += Format("<color=#FFFF00>{0}</color>「{1}%」\n", DefineUI::Star(rank), rates.at(rank));
         if (rank == kLowestListedRank) text += "\n";

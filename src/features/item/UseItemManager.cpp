@@ -61,14 +61,13 @@ Routine UseItemManager::DoUseItem(int TPlayerItemId, std::function<void(bool)> u
     if (type == ITEM_TYPE::POTION) {
         used = UsePotion(TPlayerItemId, useCount, targetPlayerId.value_or(MainCharacterId()));
     } else if (type == ITEM_TYPE::EGG || type == ITEM_TYPE::BOX) {
-        holdsLock_ = true;
         co_await GlobalMenuManager::Instance()->ShowLockMsgIE();
         const std::optional<Prize> prize = Unpack(*stack, istraining);
         used = prize.has_value();
         if (prize) {
             co_await ShowGacha(prize->rowId, prize->target, /*skip=*/type == ITEM_TYPE::EGG);
         } else {
-            Unlock();
+            GlobalMenuManager::Instance()->HideLockMsg();
         }
     }
     if (useResult) useResult(used);
@@ -142,18 +141,7 @@ Routine UseItemManager::ShowGacha(int currentId, TARGET target, bool skip, std::
         reveal->ForceSkip = skip;
         co_await reveal->Open_();
     }
-    Unlock();
-}
-
-void UseItemManager::Unlock() {
-    holdsLock_ = false;
-    if (const auto overlays = GlobalMenuManager::Instance()) overlays->HideLockMsg();
-}
-
-void UseItemManager::OnDestroy() {
-    // The lock screen outlives the scene, and a warp may cut an opening short.
-    if (holdsLock_ && TaskRunner::Instance()) Unlock();
-    MonoSingleton::OnDestroy();
+    GlobalMenuManager::Instance()->HideLockMsg();
 }
 
 void UseItemManager::WarpToAny(MAPENUM toMap, std::string toSpawn, std::optional<int> plusLevel) {

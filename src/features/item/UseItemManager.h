@@ -50,9 +50,6 @@ public:
     /// lasts only into a dungeon or a boss map.
     void WarpToAny(MAPENUM toMap, std::string toSpawn, std::optional<int> plusLevel = {});
 
-protected:
-    void OnDestroy() override;
-
 private:
     struct Prize {
         int rowId;
@@ -64,9 +61,6 @@ private:
     static std::optional<Prize> Unpack(const ItemData& stack, bool istraining);
     void Teleport(const std::string& where);
     Routine DoDirectGacha(MPickupGachas gacha, int count, int free, int forceMax);
-    void Unlock();
-
-    bool holdsLock_ = false;
 };
 
 }  // namespace gf

@@ -1,9 +1,11 @@
 #include "ui/menu/UIManager.h"
 
 #include "core/ExClass.h"
+#include "core/loop/TaskRunner.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/object/Clock.h"
 #include "ui/menu/UI_ManagerCore.h"
+#include "ui/overlay/GlobalMenuManager.h"
 
 namespace gf {
 namespace {
@@ -18,6 +20,13 @@ void UIManager::OnStart() {
     AcitveOnGuiSec(kStartHoldSeconds);
     LastisOnGui_ = IsOnGui();
     uiRoot = ExClass::Parts(object())->Get("ui_root");
+}
+
+void UIManager::OnDestroy() {
+    // The lock screen outlives the scene, and whichever menu put it up will never take it down.
+    if (const auto overlays = GlobalMenuManager::Instance(); overlays && TaskRunner::Instance())
+        overlays->HideLockMsg();
+    MonoSingleton::OnDestroy();
 }
 
 bool UIManager::IsOnGui() {

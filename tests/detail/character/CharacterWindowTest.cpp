@@ -4,6 +4,7 @@
 #include "data/save/PlayingDataSaveManager.h"
 #include "detail/ItemDetailManager.h"
 #include "engine/base/Format.h"
+#include "engine/object/Scenes.h"
 #include "field/actor/Player.h"
 #include "field/actor/PlayerGenerateManager.h"
 #include "inventory/InventoryDataConnector.h"
@@ -234,6 +235,50 @@ TEST_F(Characters, ASaleIsPaidOnce) {
     Play("gone detailMenu 0");
     EXPECT_FALSE(Owned().GetPlayerData(id));
     EXPECT_EQ(Coins(), coins + 21'000);
+}
+
+TEST_F(Characters, AWindowClosedInTheMiddleOfAnActionLosesNothingAndDisturbsNoOther) {
+    EnterYard();
+    ItemDetailManager& windows = *ItemDetailManager::Instance();
+    const auto show = [&](const auto& owned, INVENTORY_TYPE type) {
+        const auto record = InventoryDataConnector::DoConvertData(owned);
+        record->inventoryType = type;
+        windows.ShowDetail(record);
+        Wait(2.5f);  // Until the lock screen may come again.
+    };
+    const auto interrupt = [&](const char* button) {
+        show(Owned().GetPlayerData(kSecond), INVENTORY_TYPE::CHARACTER);
+        ClickOf(button)();
+        windows.ForceCloseDetail();
+        Play("wait 2.5\ngone lock_menu 0\ngone chartop 0");
+    };
+    Change(kSecond, [](TPlayerCharacter& row) { row.level = Define::MAX_CHAR_LEVEL; });
+    Owned().GetItem(kWishingCandle, 2, false);
+    show(Owned().LeftItem(kWishingCandle), INVENTORY_TYPE::ITEM);
+
+    interrupt("Rebirth");
+    Press("alert_menu/yes");
+    EXPECT_EQ(Row(kSecond).level, 1);
+    EXPECT_EQ(Stock(kWishingCandle), 1);
+    interrupt("Pet");
+    EXPECT_EQ(PetsOnField(), 1);
+    interrupt("Equip");
+    EXPECT_EQ(Hero().charparam()->tplayer_id, kSecond);
+
+    // The same pooled window again: its own button must still close it.
+    show(Owned().GetPlayerData(kHero), INVENTORY_TYPE::CHARACTER);
+    Press("close_btn[1]");
+    Play("gone chartop 0\nsee \"Wishing Candle\" 0");
+}
+
+TEST_F(Characters, AWarpWhileAWindowOpensLeavesNoLockScreen) {
+    EnterYard();
+    UIManager::Open(&UIManager::OpenStatusMenu);
+    Play("await lock_menu 1");
+    const Ref<GameMainController> yard = GameMainController::Instance();
+    Scenes::Load("GameScene");
+    PlayUntil([&] { return !yard && GameMainController::ReadyPlayer(); });
+    Play("gone lock_menu 2");
 }
 
 class CharacterScreens : public Characters, public WithParamInterface<const char*> {};

@@ -1,6 +1,8 @@
+#include "combat/drop/ItemGenerate.h"
 #include "core/Define.h"
 #include "data/master/ItemParameterMsg.h"
 #include "data/master/MMonster.h"
+#include "data/player/DbHelperPlayer.h"
 #include "engine/object/Clock.h"
 #include "features/boss/UI_BossMenu.h"
 #include "features/home/HomeTest.h"
@@ -8,6 +10,7 @@
 #include "rules/GameParameterHelper.h"
 #include "rules/boost/Products.h"
 #include "rules/boost/StoreSys.h"
+#include "support/FightTest.h"
 #include "ui/button/CommonButton.h"
 
 namespace gf {
@@ -105,6 +108,36 @@ TEST_F(BoostersTest, TheOtherTimedBoostsComeFromTheAdvertStore) {
     EXPECT_EQ(GameParameterHelper::GetAttackSpeed(&Stats()), interval / 2);
     EXPECT_NEAR(itemsDropped() / drops, 1.5, 0.25);
     EXPECT_TRUE(NonProductGoldPlus::Instance()->HasEffect());
+}
+
+using BoostedFight = FightTest;
+
+TEST_F(BoostedFight, WatchedAdvertsDoubleTheBlowsAndTheCoinsPickedUp) {
+    const Ref<Monster> dummy = EnterDummies({{16, 15}}).front();
+    const auto blow = [&] {
+        const float before = Lost(dummy);
+        Tap(dummy);
+        PlayUntil([&] { return Lost(dummy) > before; }, 5);
+        return Lost(dummy) - before;
+    };
+    const auto pickUp = [this] {
+        WalkTo({10, 15});  // Out of the fight.
+        const int before = Owned().GetWallet()->coin;
+        ItemGenerate::Instance()->itemGenQueue.push({{.coin = 70}, 12, 15});
+        Play("wait 1.5\ntapnearest drops\nexpect drops == 0 5");
+        return Owned().GetWallet()->coin - before;
+    };
+    const float plain = blow();
+    EXPECT_EQ(pickUp(), 70);
+
+    Play("tap homeBtn\nwait 1\ntap shop_ads\nawait itembaseMenu 5\nwait 2");
+    for (const std::string title : {" Atk/Matk x2", " Gold x2"}) {
+        Play("tap \"text=" + title + "\"\nawait advert_card 3\ngone advert_card");
+        Play("wait 2\nwheel itembaseMenu/main_box_content -30\nwait 1");
+    }
+    Play("tap itembaseMenu/close_btn\nwait 1.5\ntap mainmenu/back\nwait 2.5");
+    EXPECT_NEAR(blow(), 2 * plain, 1);
+    EXPECT_EQ(pickUp(), 140);
 }
 
 TEST_F(BoostersTest, ABossBattleSwitchesOffAndHidesWhatPlaysForThePlayer) {

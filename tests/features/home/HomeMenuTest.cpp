@@ -7,12 +7,14 @@
 #include "data/save/PlayingDataSaveManager.h"
 #include "engine/base/Files.h"
 #include "engine/canvas/Image.h"
+#include "engine/canvas/widgets/Slider.h"
 #include "engine/device/Device.h"
 #include "engine/object/Clock.h"
 #include "features/home/HomeTest.h"
 #include "field/camera/CameraController.h"
 #include "inventory/InventoryManagerBase.h"
 #include "online/ShareButton.h"
+#include "rules/GiftSys.h"
 #include "rules/PlayingData.h"
 #include "rules/StoreHelper.h"
 #include "ui/menu/UIManager.h"
@@ -147,11 +149,7 @@ TEST_F(HomeTest, OnlineOnlyEntriesRefuseWithoutANetwork) {
     }
 }
 
-TEST_F(HomeTest, SettingsActAtOnceAndAreWrittenAtTheClosing) {
-    EnterYard();
-    OpenHome();
-    OpenFromHome("other_setting", "config_menu");
-    const float view = CameraController::camfixSize;
+TEST_F(HomeTest, SettingsActAtOnceAndSurviveARestart) {
     const struct {
         std::string tab, key;
         bool PlayingDataSave::* saved;
@@ -163,21 +161,37 @@ TEST_F(HomeTest, SettingsActAtOnceAndAreWrittenAtTheClosing) {
         {"sound", "jump", &PlayingDataSave::jumpse},         {"sound", "atk", &PlayingDataSave::atkse},
         {"sound", "item", &PlayingDataSave::itemse},
     };
-    const PlayingDataSave before = Saved();
-    for (const auto& s : switches) {
-        Play("tap " + s.tab + "_btn\nwait 0.5\ntap config_menu/" + s.key + "/btn\nwait 0.5");
-        EXPECT_NE(Part<CommonButton>("config_menu/" + s.key + "/btn").IsActived(), before.*s.saved) << s.key;
-    }
-    EXPECT_NE(CameraController::camfixSize, view);
-    EXPECT_EQ(Clock::TargetFrameRate(), 40);
-    Play("tap bgm/slider\ntap se/slider\ntap config_menu/close_btn\ngone config_menu 2");
-
-    PlayingDataSaveManager::Instance()->Load();
-    for (const auto& s : switches) EXPECT_NE(Saved().*s.saved, before.*s.saved) << s.key;
-    EXPECT_NEAR(Saved().bgm, 0.5f, 0.02f);
-    EXPECT_NEAR(Saved().se, 0.5f, 0.02f);
-    OpenFromHome("other_setting", "config_menu");
-    EXPECT_TRUE(Shown("config_menu/game_group"));
+    const PlayingDataSave before;
+    const auto openSettings = [this] {
+        OpenHome();
+        OpenFromHome("other_setting", "config_menu");
+    };
+    const auto expectAllChanged = [&] {
+        for (const auto& s : switches) {
+            EXPECT_NE(Saved().*s.saved, before.*s.saved) << s.key;
+            EXPECT_NE(Part<CommonButton>("config_menu/" + s.key + "/btn").IsActived(), before.*s.saved) << s.key;
+        }
+        for (const char* slider : {"bgm/slider", "se/slider"}) EXPECT_NEAR(Part<Slider>(slider).value(), 0.5f, 0.02f);
+        EXPECT_EQ(CameraController::camfixSize, before.ZoomOn ? 24 : 14);
+        EXPECT_EQ(Clock::TargetFrameRate(), 40);
+    };
+    EarlierVisit([&] {
+        EnterYard();
+        openSettings();
+        for (const auto& s : switches) {
+            Play("tap " + s.tab + "_btn\nwait 0.5\ntap config_menu/" + s.key + "/btn\nwait 0.5");
+        }
+        Play("tap bgm/slider\ntap se/slider");
+        expectAllChanged();
+        Play("tap config_menu/close_btn\ngone config_menu 2");
+        OpenFromHome("other_setting", "config_menu");
+        EXPECT_TRUE(Shown("config_menu/game_group"));
+    });
+    Play("await start_btn");
+    GiftSys::Instance()->CheckGift();  // Or the login board would cover the field.
+    Play("include steps/continue.play\nwait 3");
+    openSettings();
+    expectAllChanged();
 }
 
 TEST_F(HomeTest, ANewLanguageRelabelsAtOnceAndIsWrittenAtOnce) {
