@@ -161,17 +161,21 @@ TEST_F(MonsterTest, ADungeonBringsTheGroupOfItsDepthAndTheOptionDoublesIt) {
 }
 
 TEST_F(MonsterTest, TheTowerBringsTheNextWaveOnceTheBodiesAreGone) {
+    ReachLobby();
+    const auto climb = DbHelperPlayer2::Instance()->GetTowerTUserMission(1);
+    climb->progress = 4;  // The next floor is the first with a boss.
+    climb->SaveToPlayerDB2();
     Enter(kTower);
     Toughen();
     Play("expect monsters == 5 1");
-    EXPECT_NEAR(Monsters()[0]->charparam()->lv, 5, 1);
+    EXPECT_NEAR(Monsters()[0]->charparam()->lv, 25, 1);
     for (const Ref<Monster>& monster : Monsters()) {
         EXPECT_EQ(monster->charparam()->isBoss, monster == Monsters().back());
         Hurt(monster, 999'999);
     }
     Play("expect monsters == 0 1\nexpect monsters == 5 10");
-    EXPECT_NEAR(Monsters()[0]->charparam()->lv, 10, 1);
-    EXPECT_EQ(DbHelperPlayer2::Instance()->GetTowerTUserMission(1)->progress, 1);
+    EXPECT_NEAR(Monsters()[0]->charparam()->lv, 30, 1);
+    EXPECT_EQ(DbHelperPlayer2::Instance()->GetTowerTUserMission(1)->progress, 5);
 }
 
 TEST_F(MonsterTest, ATowerWithoutWavesStaysEmpty) {

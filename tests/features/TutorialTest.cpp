@@ -1,14 +1,13 @@
 #include <fmt/format.h>
 
 #include "data/save/PlayingDataSaveManager.h"
+#include "data/save/TrainingStep.h"
 #include "pilot/FieldReader.h"
 #include "pilot/ScreenReader.h"
 #include "support/FieldTest.h"
 
 namespace gf {
 namespace {
-
-constexpr int kDone = 13;
 
 class Tutorial : public FieldTest {
 protected:
@@ -68,7 +67,7 @@ TEST_P(TutorialResumed, EitherAnswerLeadsToTheFirstFieldWithTheHatchling) {
         EarlierVisit([&] {
             ComeBack();
             Play(skips ? "press c2" : "press c1");
-            FollowUntil(kDone);
+            FollowUntil(kTutorialDone);
             Play("expect map == 1 10\ngone shutter_menu\nexpect species != 1\nexpect species != 7");
             if (!skips) Play("expect cards == 1");
         });

@@ -50,10 +50,14 @@ void Pilot::TapNearest(Words& words) {
 void Pilot::AwaitFreeField() { Require(IsFieldFree, kPatienceSeconds, "a menu holds the field"); }
 
 bool Pilot::KeepTapping(const std::function<void()>& tap, const std::function<bool()>& done, double seconds) {
-    for (const double end = Clock::RealTime() + seconds; !done(); StepUntil(done, kBetweenTapsSeconds)) {
+    for (const double end = Clock::RealTime() + seconds; !done(); StepFor(kBetweenTapsSeconds)) {
         if (Clock::RealTime() >= end) return false;
         if (Holds("hp", "<=", "0")) Fail("the character has fallen");
-        if (IsFieldFree()) tap();
+        if (IsFieldFree()) {
+            tap();
+        } else if (const auto page = ReadyPointOn("talk_menu/mask_btn")) {
+            Press(*page, 0);  // A stray tap has woken an NPC.
+        }
     }
     return true;
 }

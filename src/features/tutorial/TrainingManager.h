@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/GlobalEnum.h"
+#include "data/save/TrainingStep.h"
 #include "engine/object/Object.h"
 
 namespace gf {
@@ -23,7 +24,7 @@ private:
 
     /// In the order of play. Saves hold these numbers.
     enum Step : int {
-        kNotOffered = -2,
+        kNotOffered = kTutorialNotOffered,
         kWelcome = -1,
         kWalk = 0,
         kFirstKill = 1,
@@ -41,7 +42,7 @@ private:
         kHatch = 10,
         kCloseHatchling = 11,
         kFarewell = 12,
-        kDone = 13,
+        kDone = kTutorialDone,
         /// For a tap, a talk or a routine. Never saved.
         kWaiting = 9999,
     };
