@@ -23,6 +23,10 @@ namespace {
 
 constexpr int kLongestHop = 6;
 constexpr float kPickUpDistance = 6;
+constexpr float kArmsLength = 2;
+/// A monster walks on while it is chased.
+constexpr float kChaseBerth = 6;
+constexpr float kNpcBerth = 3;
 constexpr float kWarpBerth = WarpPoint::kReach + 0.75f;
 
 /// Also what is switched off for being out of view.
@@ -33,14 +37,23 @@ std::vector<Ref<T>> AllOnMap() {
 
 float DistanceFromHero(Ref<Object> thing) { return Distance(Vec2(thing->position()), Vec2(HeroCell())); }
 
-bool IsAtWarp(Vec2 place) {
+bool IsNearWarp(Vec2 place) {
     return std::ranges::any_of(AllOnMap<WarpPoint>(), [&](Ref<WarpPoint> warp) {
-        return warp->warpAble && Distance(Vec2(warp->object().position()), place) <= kWarpBerth;
+        return warp->warpAble && Distance(Vec2(warp->object().position()), place) <= kChaseBerth;
     });
 }
 
+bool IsAtNpc(Vec2 place) {
+    return std::ranges::any_of(AllOnMap<NPCGenerator>(), [&](Ref<NPCGenerator> npc) {
+        return Distance(Vec2(npc->object().position()), place) <= kNpcBerth;
+    });
+}
+
+/// Leaves out those whose tap could set off a warp or a talk.
 Ref<Object> NearestOf(std::vector<Ref<Object>> things) {
-    std::erase_if(things, [](Ref<Object> thing) { return IsAtWarp(thing->position()); });
+    std::erase_if(things, [](Ref<Object> thing) {
+        return IsAtNpc(thing->position()) || (IsNearWarp(thing->position()) && DistanceFromHero(thing) > kArmsLength);
+    });
     return things.empty() ? nullptr : std::ranges::min(things, {}, DistanceFromHero);
 }
 

@@ -131,8 +131,11 @@ Cell PlayerGenerateManager::ChooseSpawnCell() {
     if (!WarpPoint::NextMap || WarpPoint::NextSpawnPoint.empty()) return CellAt(saves->pData.lastPosition);
 
     const Cell arrival = ArrivalCell(std::exchange(WarpPoint::NextSpawnPoint, {}));
-    saves->pData.lastPosition = Vec3(arrival, 0);
-    saves->Save();
+    // The tower and the boss's arena never become the last map, where their cells would mean any place at all.
+    if (MapData::Instance()->CurrentMap->currentMap == saves->pData.lastMap()) {
+        saves->pData.lastPosition = Vec3(arrival, 0);
+        saves->Save();
+    }
     const std::optional<Vec2> exact = std::exchange(WarpPoint::OverrideWarpPoint, {});
     return exact ? CellAt(*exact) : arrival;
 }
