@@ -103,12 +103,15 @@ void ItemDetailManager::ShowDetail(Record invenToryData, bool ViewOnly) {
 }
 
 Routine ItemDetailManager::ShowDetailIE(Record invenToryData, bool ViewOnly) {
-    if (SkillManager::IsCharging) co_return;
+    // On this component, so that the lock screen comes down even if the caller goes away.
+    if (!SkillManager::IsCharging) co_await StartRoutine(LockAndShowDetail(invenToryData, ViewOnly));
+}
+
+Routine ItemDetailManager::LockAndShowDetail(Record record, bool viewOnly) {
     const auto locked = std::make_shared<bool>(false);
     GlobalMenuManager::Instance()->ShowLockMsg([locked] { *locked = true; });
     co_await WaitUntil([locked] { return *locked; });
-    // On this component, so that the lock screen comes down even if the caller goes away.
-    co_await StartRoutine(DoShowDetail(invenToryData, ViewOnly));
+    co_await DoShowDetail(record, viewOnly);
 }
 
 Routine ItemDetailManager::DoShowDetail(Record record, bool viewOnly) {

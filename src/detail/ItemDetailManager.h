@@ -53,6 +53,7 @@ private:
     Routine FindRoot();
     Ref<Object> Topmost(std::optional<INVENTORY_TYPE> invType) const;
 
+    Routine LockAndShowDetail(Record record, bool viewOnly);
     Routine DoShowDetail(Record record, bool viewOnly);
     Routine CoreShowDetail(Ref<Object> window, Record record, bool viewOnly);
     Routine DoReloadDetail(Record record, Ref<Object> window);

@@ -142,7 +142,11 @@ void MinusHpCore(Actor& actor, float minusHp, bool isRevive) {
     } else if (block.baseType == BASE_TYPE::PLAYER) {
         const auto saves = PlayingDataSaveManager::Instance();
         saves->pData.SetHP(block.MMonster_id, ExClass::ToMaxInGameInt(block.hp));
-        isRevive ? saves->Save() : saves->DelaySave();
+        if (isRevive) {
+            saves->Save();
+        } else {
+            saves->DelaySave();
+        }
         if (block.IsDead()) KillMainCharacter(dynamic_cast<Player&>(actor));
     }
     if (isRevive && actor.objInfo()) actor.objInfo()->Initilize();

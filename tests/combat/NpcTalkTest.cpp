@@ -25,6 +25,17 @@ protected:
     }
 };
 
+TEST_F(NpcTalk, ASaveThatFailsIsToldOfAndHoldsNobodyUp) {
+    Enter(MAPENUM::PUD_TOWN_1001);
+    std::filesystem::remove(dataFolder / "Icon/gameicon.qjv");
+    std::filesystem::create_directories(dataFolder / "Icon/gameicon.qjv/in the way");
+    Play("allow \"Could not write\"");
+    GreetKeeper();
+    Choose("Save this place");
+    Hear("Error.");
+    Enter(MAPENUM::PUD_FLD_001);
+}
+
 TEST_F(NpcTalk, TheKeeperSavesThePlaceAndWarpsOnlyThoseWhoCanPay) {
     Enter(MAPENUM::PUD_TOWN_1001);
     Saved().saveMap = MAPENUM::PUD_FLD_001;

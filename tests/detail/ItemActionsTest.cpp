@@ -1,3 +1,4 @@
+#include "core/ObjectPart.h"
 #include "detail/ItemDetailManager.h"
 #include "engine/canvas/widgets/Slider.h"
 #include "inventory/InventoryDataUI.h"
@@ -37,6 +38,14 @@ TEST_F(ItemActions, AStackIsSoldWholeAndOnce) {
     EXPECT_EQ(Coins(), 80);
     EXPECT_EQ(Count(kSyrup), 0);
     EXPECT_FALSE(IsShowing());
+}
+
+TEST_F(ItemActions, AWindowOpensAndUnlocksThoughItsOpenerHasGone) {
+    Wait(2);
+    const Ref<Object> opener = Object::Create("opener");
+    opener->Add<ObjectPart>()->StartRoutine(ItemDetailManager::Instance()->ShowDetailIE(Listed(ITEM, kSyrupStack)));
+    opener->SetActive(false);
+    Play("await detailMenu 3\ngone lock_menu 3");
 }
 
 TEST_F(ItemActions, UsingCountsDownAndTheLastOneClosesTheWindow) {

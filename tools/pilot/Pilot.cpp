@@ -88,6 +88,7 @@ const Pilot::Command Pilot::kCommands[] = {
     {"remember", &Pilot::Remember},
     {"fits", &Pilot::Fits},
     {"allow", &Pilot::Allow},
+    {"hurry", &Pilot::Hurry},
     {"shot", &Pilot::Shot},
 };
 
@@ -136,7 +137,7 @@ Value Pilot::Run(std::string_view line) {
 }
 
 void Pilot::Step() {
-    if (!realtime_) Http::WaitUntilIdle();
+    if (!realtime_ && !hurries_) Http::WaitUntilIdle();
     RunFrame(realtime_ ? pacer_.WaitForNextFrame() : 1.0 / Clock::TargetFrameRate());
     gVirtualSeconds = Clock::RealTime();
 }
@@ -302,6 +303,8 @@ void Pilot::Allow(Words& words) {
     const std::lock_guard lock(logMutex_);
     allowedErrors_.push_back(words.Word());
 }
+
+void Pilot::Hurry(Words& words) { hurries_ = words.Word() != "off"; }
 
 void Pilot::Shot(Words& words) { WriteFileSafely(words.Word(), Window::Capture().ToPng()); }
 

@@ -95,9 +95,11 @@ private:
     void Remember(Words& words);
     void Fits(Words& words);
     void Allow(Words& words);
+    void Hurry(Words& words);
     void Shot(Words& words);
 
     bool realtime_;
+    bool hurries_ = false;
     FramePacer pacer_;
     std::optional<Game> game_;
     Value answer_;

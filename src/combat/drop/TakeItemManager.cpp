@@ -174,7 +174,7 @@ void TakeItemManager::WarpProcess(NPCData& data) {
 }
 
 void TakeItemManager::SavePosiProcess(NPCData& data) {
-    PlayingDataSaveManager::Instance()->SaveMap();
+    if (!PlayingDataSaveManager::Instance()->SaveMap()) return SubMenuManager::Instance()->ShowTalk("Error.");
     NPCProcess(data.nextAction);
 }
 

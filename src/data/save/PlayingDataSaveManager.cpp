@@ -2,6 +2,7 @@
 
 #include "core/Define.h"
 #include "engine/base/Json.h"
+#include "engine/base/Log.h"
 #include "engine/device/Device.h"
 #include "engine/object/Clock.h"
 #include "presentation/sound/Sound.h"
@@ -22,6 +23,11 @@ void LoadRecord(Record& record, const SaveEncrypt& folder, std::string_view file
     record = FromJson<Record>(folder.Load(file)).value_or(Record{});
 }
 
+template <class Record>
+bool SaveRecord(const Record& record, const SaveEncrypt& folder, std::string_view file) {
+    return RunLogged([&] { folder.Save(ToJson(record), file); });
+}
+
 }  // namespace
 
 void PlayingDataSaveManager::Load() {
@@ -40,20 +46,19 @@ void PlayingDataSaveManager::ApplyFrameRate() const {
     Clock::SetTargetFrameRate(pData.HFrameOn ? kHighFrameRate : kLowFrameRate);
 }
 
-void PlayingDataSaveManager::Save() { saveEnc.Save(ToJson(pData), kPlayFile); }
+bool PlayingDataSaveManager::Save() { return SaveRecord(pData, saveEnc, kPlayFile); }
 
-void PlayingDataSaveManager::SaveUI() { saveEnc.Save(ToJson(pUiData), kUiFile); }
+bool PlayingDataSaveManager::SaveUI() { return SaveRecord(pUiData, saveEnc, kUiFile); }
 
-void PlayingDataSaveManager::SaveFriend() { saveEnc.Save(ToJson(friendData), kFriendFile); }
+bool PlayingDataSaveManager::SaveFriend() { return SaveRecord(friendData, saveEnc, kFriendFile); }
 
-void PlayingDataSaveManager::SaveMap() {
+bool PlayingDataSaveManager::SaveMap() {
     pData.saveMap = pData.lastMap();
     if (const Ref<Sound> sound = Sound::Instance()) sound->PlaySe(SE_UI::ui_save);
-    Save();
+    return Save();
 }
 
 void PlayingDataSaveManager::DelaySave() {
-    // The handle empties however the routine ends, so a failed write does not block the next.
     if (!co) co = StartRoutine(SaveLater());
 }
 

@@ -8,7 +8,7 @@
 
 namespace gf {
 
-/// Holds the three save records, which it loads when it is created. A failed write throws to the caller.
+/// Holds the three save records, which it loads when it is created.
 class PlayingDataSaveManager : public MonoSingleton<PlayingDataSaveManager> {
 public:
     PlayingDataSave pData;
@@ -19,11 +19,12 @@ public:
     void Load();
     void ApplyFrameRate() const;
 
-    void Save();
-    void SaveUI();
-    void SaveFriend();
+    // A failed write is logged and answers false. Play goes on, and the next write that succeeds makes up for it.
+    bool Save();
+    bool SaveUI();
+    bool SaveFriend();
     /// Makes the present map the save point.
-    void SaveMap();
+    bool SaveMap();
     /// Saves a few seconds from now, once however often it is asked meanwhile.
     void DelaySave();
 

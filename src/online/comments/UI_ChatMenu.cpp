@@ -3,6 +3,7 @@
 #include <ranges>
 
 #include "core/ExClass.h"
+#include "core/loop/TaskRunner.h"
 #include "data/player/DbHelperPlayer.h"
 #include "engine/base/Format.h"
 #include "engine/canvas/Label.h"
@@ -41,6 +42,7 @@ void UI_ChatMenu::OnUpdate() {
 }
 
 Routine UI_ChatMenu::RefreshContent() {
+    holdsLock_ = true;
     co_await GlobalMenuManager::Instance()->ShowLockMsgIE();
     label->SetText(title);
     const auto user = DbHelperPlayer::Instance()->GetCurrentUserData();
@@ -51,7 +53,7 @@ Routine UI_ChatMenu::RefreshContent() {
     co_await WebApiManager::Instance()->GetChat(type, innerId, [this](std::shared_ptr<TChatsList> comments) {
         if (!comments) return GiveUp();
         ShowComments(*comments);
-        GlobalMenuManager::Instance()->HideLockMsg();
+        Unlock();
     });
     co_await EndOfFrame();
     Part<ScrollView>("comments")->ScrollToBottom();
@@ -68,6 +70,7 @@ void UI_ChatMenu::ShowComments(const TChatsList& comments) {
 }
 
 void UI_ChatMenu::AddMessage() {
+    holdsLock_ = true;
     GlobalMenuManager::Instance()->ShowLockMsg(WhileAlive([this] {
         if (!object().IsActive() || IsClosing()) return GiveUp();
         StartRoutine(Post());
@@ -85,8 +88,18 @@ Routine UI_ChatMenu::Post() {
 }
 
 void UI_ChatMenu::GiveUp() {
-    GlobalMenuManager::Instance()->HideLockMsg();
+    Unlock();
     CloseWhenAble();
+}
+
+void UI_ChatMenu::Unlock() {
+    holdsLock_ = false;
+    if (const auto overlays = GlobalMenuManager::Instance()) overlays->HideLockMsg();
+}
+
+void UI_ChatMenu::OnDisable() {
+    // The request under way ends here, and with it whatever would have taken the lock screen down.
+    if (holdsLock_ && TaskRunner::Instance()) Unlock();
 }
 
 Routine UI_ChatMenu::EndFn() {

@@ -26,6 +26,7 @@ public:
 protected:
     void InitParts() override;
     void OnUpdate() override;
+    void OnDisable() override;
     Routine InitFn() override { return RefreshContent(); }
     Routine EndFn() override;
 
@@ -33,11 +34,13 @@ private:
     Routine Post();
     void ShowComments(const TChatsList& comments);
     void GiveUp();
+    void Unlock();
 
     Ref<Label> label, main_content, placeHolder;
     Ref<InputField> input_text;
     /// What is typed has been posted, and the next refresh adds it to the list.
     bool addFromLocal = false;
+    bool holdsLock_ = false;
 };
 
 }  // namespace gf

@@ -29,7 +29,7 @@ void ClearCacheIfDue() {
     const Ref<PlayingDataSaveManager> saves = PlayingDataSaveManager::Instance();
     if (saves->pData.appVersion == AssetLoader::currentBundleVersion()) return;
     saves->pData.appVersion = AssetLoader::currentBundleVersion();
-    RunLogged([&] { saves->Save(); });  // A full disk must not hold the title.
+    saves->Save();
     BundleCache::Clear();
 }
 

@@ -160,6 +160,16 @@ TEST_F(DailyBoss, TheLastBlowPaysTheKillRewardAndBringsTheNextLevel) {
     Play("tap ranking_close_btn\nwait 0.5\ntap boss_menu/close_btn\nexpect map == 1001 10");
 }
 
+TEST_F(DailyBoss, ACommentSentAsTheBoardClosesLeavesNoLockScreen) {
+    EnterYard();
+    OpenMenu();
+    Play("tap boss_menu/chat_btn\nwait 3\ntap input_text\ntype Bye");
+    Http::SetTransport([](const auto&) {});
+    Play("tap chat_menu/send\nawait lock_menu 1\nwait 1");
+    Below("chat_menu")->SetActive(false);
+    Play("gone lock_menu 3");
+}
+
 TEST_F(DailyBoss, WarpingAwayLeavesTheBossBehind) {
     EnterYard();
     OpenMenu();

@@ -1,0 +1,78 @@
+// What other players send reaches the running game, which must take it without so much as a logged error.
+#include <fmt/format.h>
+
+#include "data/player/TUserData.h"
+#include "data/save/PlayingDataSaveManager.h"
+#include "engine/base/Json.h"
+#include "engine/base/Strings.h"
+#include "engine/crypto/Crypto.h"
+#include "field/map/WarpPoint.h"
+#include "field/npc/NPCData.h"
+#include "field/npc/NPCPlayer.h"
+#include "fuzz/Fuzz.h"
+#include "online/realtime/PlayerOnlineManager.h"
+#include "online/realtime/RealtimeManager.h"
+#include "online/web/PlayerOnlineData.h"
+#include "soak/RandomPlayer.h"
+#include "support/FieldTest.h"
+
+namespace gf {
+namespace {
+
+using FuzzOtherPlayers = FieldTest;
+
+TEST_F(FuzzOtherPlayers, RealtimeRecords) {
+    ReachLobby();
+    WarpPoint::NextMap = MAPENUM::PUD_TOWN_1001;
+    Saved().UI_Log_ON = true;
+    Play("tap start_btn");
+    PlayUntil([] { return RealtimeManager::Ready() && RandomPlayer::IsFieldFree(); });
+    RealtimeManager::Instance()->CreateParty();
+    const auto peer = RealtimeManager::ConnectAs("peer");
+
+    // Each input goes to all the paths, so the samples hold only the members that tell one kind from another.
+    const std::string party = PlayerOnlineManager::partyKey();
+    const std::string paths[] = {"worlddata/peer", "otherdata/peer/_basicData", "otherdata/peer/_actionData",
+                                 "chatdata/peer",  "partyrequest/peer",         "partydata/" + party + "/peer"};
+    std::vector<std::string> samples;
+    for (const char* members : {
+             R"("_userName":"Mint","_lv":9,"_mapId":1001,"_x":20,"_y":20,"_monId":4)",
+             R"("_userName":"Mint","_monsterId":4,"_hatId":103,"_weaponId":1,"_shieldId":0,"_lv":9,"_hp":50,"_agi":5)",
+             R"("_mapId":1001,"_monsterId":4,"_x":22,"_y":21,"_moveSpeed":8,"_currentAction":1)",
+             R"("_userName":"Mint","_chatMode":0,"_mapId":1001,"_msg":"Hello <b>1","_chatParam":"PARTY")",
+             R"("_leaderUserKey":"peer","_requestingUserKey":"ME")",
+             R"("_partyExpGain":10,"_partyItemGain":"3:103|2:5|1:1|0:20")",
+         }) {
+        samples.push_back(fmt::format(R"({{"_createdDate":NOW,"_userKey":"peer",{}}})", members));
+    }
+    Fuzz(samples, 200, [&](std::string input) {
+        input = ReplaceAll(input, "NOW", std::to_string(OnlineDataBase::StampBefore(0)));
+        input = ReplaceAll(ReplaceAll(input, "PARTY", party), "ME", TUserData::UserKey());
+        for (const std::string& path : paths) peer->Set(path, input);
+        Wait(0.2f);
+    });
+}
+
+TEST_F(FuzzOtherPlayers, LoginSnapshots) {
+    PlayerOnlineData sample;
+    sample.characters = {{4, 10, 10, 10, 10, 10, 10, 1, 0, 0, 30, 1}};
+    sample.equipments = {{103, 1, 1}, {1, 1, 1}};
+    sample.userData = {"Mint", "mint", "mint", 1};
+    ReachLobby();
+    int hired = 0;
+    // Whoever is met in the town comes along at the next arrival.
+    Fuzz({ToJson(sample)}, 12, [&](const std::string& input) {
+        PlayingDataSaveManager::Instance()->friendData.AddFriend(static_cast<int>(MAPENUM::PUD_TOWN_1001), "mint",
+                                                                 EncodeBase64(input));
+        EnterYard();
+        Wait(0.5f);
+        for (const Ref<NPCPlayer>& met : Object::FindComponents<NPCPlayer>()) {
+            Saved().AddFriend(*met->npcData->friendData);
+            ++hired;
+        }
+    });
+    EXPECT_GT(hired, 0);
+}
+
+}  // namespace
+}  // namespace gf
