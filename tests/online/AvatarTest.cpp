@@ -7,6 +7,7 @@
 #include "presentation/actor/SpriteManager.h"
 #include "presentation/overhead/ObjectInfo.h"
 #include "rules/GameParameterHelper.h"
+#include "server/Broker.h"
 
 namespace gf {
 namespace {
@@ -109,12 +110,20 @@ TEST_F(AvatarTest, ThePlayersMovesLooksAndStatesArePosted) {
     EXPECT_NE(action._currentAction, Act::dead);
 }
 
-TEST_F(AvatarTest, GarbageOnEveryPathDisturbsNoOne) {
+TEST_F(AvatarTest, GarbageOnEveryPathOfARealBrokerDisturbsNoOne) {
+    const TempFolder brokerFolder;
+    const Broker broker({.dataFolder = brokerFolder.path()});
+    options.broker = broker.Address();
     EnterYard();
     OpenChat();
     Online().CreateParty();
     Peer ann("ann", "Ann");
+    const auto deliver = [&] {
+        Settle(*ann.connection);
+        for (int round = 0; round < 2; ++round) Settle(*Online().fbDb());  // A presence starts more listeners.
+    };
     ann.Arrive({13, 16});
+    deliver();
     Play("see Ann");
 
     const std::string stamped = R"({"_createdDate":)" + std::to_string(OnlineDataBase::StampBefore(0));
@@ -126,6 +135,8 @@ TEST_F(AvatarTest, GarbageOnEveryPathDisturbsNoOne) {
         "7",
         "\"text\"",
         std::string(2000, '['),
+        std::string(5000, '1'),
+        std::string("{\0}", 3),
         fromAnn + R"(,"_x":{},"_msg":[],"_partyExpGain":"x","_userName":{},"_leaderUserKey":[]})",
         stamped + R"(,"_userKey":"bob","_msg":"forged","_partyExpGain":9,"_y":2147483647,"_mapId":5})",
         stamped + R"(,"_userKey":"a/#","_x":-2147483648})",
@@ -142,13 +153,27 @@ TEST_F(AvatarTest, GarbageOnEveryPathDisturbsNoOne) {
     for (const char* party : {"", "p/#"})
         ann.connection->Set("partyrequest/ann", fromAnn + invitation + R"(","_leaderUserKey":")" + party + "\"}");
     ann.Share(Party(), -5, "|:|2:|2:x|3:999999|4:-1|9:1|2");
+    ChatData forged = ChatData::Mine();
+    forged._msg = "in another's name";
+    forged.Send("chatdata", ann.connection.get());
+    deliver();
     Wait(7);
 
     EXPECT_EQ(ChatLog(), "");
     EXPECT_FALSE(Shown("fri_req_menu"));
     EXPECT_EQ(CellOf("ann"), Cell(13, 16));
     Play("expect exp == 0\nexpect drops == 0");
+
+    // Well-formed nonsense: a state that does not exist, and a walk beyond the edge at any speed.
+    ann.action._currentAction = static_cast<Act>(99);
+    for (const auto& [cell, speed] : {std::pair{Cell(13, 29), 8.f}, {{13, 32}, 3e38f}, {{-100'000, 100'000}, -1.f}}) {
+        ann.action._moveSpeed = speed;
+        ann.MoveTo(cell);
+        deliver();
+        Wait(1);
+    }
     ann.Say("still here");
+    deliver();
     Play("see \"Ann:still here\" 1");
 }
 

@@ -5,6 +5,7 @@
 #include "online/OnlineTest.h"
 #include "presentation/overhead/ObjectInfo.h"
 #include "rules/PlayingData.h"
+#include "server/Broker.h"
 
 namespace gf {
 namespace {
@@ -67,6 +68,26 @@ TEST_F(ChatTest, ADeadBrokerHoldsNothingUp) {
     Play("tap create\nawait leave 1\nwait 20");
     WalkTo({17, 18});
     Play("expect x == 17");
+}
+
+TEST_F(ChatTest, AnAcceptThatTheBrokerNeverAnsweredCanBePressedAgain) {
+    const TempFolder brokerFolder;
+    BrokerOptions brokerOptions{.dataFolder = brokerFolder.path()};
+    std::optional<Broker> broker(brokerOptions);
+    brokerOptions.port = broker->port();
+    options.broker = broker->Address();
+    EnterYard();
+    Peer ann("ann", "Ann");
+    ann.Invite(Me(), "ours");
+    Settle(*ann.connection);
+    Settle(*Online().fbDb());
+
+    broker.reset();
+    Play("press accept\nwait 11");
+    broker.emplace(brokerOptions);
+    Play("tap accept");
+    Settle(*Online().fbDb());
+    EXPECT_EQ(Party(), "ours");
 }
 
 class OnlinePartyTest : public OnlineTest {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <thread>
+
 #include "data/player/TUserData.h"
 #include "online/avatar/OtherPlayer.h"
 #include "online/avatar/OtherPlayerDataController.h"
@@ -68,6 +70,17 @@ struct Peer {
     BasicData look;
     ActionData action;
 };
+
+/// Waits until the broker has dealt with that client's writes and sent what it had for it. The game's clock stands
+/// still meanwhile, so the machine's speed makes no difference.
+inline void Settle(RealtimeDatabase& client) {
+    bool answered = false;
+    client.Read({"users/nobody"}, [&](const auto&) { answered = true; });
+    while (!answered) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        RealtimeDatabase::PollAll();
+    }
+}
 
 /// The game after an online start.
 class OnlineTest : public HudTest {

@@ -7,10 +7,16 @@
 #include <regex>
 
 #include "combat/drop/ItemGenerate.h"
+#include "combat/drop/ItemParameter.h"
+#include "combat/monster/Monster.h"
+#include "combat/monster/MonsterGenerateManager.h"
+#include "combat/monster/MonsterMovementController.h"
 #include "data/master/MEquipment.h"
 #include "data/player/DbHelperPlayer.h"
+#include "engine/base/Random.h"
 #include "engine/object/Clock.h"
 #include "features/item/UseItemManager.h"
+#include "field/map/MapData.h"
 #include "field/npc/NPCPlayer.h"
 #include "online/OnlineTest.h"
 #include "online/web/PlayerOnlineData.h"
@@ -30,6 +36,7 @@ protected:
     enum Seat { host, guest };
 
     ~PlayingTogetherTest() override {
+        GameRandom().Rig({});
         close(toGuest_);
         if (server_) StopServer();
     }
@@ -112,10 +119,27 @@ protected:
     }
 
     void Chat(Seat seat, const std::string& tab, const std::string& message) {
-        for (const std::string& press : {"tap tabs/" + tab, std::string("tap online_chat/input")})
+        for (const std::string& press : {"press tabs/" + tab, std::string("tap online_chat/input")})
             Until(press, [&] { return Try(seat, "gone chat_block") && Try(seat, press); });
         Try(seat, "type " + message);
-        Do(seat, "tap send", "await chat_block");
+        Do(seat, "tap send", "see \":" + message + '"');
+    }
+
+    /// The host taps a monster and fells it, with every drop roll won. Gives how many rewards other than coins fell.
+    int KillAMonster() {
+        const auto prey =
+            MonsterGenerateManager::Instance()->object().GetAllInChildren<Monster>(Inactive::Include).at(0);
+        const Cell cell = MapData::Instance()->FreeCellAround(CellAt(Hero().object().position()) + Cell(0, 3), 1);
+        prey->object().SetActive(true);
+        prey->movementController()->Teleport(cell.x, cell.y);
+        prey->movementController()->StopMonster();
+        prey->movementController()->speed = 0;
+        prey->charparam()->hp = 1;
+        prey->charparam()->Luk = 0;  // Or it would win its roll to dodge as well.
+        GameRandom().Rig([](double low, double) { return low; });
+        Do(host, fmt::format("tapcell {} {}", cell.x, cell.y), "expect drops > 0");
+        GameRandom().Rig({});
+        return std::ranges::count(Object::FindComponents<ItemParameter>(), 0, [](auto drop) { return drop->coin; });
     }
 
     void Shots(const std::string& name) {
@@ -193,7 +217,7 @@ TEST_F(PlayingTogetherTest, TwoPlayersMeetChatAndShareAParty) {
     Do(host, "tap open_party", "await create");
     Do(host, "tap create", "await request");
     Do(host, "tap request", "await req_msg");
-    const Cell guestCell = CellAt(OtherPlayerGenerateManager::LinkOf(guestKey)->CurrentData()->vectorPosition());
+    const Cell guestCell = CellAt(OtherPlayerGenerateManager::LinkOf(guestKey)->GetCurrentPosition());
     Do(host, fmt::format("tapcell {} {}", guestCell.x, guestCell.y + 1), "see \"You invited Mint\"");
     Await(guest, "see \"Party Request from : Cocoa\"");
     Try(guest, "wait 0.5");
@@ -237,6 +261,13 @@ TEST_F(PlayingTogetherTest, TwoPlayersMeetChatAndShareAParty) {
     Do(guest, "tap members/warp", "expect map == 1");
     Await(host, "await \"text=Mint\"");
     Await(guest, "await \"text=Cocoa\"");
+
+    const int rewards = KillAMonster();
+    ASSERT_GT(rewards, 0);
+    Await(guest, fmt::format("expect drops >= {}", rewards));
+    EXPECT_TRUE(Try(guest, fmt::format("expect drops == {}", rewards)));
+    Await(guest, "expect exp != 5");
+    Shots("kill");
 
     Do(guest, "tap open_party", "await leave");
     Do(guest, "tap leave", "await alert_menu/yes");

@@ -1,6 +1,7 @@
 #include "features/quest/QuestViewItem.h"
 
 #include "combat/skill/SkillManager.h"
+#include "core/Define.h"
 #include "core/ExClass.h"
 #include "core/GameMainController.h"
 #include "data/master/MMission.h"
@@ -40,8 +41,9 @@ void QuestViewItem::ReloadData(const TUserMission& row) {
 }
 
 void QuestViewItem::OnMissionChange(const TUserMission& row) {
-    if (missionId == row.missionId) return;
+    if (missionId == row.missionId && language_ == Define::CURRENT_LANG) return;
     missionId = row.missionId;
+    language_ = Define::CURRENT_LANG;
     const std::shared_ptr<MMission> mission = row.MMission();
     ExClass::Parts(object())->Get<Label>("title")->SetText("<size=7><b>" + mission->Title() + "</b></size>\n" +
                                                            mission->targetString());

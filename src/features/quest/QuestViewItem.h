@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/GlobalEnum.h"
 #include "data/Records.h"
 #include "engine/object/Object.h"
 
@@ -12,7 +13,7 @@ class Label;
 class QuestViewItem : public Component {
 public:
     void SetData(const TUserMission& row);
-    /// Rewrites the title only when the row has got another quest.
+    /// Rewrites the title only when the row has got another quest, or the language has changed.
     void ReloadData(const TUserMission& row);
 
 private:
@@ -25,6 +26,7 @@ private:
 
     /// The quest whose title is shown.
     int missionId = -1;
+    LANGUAGE language_{};
 };
 
 }  // namespace gf

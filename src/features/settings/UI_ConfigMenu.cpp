@@ -6,6 +6,7 @@
 #include "data/save/PlayingDataSaveManager.h"
 #include "engine/canvas/Label.h"
 #include "engine/canvas/widgets/Slider.h"
+#include "features/quest/UI_QuestViewMenu.h"
 #include "field/camera/CameraController.h"
 #include "presentation/effect/ParticleHelper.h"
 #include "presentation/sound/Sound.h"
@@ -145,6 +146,7 @@ void UI_ConfigMenu::SetLanguage(LANGUAGE language) {
     PlayingDataSaveManager::Instance()->Save();
     DefineCommonText::Instance()->Reload();
     SetText::FollowLanguage();
+    UI_QuestViewMenu::Reload();
     hub->ReloadMainMenuLang();
     hub->ReloadMainMenu();  // Its previews bear names too.
     initCommonwithLang();

@@ -31,6 +31,7 @@ public:
     std::string refKey() const { return OtherPlayerData::PathOf(userKey); }
     /// None until both parts are known.
     const OtherPlayerData* CurrentData() const { return hasAction_ && hasBasic_ ? &currentData : nullptr; }
+    Vec3 GetCurrentPosition() const { return currentData.vectorPosition(); }
 
     // The local player's.
     void SetCurrentPosition();

@@ -69,7 +69,7 @@ void OtherPlayerGenerateManager::HideDistancePlayer() {
     if (!player) return;
     for (const auto& [key, link] : otherPlayerDict) {
         if (!link->pObject) continue;
-        const bool isNear = Distance(player->object().position(), link->CurrentData()->vectorPosition()) < kSightRange;
+        const bool isNear = Distance(player->object().position(), link->GetCurrentPosition()) < kSightRange;
         if (isNear == link->pObject->object().IsActiveSelf()) continue;
         link->pObject->object().SetActive(isNear);
         if (isNear) link->ProcessMove();

@@ -26,6 +26,10 @@ void OtherPlayerMovementController::SetNextData(const OtherPlayerData& currentDa
 
 void OtherPlayerMovementController::JumpTo(Vec3 point) {
     object().SetPosition(point);
+    EndWalkProcess();
+}
+
+void OtherPlayerMovementController::EndWalkProcess() {
     Halt();
     targ = curr;
 }
@@ -51,8 +55,7 @@ void OtherPlayerMovementController::Decide() {
 
 void OtherPlayerMovementController::EndWalk() {
     if (!isMoving) return;
-    Halt();
-    targ = curr;
+    EndWalkProcess();
     settleCheck_.Stop();
     settleCheck_ = StartRoutine(DelayCheck());
 }

@@ -19,6 +19,7 @@ protected:
 private:
     void Decide();
     void EndWalk();
+    void EndWalkProcess();
     void JumpTo(Vec3 point);
     Routine DelayCheck();
 

@@ -33,8 +33,9 @@ Routine UI_FriendEventMenu::InitFn() {
 }
 
 void UI_FriendEventMenu::Accept() {
-    if (!requestFrom || std::exchange(answered_, true)) return;
+    if (!requestFrom || answered_) return;
     const auto conclude = [this](bool joined) {
+        if (std::exchange(answered_, true)) return;
         if (joined) {
             RealtimeManager::Instance()->SendChat("[Party Joined]", ChatMode::party, PlayerOnlineManager::partyKey());
         } else {

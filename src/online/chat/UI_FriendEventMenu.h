@@ -24,7 +24,7 @@ private:
     void Accept();
     void Decline() { CloseWhenAble(); }
 
-    /// So that a second press cannot be refused for the party that the first has joined.
+    /// A failed read gives no answer, so Accept can be pressed again. Only the first answer counts.
     bool answered_ = false;
 };
 

@@ -99,8 +99,10 @@ void RealtimeManager::RequestParty(const std::string& targetuserKey, Answer isCo
 }
 
 bool RealtimeManager::Invite(const std::string& userKey, int members) {
+    const Ref<SubMenuManager> hud = SubMenuManager::Instance();
+    if (!hud) return false;  // The count has arrived in the middle of a warp.
     if (members >= Define::maxPartyMember) {
-        SubMenuManager::Instance()->ShowLogMessage(ExClass::Text(MTEXT_NUM::UI_PARTY_PartyFull));
+        hud->ShowLogMessage(ExClass::Text(MTEXT_NUM::UI_PARTY_PartyFull));
         return false;
     }
     const auto link = OtherPlayerGenerateManager::LinkOf(userKey);
@@ -112,8 +114,7 @@ bool RealtimeManager::Invite(const std::string& userKey, int members) {
         SendPartyRequestData();
     }
     const MTEXT_NUM line = isFree ? MTEXT_NUM::UI_PARTY_PartyRequest : MTEXT_NUM::UI_PARTY_Alreadyhasparty0;
-    SubMenuManager::Instance()->ShowLogMessage(
-        Format(ExClass::Text(line), EscapeRichText(link->CurrentData()->_basicData._userName)));
+    hud->ShowLogMessage(Format(ExClass::Text(line), EscapeRichText(link->CurrentData()->_basicData._userName)));
     return isFree;
 }
 

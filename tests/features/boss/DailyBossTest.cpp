@@ -1,6 +1,7 @@
 #include "combat/monster/Monster.h"
 #include "data/gift/DbHelperGift.h"
 #include "data/player/DbHelperPlayer.h"
+#include "data/sheets/CsvReaderHelper.h"
 #include "engine/base/Format.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/widgets/InputField.h"
@@ -192,6 +193,65 @@ TEST_F(DailyBoss, ASilentServerTimesOutAfterTenSecondsAndPaysNothing) {
 
     // Another try cannot load the boss, and leads back to the field.
     Play("tap retry\nsee Timeout 12\nwait 0.6\ntap alert_menu/yes\nexpect map == 1001 10\ngone lock_menu 3");
+}
+
+TEST_F(DailyBoss, ASlowAnswerUnlocksAfterFifteenSecondsAndIsStillPaid) {
+    EnterYard();
+    OpenMenu();
+    Join();
+    std::shared_ptr<HttpRequest> report;
+    Http::SetTransport([&](const auto& request) { report = request; });
+    Stats().hp = 0;
+    PlayUntil([&] { return report != nullptr; });
+    Http::SetTransport({});
+    Wait(8);
+    report->progress = 0.5f;  // Enough to put off the request's own time-out.
+    Play("wait 6.5\nawait lock_menu 0");
+    EXPECT_FALSE(GlobalMenuManager::Instance()->IsAlerting());
+    Play("see \"internet connection\" 1.5\ngone lock_menu 1.5");
+    EXPECT_EQ(Gifts("Entry reward"), 0);
+
+    const auto real = Http::Post(report->url, report->form);
+    PlayUntil([&] { return real->done; });
+    report->Answer(real->status, real->body);
+    Play("press alert_menu/yes\nawait boss_result_menu/item1_frame");
+    EXPECT_EQ(Gifts("Entry reward"), 1);
+    Play("press boss_result_menu/back\nexpect map == 1001 10\ngone lock_menu 3");
+}
+
+TEST_F(DailyBoss, EachOfSeveralBossesHasItsOwnPageAndFight) {
+    constexpr int kNoSuchMonster = 999, kGeneral = 103;
+    EnterYard();
+    std::string sheet;
+    for (int code = 0; const int monster : {26, kNoSuchMonster, 49, 72, kGeneral, 109}) {
+        sheet += Format(
+            "active;1,dayCode;ALL,dailyBoss;1,bossFrom;0,bossTo;24,bossCode;1{0},useMonsterId;{1},"
+            "statusMultiplier;1,joinBonus2Id;7,killBonusId;9\n",
+            code++, monster);
+    }
+    Http::SetTransport(
+        [&](const auto& request) { request->Answer(Contains(request->url, "gid=MDailyBosses") ? 200 : 404, sheet); });
+    const RoutineHandle reading = Hub().StartRoutine(CsvReaderHelper::Instance()->InitData());
+    PlayUntil([&] { return !reading; });
+    Http::SetTransport({});
+    WebApiManager::Instance()->ClearBossData();
+
+    OpenMenu();
+    Play("see \"Madam Teapot\" 1\ngone boss_menu/5_btn 0\npress boss_menu/2_btn\nsee Jawbreaker 1");
+    Play("press boss_menu/prev_btn\nsee \"Madam Teapot\" 1\npress boss_menu/prev_btn\nsee \"General Bitter\" 1");
+    Look("several_bosses");
+    EXPECT_EQ(TextOf("boss_menu/4_content/type1_text"), "devil");
+    EXPECT_EQ(TextOf("boss_menu/4_content/type3_text"), "man");
+    Join();
+    EXPECT_EQ(Boss()->charparam()->MMonster_id, kGeneral);
+    UI_BossMenu::totalDmg = 55;
+    Stats().hp = 0;
+    AwaitResult();
+
+    Play("tap retry\nsee \"Madam Teapot\"\ngone lock_menu\npress ranking_btn\nwait 0.5");
+    EXPECT_EQ(TextOf("ryou/dmg"), "-");
+    Play("press ranking_close_btn\npress boss_menu/4_btn\npress ranking_btn\nwait 0.5");
+    EXPECT_EQ(TextOf("ryou/dmg"), "55");
 }
 
 TEST_F(DailyBoss, OfflineTheMenusRefuseAndWithoutAServerTheyCloseThemselves) {

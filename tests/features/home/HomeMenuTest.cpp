@@ -196,6 +196,8 @@ TEST_F(HomeTest, SettingsActAtOnceAndSurviveARestart) {
 
 TEST_F(HomeTest, ANewLanguageRelabelsAtOnceAndIsWrittenAtOnce) {
     EnterYard();
+    Play("tap quest_view_btn\nawait quest_view/q1");
+    const std::string questInEnglish = TextOf("quest_view/q1/title");
     Play("tap extra_menu_btn\nsee Boosters\nwait 1\ntap extra_menu/close_btn\ngone extra_menu");
     OpenHome();
     OpenFromHome("other_setting", "config_menu");
@@ -204,6 +206,7 @@ TEST_F(HomeTest, ANewLanguageRelabelsAtOnceAndIsWrittenAtOnce) {
     EXPECT_EQ(TextOf("config_menu/window_title"), "設定");
     EXPECT_EQ(TextOf("mainmenu/party/text"), "パーティ");
     EXPECT_EQ(TextOf("mainmenu/gacha_name_text"), "あまい伝説のたまご");
+    EXPECT_NE(TextOf("quest_view/q1/title"), questInEnglish);
     EXPECT_TRUE(Shown("config_menu/system_group"));
     PlayingDataSaveManager::Instance()->Load();
     EXPECT_EQ(Saved().lang, LANGUAGE::JPN);
