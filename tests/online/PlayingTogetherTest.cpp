@@ -7,7 +7,6 @@
 #include <regex>
 
 #include "combat/drop/ItemGenerate.h"
-#include "combat/drop/ItemParameter.h"
 #include "combat/monster/Monster.h"
 #include "combat/monster/MonsterGenerateManager.h"
 #include "combat/monster/MonsterMovementController.h"
@@ -125,7 +124,7 @@ protected:
         Do(seat, "tap send", "see \":" + message + '"');
     }
 
-    /// The host taps a monster and fells it, with every drop roll won. Gives how many rewards other than coins fell.
+    /// The host taps a monster and fells it, with every drop roll won. Gives how many rewards it reported.
     int KillAMonster() {
         const auto prey =
             MonsterGenerateManager::Instance()->object().GetAllInChildren<Monster>(Inactive::Include).at(0);
@@ -136,10 +135,16 @@ protected:
         prey->movementController()->speed = 0;
         prey->charparam()->hp = 1;
         prey->charparam()->Luk = 0;  // Or it would win its roll to dodge as well.
+        std::string report;
+        const RealtimeListener listener =
+            Online().fbDb()->ListenTo("partydata/" + Party() + "/" + Me(), [&](const RealtimeRecord& record) {
+                if (report.empty()) report = FromJson<PartyData>(record.json)->_partyItemGain;
+            });
         GameRandom().Rig([](double low, double) { return low; });
         Do(host, fmt::format("tapcell {} {}", cell.x, cell.y), "expect drops > 0");
         GameRandom().Rig({});
-        return std::ranges::count(Object::FindComponents<ItemParameter>(), 0, [](auto drop) { return drop->coin; });
+        Until("the host's report", [&] { return !report.empty(); });
+        return static_cast<int>(Split(report, '|').size());
     }
 
     void Shots(const std::string& name) {
@@ -263,7 +268,6 @@ TEST_F(PlayingTogetherTest, TwoPlayersMeetChatAndShareAParty) {
     Await(guest, "await \"text=Cocoa\"");
 
     const int rewards = KillAMonster();
-    ASSERT_GT(rewards, 0);
     Await(guest, fmt::format("expect drops >= {}", rewards));
     EXPECT_TRUE(Try(guest, fmt::format("expect drops == {}", rewards)));
     Await(guest, "expect exp != 5");
