@@ -7,6 +7,7 @@
 #include "presentation/overhead/ObjectInfo.h"
 #include "rules/CharacterParameter.h"
 #include "support/FieldTest.h"
+#include "ui/hud/SubMenuManager.h"
 
 namespace gf {
 namespace {
@@ -69,6 +70,18 @@ TEST_F(Overhead, EachKindOfResultHasItsWordColourPlaceAndLife) {
         Wait(0.2f);
         EXPECT_EQ(Numbers().size(), 0u);
     }
+}
+
+TEST_F(Overhead, GaugesStayOverTheHeadWhileTheCameraCatchesUpBehindATalk) {
+    const auto height = [] { return Object::FindActive("objectinfo(Clone)")->localPosition().y; };
+    WalkTo({15, 22});
+    const float onArrival = height();
+    SubMenuManager::Instance()->ShowTalk("Hello");
+    Wait(5);
+    const float duringTalk = height();
+    Play("read\nwait 2");
+    ASSERT_LT(height(), onArrival - 5);
+    EXPECT_NEAR(duringTalk, height(), 1);
 }
 
 TEST_F(Overhead, AFlurryReusesTheOldestNumberAndSparksSparingly) {

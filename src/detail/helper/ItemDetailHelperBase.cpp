@@ -14,6 +14,7 @@
 #include "field/actor/Player.h"
 #include "inventory/InventoryDataConnector.h"
 #include "inventory/InventoryManagerBase.h"
+#include "inventory/icon/RecordPictures.h"
 #include "rules/CharacterParameter.h"
 #include "rules/PlayingData.h"
 #include "ui/button/ButtonGroup.h"
@@ -89,6 +90,8 @@ Routine ItemDetailHelperBase::ShowTop(Record record, std::string name, std::stri
     co_await record->GetIcon([image = Part<Image>("item_img")](SpritePtr icon) {
         if (image) image->SetSprite(std::move(icon));
     });
+    SpritePtr face = co_await LoadCardPortrait(record);
+    ShowIfAny(Part<Image>("card_face"), std::move(face));
     Part<Image>("item_frame")->SetSprite(record->GetFrameIcon());
     SetLabel("item_count_text", Format("x {0}", count));
     Part("item_count_text")->SetActive(count > 1);

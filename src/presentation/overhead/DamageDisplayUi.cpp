@@ -72,6 +72,8 @@ std::string TextOf(const DamageResult& damage) {
     return word ? word : DefineUI::DamageTextCal(std::trunc(damage.power()));
 }
 
+bool IsPale(Color color) { return 0.3f * color.r + 0.59f * color.g + 0.11f * color.b > 0.5f; }
+
 RandomStream gRandom("floating numbers");
 
 }  // namespace
@@ -112,6 +114,7 @@ void DamageDisplayUi::SetText() {
     }
     txt->size = static_cast<float>(fontsize);
     txt->color = style.color.value_or(IsFromMonster ? RED_C : WHITE_C);
+    txt->outlineColor = IsPale(txt->color) ? darkOutline : kWhite;
     txt->SetText(TextOf(*damage));
     Sort();
 }

@@ -30,10 +30,12 @@ public:
     /// The mark behind a critical hit.
     Ref<SpriteRenderer> cri;
     Color criColor = kWhite;
+    /// Around pale texts. Deep ones are outlined in white.
+    Color darkOutline = kBlack;
     /// Speeds up the fades and the slide.
     int performanceLevel = 1;
 
-    FIELDS(txt, cri, criColor, performanceLevel)
+    FIELDS(txt, cri, criColor, darkOutline, performanceLevel)
 
 protected:
     void OnStart() override;

@@ -123,7 +123,8 @@ void ObjectInfo::OnDestroy() {
 }
 
 void ObjectInfo::UpdateMe() {
-    if (!objDetail || (!showHp && !forceShow) || UIManager::Instance()->IsOnGui()) return;
+    if (!objDetail || (!showHp && !forceShow)) return;
+    if (UIManager::Instance()->IsOnGui()) return CalPosition();  // The camera glides on behind a talk.
     if (++currentFrameCount > SkipEveryXFrame) {
         currentFrameCount = 0;
         return;
