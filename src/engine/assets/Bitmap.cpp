@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 
@@ -12,7 +13,8 @@ namespace {
 using Surface = std::unique_ptr<SDL_Surface, decltype([](SDL_Surface* surface) { SDL_FreeSurface(surface); })>;
 using Stream = std::unique_ptr<SDL_RWops, decltype([](SDL_RWops* stream) { SDL_RWclose(stream); })>;
 
-uint8_t ToByte(float channel) { return static_cast<uint8_t>(ToInt(Clamp01(channel) * 255 + 0.5f)); }
+/// Runs for every quad of every frame, so it does without ToInt's detour through doubles. NaN still gives 0.
+uint8_t ToByte(float channel) { return static_cast<uint8_t>(std::min(std::max(0.f, channel), 1.f) * 255 + 0.5f); }
 
 }  // namespace
 

@@ -1,7 +1,7 @@
 #include "engine/draw/Drawable.h"
 
 #include <algorithm>
-#include <tuple>
+#include <bit>
 
 #include "engine/canvas/Canvas.h"
 #include "engine/draw/Camera.h"
@@ -11,10 +11,36 @@ namespace {
 
 std::vector<Drawable*> gEnabled;
 
+/// Layer, sorting order, z and age, packed so that one comparison sorts by all four.
+using Order = unsigned __int128;
+
 struct Placed {
-    std::tuple<DrawLayer, int, float, int> order;
+    Order order;
     const Drawable* drawable;
 };
+
+Order OrderOf(const Drawable& drawable) {
+    constexpr uint32_t kSign = 1u << 31;
+    const auto nearness = std::bit_cast<uint32_t>(0 - drawable.object().position().z);
+    const uint32_t keys[] = {
+        static_cast<uint32_t>(drawable.layer), static_cast<uint32_t>(drawable.sortingOrder) ^ kSign,
+        nearness & kSign ? ~nearness : nearness | kSign, static_cast<uint32_t>(-drawable.instanceId())};
+    Order order = 0;
+    for (const uint32_t key : keys) order = order << 32 | key;
+    return order;
+}
+
+/// In a crowd, most of the time would go to waiting for scattered drawables and their objects to come from memory.
+template <class List, class Projection = std::identity>
+void FetchAhead(const List& list, size_t now, Projection drawableOf = {}) {
+    constexpr size_t kAhead = 4, kCacheLine = 64;
+    const auto fetch = [](const void* start, size_t bytes) {
+        for (size_t at = 0; at < bytes; at += kCacheLine) __builtin_prefetch(static_cast<const char*>(start) + at);
+    };
+    if (now + 2 * kAhead >= list.size()) return;
+    fetch(std::invoke(drawableOf, list[now + 2 * kAhead]), 2 * sizeof(Drawable));
+    fetch(&std::invoke(drawableOf, list[now + kAhead])->object(), sizeof(Object));
+}
 
 }  // namespace
 
@@ -26,12 +52,17 @@ void Drawable::DrawAll(DrawList& list) {
 
     static std::vector<Placed> shown;
     shown.clear();
-    for (const Drawable* d : gEnabled) {
+    for (size_t i = 0; i < gEnabled.size(); ++i) {
+        FetchAhead(gEnabled, i);
+        const Drawable* d = gEnabled[i];
         if (d->onCanvas_ || !d->MayShowIn(view.visible)) continue;
-        shown.push_back({{d->layer, d->sortingOrder, -d->object().position().z, -d->instanceId()}, d});
+        shown.push_back({OrderOf(*d), d});
     }
     std::ranges::sort(shown, {}, &Placed::order);
-    for (const Placed& placed : shown) placed.drawable->Draw(list, view);
+    for (size_t i = 0; i < shown.size(); ++i) {
+        FetchAhead(shown, i, &Placed::drawable);
+        shown[i].drawable->Draw(list, view);
+    }
 }
 
 void Drawable::DrawOnCanvas(DrawList& list, const Affine& toScreen) const {

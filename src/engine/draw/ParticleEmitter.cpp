@@ -28,6 +28,12 @@ T OverLife(const std::vector<T>& stops, float life, T otherwise) {
     return LerpUnclamped(stops[before], stops[after], place - static_cast<float>(before));
 }
 
+/// In 32 bits, which divide several times faster.
+template <class T>
+const T& Pick(const std::vector<T>& choices, uint32_t draw) {
+    return choices.size() == 1 ? choices[0] : choices[draw % static_cast<uint32_t>(choices.size())];
+}
+
 bool HasLiveEmitter(const Object& object) {
     if (const Ref<ParticleEmitter> emitter = object.Get<ParticleEmitter>()) return emitter->IsAnyAlive();
     return std::ranges::any_of(object.children(), [](const auto& child) { return HasLiveEmitter(*child); });
@@ -123,11 +129,11 @@ void ParticleEmitter::Draw(DrawList& list, const WorldView& view) const {
     const Affine toScreen = view.toScreen * toWorld;
     const Vec2 viewCorner = view.visible.Center() - toWorld.origin - box / 2.f;
     for (const Particle& particle : particles_) {
-        const SpritePtr& sprite = sprites[particle.variant % sprites.size()];
+        const SpritePtr& sprite = Pick(sprites, particle.variant);
         if (!sprite) continue;
         const float life = particle.age / particle.lifetime;
         Color tint = OverLife(colorOverLife, life, kWhite);
-        if (!colors.empty()) tint = tint * colors[(particle.variant >> 8) % colors.size()];
+        if (!colors.empty()) tint = tint * Pick(colors, particle.variant >> 8);
         tint.a *= OverLife(alphaOverLife, life, 1.f) * opacity;
 
         Vec2 position = particle.position, right = particle.angle != 0 ? Heading(particle.angle) : Vec2(1, 0);

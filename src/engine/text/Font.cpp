@@ -63,17 +63,19 @@ void Spread(Coverage& shape, float radius) {
     constexpr struct {
         int x, y;
         float length;
-    } kSteps[] = {{-1, 0, 1},       {0, -1, 1},      {-1, -1, 1.414f}, {1, -1, 1.414f},
-                  {-2, -1, 2.236f}, {2, -1, 2.236f}, {-1, -2, 2.236f}, {1, -2, 2.236f}};
+    } kFromAbove[] = {{0, -1, 1},      {-1, -1, 1.414f}, {1, -1, 1.414f}, {-2, -1, 2.236f},
+                      {2, -1, 2.236f}, {-1, -2, 2.236f}, {1, -2, 2.236f}};
     for (float& cell : shape.ink) cell = cell > 0 ? 1 - cell : radius + 1;
     for (int sweep = 0; sweep < 2; ++sweep) {
         for (int y = 0; y < shape.height; ++y) {
-            for (int x = 0; x < shape.width; ++x) {
-                for (const auto& step : kSteps) {
-                    if (x + step.x < 0 || x + step.x >= shape.width || y + step.y < 0) continue;
-                    shape.At(x, y) = std::min(shape.At(x, y), shape.At(x + step.x, y + step.y) + step.length);
-                }
+            float* row = &shape.At(0, y);
+            for (const auto [dx, dy, length] : kFromAbove) {
+                if (y + dy < 0) continue;
+                const float* above = &shape.At(0, y + dy);
+                for (int x = std::max(0, -dx), end = shape.width - std::max(0, dx); x < end; ++x)
+                    row[x] = std::min(row[x], above[x + dx] + length);
             }
+            for (int x = 1; x < shape.width; ++x) row[x] = std::min(row[x], row[x - 1] + 1);
         }
         std::ranges::reverse(shape.ink);
     }

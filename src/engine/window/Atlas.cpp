@@ -2,12 +2,18 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <numeric>
+#include <span>
+
 namespace gf {
 namespace {
 
 constexpr int kPageSize = 2048;
 constexpr size_t kMostPages = 3;
-constexpr int kShelfStep = 8;
+constexpr int kColumnWidth = 4, kColumns = kPageSize / kColumnWidth;
+/// With less of a page taken, the rest holds what a new scene brings.
+constexpr float kGettingFull = 0.7f;
 constexpr int kFrame = 1;
 
 /// The sprite's pixels, averaged down and multiplied by alpha, inside a frame that repeats its edge so that smooth
@@ -40,23 +46,23 @@ Bitmap Prepare(const Bitmap& picture, const Rect& area, int halvings) {
 }  // namespace
 
 std::optional<glm::ivec2> Atlas::Page::Reserve(int width, int height) {
-    height = std::min(kPageSize, (height + kShelfStep - 1) / kShelfStep * kShelfStep);
-    for (Shelf& shelf : shelves) {
-        const bool suits = shelf.height >= height && shelf.height <= height + height / 3;
-        if (suits && shelf.used + width <= kPageSize)
-            return glm::ivec2(std::exchange(shelf.used, shelf.used + width), shelf.top);
+    const int columns = (width + kColumnWidth - 1) / kColumnWidth;
+    const auto from = [&](int first) { return std::span(filled).subspan(first, columns); };
+    int left = 0, top = kPageSize;
+    for (int first = 0; first + columns <= kColumns; ++first) {
+        if (filled[first] >= top) continue;
+        if (const int lowest = std::ranges::max(from(first)); lowest < top) left = first, top = lowest;
     }
-    const int top = shelves.empty() ? 0 : shelves.back().top + shelves.back().height;
     if (top + height > kPageSize) return std::nullopt;
-    shelves.push_back({top, height, width});
-    return glm::ivec2(0, top);
+    std::ranges::fill(from(left), top + height);
+    return glm::ivec2(left * kColumnWidth, top);
 }
 
 void Atlas::AddPage() {
     SDL_Texture* texture =
         SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, kPageSize, kPageSize);
     if (!texture) throw std::runtime_error(SDL_GetError());
-    pages_.push_back({{texture, SDL_DestroyTexture}});
+    pages_.push_back({{texture, SDL_DestroyTexture}, std::vector<int>(kColumns)});
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     const SDL_BlendMode premultiplied =
         SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
@@ -90,7 +96,15 @@ const Atlas::Place* Atlas::Find(const Sprite& sprite, int halvings) {
 
 void Atlas::Clear() {
     places_.clear();
-    for (Page& page : pages_) page.shelves.clear();
+    for (Page& page : pages_) std::ranges::fill(page.filled, 0);
+}
+
+void Atlas::Tidy() {
+    if (pages_.empty()) return;
+    const std::vector<int>& filled = pages_.front().filled;
+    if (pages_.size() == 1 && std::reduce(filled.begin(), filled.end()) < kGettingFull * kColumns * kPageSize) return;
+    pages_.resize(1);
+    Clear();
 }
 
 }  // namespace gf

@@ -12,7 +12,7 @@ struct SDL_Texture;
 
 namespace gf {
 
-/// The sprites that have been drawn, packed in shelves on a few large textures, with colour multiplied by alpha.
+/// The sprites that have been drawn, packed on a few large textures, with colour multiplied by alpha.
 class Atlas {
 public:
     struct Place {
@@ -27,16 +27,17 @@ public:
     const Place* Find(const Sprite& sprite, int halvings);
     /// Makes room by forgetting every sprite.
     void Clear();
+    /// Starts afresh on one page if that is getting full, since sprites on several pages cost many draw calls. Packing
+    /// them again takes a while: this is for when most of them are about to change anyway.
+    void Tidy();
     /// Lets go of the pictures that were decoded for this frame.
     void EndFrame() { decoded_.clear(); }
 
 private:
-    struct Shelf {
-        int top, height, used;
-    };
     struct Page {
         std::shared_ptr<SDL_Texture> texture;
-        std::vector<Shelf> shelves;
+        /// How far down each narrow column is taken.
+        std::vector<int> filled;
 
         std::optional<glm::ivec2> Reserve(int width, int height);
     };

@@ -14,6 +14,8 @@ public:
 
     /// Fills `viewport`, in the window's pixels from its top left corner, and blackens the rest.
     void Draw(const DrawList& list, const Rect& viewport);
+    /// A good moment to pack the sprites anew.
+    void NoteNewScene() { atlas_.Tidy(); }
     int drawCalls() const { return drawCalls_; }
 
 private:

@@ -6,6 +6,7 @@
 
 #include "engine/Frame.h"
 #include "engine/input/Input.h"
+#include "engine/object/World.h"
 
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)
@@ -145,6 +146,8 @@ void Window::Translate(const SDL_Event& event) const {
 void Window::Show() {
     BuildDrawList(list_);
     [[maybe_unused]] const DriverMemory unchecked;
+    const int sceneId = World::Get().Scenes().back()->instanceId();
+    if (std::exchange(newestSceneId_, sceneId) != sceneId) renderer_->NoteNewScene();
     renderer_->Draw(list_, Viewport());
     SDL_RenderPresent(target_.get());
 }

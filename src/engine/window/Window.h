@@ -37,6 +37,7 @@ private:
     std::shared_ptr<SDL_Renderer> target_;
     std::unique_ptr<Renderer> renderer_;
     DrawList list_;
+    int newestSceneId_ = 0;
 };
 
 }  // namespace gf

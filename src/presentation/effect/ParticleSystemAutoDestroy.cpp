@@ -1,5 +1,7 @@
 #include "presentation/effect/ParticleSystemAutoDestroy.h"
 
+#include <algorithm>
+
 #include "engine/draw/ParticleEmitter.h"
 #include "engine/object/Clock.h"
 #include "presentation/effect/ParticlePool.h"
@@ -28,7 +30,9 @@ void ParticleSystemAutoDestroy::UpdateMe() {
         if (mytime > DestroyAfterSec) return Release();
         for (const Emitter& each : emitters_) each.emitter->opacity = Progress(DestroyAfterSec - mytime, kFadeSeconds);
     }
-    if (ps && !ps->IsAnyAlive()) Release();
+    // The innermost first: they answer without searching the tree.
+    const auto isAlive = [](const Emitter& each) { return each.emitter->IsAnyAlive(); };
+    if (ps && std::none_of(emitters_.rbegin(), emitters_.rend(), isAlive)) Release();
 }
 
 void ParticleSystemAutoDestroy::ForceEnd() {

@@ -1,4 +1,6 @@
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <mutex>
 
@@ -9,9 +11,10 @@ namespace {
 
 constexpr int kBusyTimeoutMs = 5000;
 
-// The checks refuse what MariaDB's column types refuse.
+// The checks refuse what MariaDB's column types refuse. NORMAL leaves it to FlushLog to put each write on the disk.
 constexpr const char* kSchema = R"(
     PRAGMA journal_mode = WAL;
+    PRAGMA synchronous = NORMAL;
     BEGIN IMMEDIATE;
     CREATE TABLE IF NOT EXISTS TUserLogins (
         id INTEGER PRIMARY KEY, userName TEXT, userId TEXT UNIQUE CHECK (length(userId) <= 128), userKey TEXT,
@@ -60,9 +63,19 @@ public:
         Check(result == SQLITE_OK);
         sqlite3_busy_timeout(opened, kBusyTimeoutMs);
         Check(sqlite3_exec(opened, kSchema, nullptr, nullptr, nullptr) == SQLITE_OK);
+        logFile_ = std::string(sqlite3_db_filename(opened, "main")) + "-wal";
     }
 
     std::vector<Value> Run(const Statement& statement, const std::string& now) override {
+        std::vector<Value> rows = RunAlone(statement, now);
+        if (!statement.Reads()) FlushLog();
+        return rows;
+    }
+
+private:
+    using Query = std::unique_ptr<sqlite3_stmt, decltype([](sqlite3_stmt* query) { sqlite3_finalize(query); })>;
+
+    std::vector<Value> RunAlone(const Statement& statement, const std::string& now) {
         const std::lock_guard lock(mutex_);
         if (const auto update = kUpdates.find(statement.kind); update != kUpdates.end()) {
             Execute(BoundSql::From(update->second, statement.values, now));
@@ -72,15 +85,31 @@ public:
         return Execute(BoundSql::From(pattern.substr(0, pattern.find(" ON DUPLICATE KEY")), statement.values, now));
     }
 
-private:
+    /// Outside the lock, so that nobody else waits for the disk, and writers who come together share one wait.
+    void FlushLog() const {
+        const int log = open(logFile_.c_str(), O_WRONLY | O_CLOEXEC);
+        const bool flushed = log >= 0 && fdatasync(log) == 0;
+        if (log >= 0) close(log);
+        if (!flushed) throw std::runtime_error(logFile_.string() + " could not be flushed to the disk");
+    }
+
+    sqlite3_stmt* Prepared(const std::string& sql) {
+        Query& query = prepared_[sql];
+        if (!query) {
+            sqlite3_stmt* made = nullptr;
+            Check(sqlite3_prepare_v2(database_.get(), sql.c_str(), -1, &made, nullptr) == SQLITE_OK);
+            query.reset(made);
+        }
+        return query.get();
+    }
+
     void Check(bool succeeded) const {
         if (!succeeded) throw std::runtime_error(file_.string() + ": " + sqlite3_errmsg(database_.get()));
     }
 
     std::vector<Value> Execute(const BoundSql& bound) {
-        sqlite3_stmt* query = nullptr;
-        Check(sqlite3_prepare_v2(database_.get(), bound.sql.c_str(), -1, &query, nullptr) == SQLITE_OK);
-        const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> owned(query, sqlite3_finalize);
+        sqlite3_stmt* query = Prepared(bound.sql);
+        const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> resetAtTheEnd(query, sqlite3_reset);
         int place = 1;
         for (const Value& value : bound.values) {
             const std::string text = value.AsText();
@@ -96,9 +125,10 @@ private:
         return rows;
     }
 
-    Path file_;
+    Path file_, logFile_;
     std::mutex mutex_;
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> database_{nullptr, sqlite3_close};
+    std::map<std::string, Query> prepared_;
 };
 
 }  // namespace

@@ -14,7 +14,8 @@ class Store {
 public:
     virtual ~Store() = default;
 
-    /// A reading statement's rows, each a map by column name. Throws std::runtime_error, having changed nothing.
+    /// A reading statement's rows, each a map by column name. Throws std::runtime_error, having changed nothing;
+    /// only a write that the disk failed to confirm may stand all the same.
     virtual std::vector<Value> Run(const Statement& statement, const std::string& now) = 0;
 };
 

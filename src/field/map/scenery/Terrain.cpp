@@ -6,11 +6,9 @@
 namespace gf {
 namespace {
 
-constexpr int kChunkCells = 6;
 constexpr int kStepsPerCell = 2;
-constexpr int kChunkSteps = kChunkCells * kStepsPerCell;
-/// A texel is then about a pixel wide at a shore, so the filtering between two bands smooths the line.
-constexpr int kRampTexels = 48;
+constexpr int kChunkCells = ContourGrid::kSquares / kStepsPerCell;
+constexpr int kRampTexels = ContourGrid::kRampTexels;
 /// How many cells away one cell can still change the depth.
 constexpr int kBlurReach = 2;
 constexpr int kTallestRise = 3;
@@ -31,7 +29,32 @@ std::array<float, 4> BlurWeights(float t) {
     return {s * s * s / 6, (4 - 3 * t * t * (1 + s)) / 6, (4 - 3 * s * s * (1 + t)) / 6, t * t * t / 6};
 }
 
-Corners RampAt(float a, float b, float c, float d) { return {{{a, 0.5f}, {b, 0.5f}, {c, 0.5f}, {d, 0.5f}}}; }
+/// Which of the cells in and around a chunk a layer covers.
+struct Cover {
+    /// With room for the waver and the rise.
+    static constexpr int kMargin = kBlurReach + 1;
+    static constexpr int kColumns = kChunkCells + 2 * kMargin + 1, kRows = kColumns + kTallestRise;
+
+    Cell low;
+    float cells[kColumns][kRows];
+
+    float DepthAt(Vec2 point) const {
+        const Vec2 whole = glm::floor(point);
+        const Cell first = glm::clamp(Cell(whole) - 1 - low, Cell(0), Cell(kColumns, kRows) - 4);
+        const std::array<float, 4> across = BlurWeights(point.x - whole.x), up = BlurWeights(point.y - whole.y);
+        float depth = 0;
+        for (int i = 0; i < 4; ++i) {
+            for (int j = 0; j < 4; ++j) depth += cells[first.x + i][first.y + j] * across[i] * up[j];
+        }
+        return depth;
+    }
+};
+
+Vec2 GridPoint(Cell corner, Cell step) { return Vec2(corner) + Vec2(step) / float{kStepsPerCell}; }
+
+Corners RampAt(const std::array<float, 4>& depths) {
+    return {{{depths[0], 0.5f}, {depths[1], 0.5f}, {depths[2], 0.5f}, {depths[3], 0.5f}}};
+}
 
 }  // namespace
 
@@ -52,58 +75,47 @@ int Terrain::CountCovered(const std::string& letters, Cell low, Cell high) const
     return count;
 }
 
-float Terrain::Depth(const std::string& letters, Vec2 point) const {
-    const int left = FloorToInt(point.x), bottom = FloorToInt(point.y);
-    const std::array<float, 4> across = BlurWeights(point.x - left), up = BlurWeights(point.y - bottom);
-    float depth = 0;
-    for (int i = 0; i < 4; ++i) {
-        for (int j = 0; j < 4; ++j) {
-            if (Covers(letters, left - 1 + i, bottom - 1 + j)) depth += across[i] * up[j];
+std::optional<ContourGrid::Depths> Terrain::Depths(const Layer& layer, Cell corner) const {
+    Cover cover{corner - Cover::kMargin - Cell(0, kTallestRise)};
+    int covered = 0;
+    for (int x = 0; x < Cover::kColumns; ++x) {
+        for (int y = 0; y < Cover::kRows; ++y) {
+            const bool covers = Covers(layer.cells, cover.low.x + x, cover.low.y + y);
+            cover.cells[x][y] = covers;
+            covered += covers;
         }
     }
-    return depth;
-}
+    const bool whole = covered == Cover::kColumns * Cover::kRows;
+    if (covered == 0 || (whole && layer.edgeOnly)) return std::nullopt;
 
-std::vector<Terrain::Piece> Terrain::CutLayer(const Layer& layer, const Sprite& ramp, Cell corner) const {
-    const Cell low = corner - kBlurReach - Cell(0, kTallestRise), high = corner + kChunkCells + kBlurReach;
-    const int covered = CountCovered(layer.cells, low, high);
-    if (covered == 0 || layer.bands.empty()) return {};
-    const bool whole = covered == (high.x - low.x + 1) * (high.y - low.y + 1);
-    if (whole && layer.edgeOnly) return {};
-
-    const auto pointAt = [corner](int i, int j) { return Vec2(corner) + Vec2(i, j) / float{kStepsPerCell}; };
-    float depths[kChunkSteps + 1][kChunkSteps + 1];
-    for (int i = 0; i <= kChunkSteps; ++i) {
-        for (int j = 0; j <= kChunkSteps; ++j) {
+    ContourGrid::Depths depths;
+    for (int i = 0; i <= ContourGrid::kSquares; ++i) {
+        for (int j = 0; j <= ContourGrid::kSquares; ++j) {
             float& depth = depths[i][j] = 1;
             if (whole) continue;
-            Vec2 point = pointAt(i, j);
+            Vec2 point = GridPoint(corner, {i, j});
             point += waver * Vec2(std::sin(point.y * 1.1f + point.x * 0.3f), std::sin(point.x * 0.9f - point.y * 0.2f));
-            depth = Depth(layer.cells, point);
-            if (layer.rise > 0) depth = std::min(depth, Depth(layer.cells, point - Vec2(0, layer.rise)));
+            depth = cover.DepthAt(point);
+            if (layer.rise > 0) depth = std::min(depth, cover.DepthAt(point - Vec2(0, layer.rise)));
         }
     }
+    return depths;
+}
 
-    constexpr float kTexel = 1.f / kRampTexels, kStep = 1.f / kStepsPerCell;
-    const float outside = layer.bands.begin()->first - kTexel, inside = layer.bands.rbegin()->first + kTexel;
-    std::vector<Piece> pieces;
-    for (int j = 0; j < kChunkSteps; ++j) {
-        bool inRun = false;
-        for (int i = 0; i < kChunkSteps; ++i) {
-            const float a = depths[i][j], b = depths[i + 1][j], c = depths[i + 1][j + 1], d = depths[i][j + 1];
-            const Vec2 point = pointAt(i, j);
-            const Rect area{point.x, point.y, kStep, kStep};
-            const bool solid = std::min({a, b, c, d}) > inside;
-            if (!solid && std::max({a, b, c, d}) > outside) {
-                pieces.push_back({&ramp, area, RampAt(a, b, c, d)});
-            } else if (solid) {
-                if (!inRun) pieces.push_back({&ramp, {area.x, area.y, 0, kStep}, RampAt(1, 1, 1, 1)});
-                pieces.back().area.width += kStep;
-            }
-            inRun = solid;
+Terrain::Chunk Terrain::CutLayers(Cell corner) const {
+    Chunk chunk(layers.size());
+    ContourGrid::Squares hidden;
+    for (size_t i = layers.size(); i-- > 0 && !hidden.all();) {
+        const std::optional<ContourGrid::Depths> depths = Depths(layers[i], corner);
+        if (!depths) continue;
+        const ContourGrid grid(layers[i].bands, *depths);
+        for (const ContourGrid::Patch& patch : grid.Cut(hidden)) {
+            const Rect area = Rect::FromCorners(GridPoint(corner, patch.low), GridPoint(corner, patch.high));
+            chunk[i].push_back({ramps_[i].get(), area, RampAt(patch.depths)});
         }
+        hidden |= grid.opaque();
     }
-    return pieces;
+    return chunk;
 }
 
 std::vector<Terrain::Piece> Terrain::StrewMarks(const Marks& kind, unsigned salt, Cell corner) const {
@@ -134,7 +146,7 @@ const Terrain::Chunk& Terrain::ChunkAt(int column, int row) const {
     const auto [entry, isNew] = chunks_.try_emplace({column, row});
     if (isNew) {
         const Cell corner = Cell(column, row) * kChunkCells;
-        for (size_t i = 0; i < layers.size(); ++i) entry->second.push_back(CutLayer(layers[i], *ramps_[i], corner));
+        entry->second = CutLayers(corner);
         for (unsigned i = 0; i < marks.size(); ++i) entry->second.push_back(StrewMarks(marks[i], i, corner));
     }
     return entry->second;

@@ -1,11 +1,12 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/draw/Drawable.h"
-#include "field/map/GroundPosition.h"
+#include "field/map/scenery/ContourGrid.h"
 
 namespace gf {
 
@@ -67,8 +68,9 @@ private:
 
     bool Covers(const std::string& letters, int x, int y) const;
     int CountCovered(const std::string& letters, Cell low, Cell high) const;
-    float Depth(const std::string& letters, Vec2 point) const;
-    std::vector<Piece> CutLayer(const Layer& layer, const Sprite& ramp, Cell corner) const;
+    /// None where the layer is not drawn.
+    std::optional<ContourGrid::Depths> Depths(const Layer& layer, Cell corner) const;
+    Chunk CutLayers(Cell corner) const;
     std::vector<Piece> StrewMarks(const Marks& kind, unsigned salt, Cell corner) const;
     const Chunk& ChunkAt(int column, int row) const;
 
