@@ -40,6 +40,8 @@ TEST_F(FuzzOtherPlayers, RealtimeRecords) {
              R"("_userName":"Mint","_monsterId":4,"_hatId":103,"_weaponId":1,"_shieldId":0,"_lv":9,"_hp":50,"_agi":5)",
              R"("_mapId":1001,"_monsterId":4,"_x":22,"_y":21,"_moveSpeed":8,"_currentAction":1)",
              R"("_userName":"Mint","_chatMode":0,"_mapId":1001,"_msg":"Hello <b>1","_chatParam":"PARTY")",
+             R"("_mapId":1001,"_monsterId":4,"_x":2147483647,"_y":-2147483648,"_moveSpeed":1e38,"_lv":2147483647)",
+             R"("_partyExpGain":2147483647,"_partyItemGain":"0:2147483647|1:-2147483648|9:9")",
              R"("_leaderUserKey":"peer","_requestingUserKey":"ME")",
              R"("_partyExpGain":10,"_partyItemGain":"3:103|2:5|1:1|0:20")",
          }) {
@@ -54,24 +56,26 @@ TEST_F(FuzzOtherPlayers, RealtimeRecords) {
 }
 
 TEST_F(FuzzOtherPlayers, LoginSnapshots) {
-    PlayerOnlineData sample;
-    sample.characters = {{4, 10, 10, 10, 10, 10, 10, 1, 0, 0, 30, 1}};
-    sample.equipments = {{103, 1, 1}, {1, 1, 1}};
-    sample.userData = {"Mint", "mint", "mint", 1};
+    std::vector<std::string> samples;
+    for (const int n : {10, INT_MAX, INT_MIN}) {
+        samples.push_back(ToJson(PlayerOnlineData{.characters = {{4, n, n, n, n, n, n, n, n, n, n, 1}},
+                                                  .equipments = {{103, n, n}, {1, n, n}},
+                                                  .userData = {"Mint", "mint", "mint", n}}));
+    }
     ReachLobby();
     int hired = 0;
-    // Whoever is met in the town comes along at the next arrival.
-    Fuzz({ToJson(sample)}, 12, [&](const std::string& input) {
+    Fuzz(samples, 3, [&](const std::string& input) {
         PlayingDataSaveManager::Instance()->friendData.AddFriend(static_cast<int>(MAPENUM::PUD_TOWN_1001), "mint",
                                                                  EncodeBase64(input));
         EnterYard();
-        Wait(0.5f);
-        for (const Ref<NPCPlayer>& met : Object::FindComponents<NPCPlayer>()) {
-            Saved().AddFriend(*met->npcData->friendData);
-            ++hired;
-        }
+        const Ref<NPCPlayer> met = Object::FindComponent<NPCPlayer>();
+        if (!met) return;
+        Saved().AddFriend(*met->npcData->friendData);
+        ++hired;
+        Enter(MAPENUM::PUD_FLD_001);
+        Play("remember exp\nhunt exp != $exp");
     });
-    EXPECT_GT(hired, 0);
+    EXPECT_GE(hired, 3);
 }
 
 }  // namespace

@@ -82,8 +82,9 @@ TEST_F(SoakKills, LeaveEachDealWholeOrUnmade) {
     const std::vector<Outcome> outcomes = Rehearse();
     for (const Outcome& outcome : outcomes) ASSERT_GT(outcome.changes, 0) << outcome.stage;
 
-    for (int kill = 0; kill < Round::Length(4); ++kill) {
-        const size_t stage = kill * 3 % outcomes.size();
+    const int kills = Round::Length(5);
+    for (int kill = 0; kill < kills; ++kill) {
+        const size_t stage = kill * outcomes.size() / kills;
         const int changes = 1 + RandomStream(Round::Seed() * 1000 + kill).Range(0, outcomes[stage].changes);
         SCOPED_TRACE(fmt::format("SOAK_SEED={}: killed after {} of the {} changes of {}", Round::Seed(), changes,
                                  outcomes[stage].changes, outcomes[stage].stage));

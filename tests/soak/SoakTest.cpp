@@ -1,17 +1,19 @@
 #include "soak/SoakTest.h"
 
-#include <fmt/format.h>
-
+#include "core/ExClass.h"
 #include "data/master/DbHelperMaster.h"
 #include "data/master/MStage.h"
 #include "data/save/PlayingDataSave.h"
+#include "detail/ItemDetailManager.h"
 #include "features/item/UseItemManager.h"
 #include "field/map/WarpPoint.h"
+#include "ui/hud/SubMenuManager.h"
+#include "ui/menu/UIManager.h"
 
 namespace gf {
 namespace {
 
-constexpr int kInputsBetweenReturns = 120;
+constexpr int kInputsBetweenReturns = 80;
 constexpr int kKindsOwned = 14;
 constexpr int kLevels[] = {1, 30, 99, 250, 499, 500};
 constexpr int kPurses[] = {40'000, 50'000'000, 2'099'999'000};
@@ -63,12 +65,29 @@ void SoakTest::Roam(int inputs, bool travels) {
     for (; inputs > 0; inputs -= kInputsBetweenReturns) {
         player.Play(std::min(inputs, kInputsBetweenReturns));
         player.ReturnToField();
-        if (!travels || inputs <= kInputsBetweenReturns) continue;
-        const MAPENUM map = dice.Range(0, 3) == 0
-                                ? MAPENUM::PUD_TOWN_1001
-                                : Round::AnyOf(DbHelperMaster::Instance()->GetMStageList(), dice)->Map();
-        RunLogged([map] { UseItemManager::Instance()->WarpToAny(map, "main"); });
+        if (travels && inputs > kInputsBetweenReturns) TakeAShortcut();
     }
+}
+
+void SoakTest::TakeAShortcut() {
+    const DbHelperMaster& master = *DbHelperMaster::Instance();
+    const auto warp = [](MAPENUM map) { UseItemManager::Instance()->WarpToAny(map, "main"); };
+    const auto offerRankUp = [this](auto gear) {
+        std::erase_if(gear, [](const auto& one) { return !one->tPlayerData->IsRankUpAble(); });
+        if (!gear.empty()) ItemDetailManager::Instance()->ShowRankupWin(Round::AnyOf(gear, dice));
+    };
+    Rows<MStage> towers = master.GetMStageList();
+    std::erase_if(towers, [](const auto& stage) { return stage->MapType() != MAP_TYPE::TOWER; });
+    switch (dice.Range(0, 10)) {
+        case 0: return warp(MAPENUM::PUD_TOWN_1001);
+        case 1: return warp(Round::AnyOf(towers, dice)->Map());
+        case 2: return SubMenuManager::Instance()->ShowBoss();
+        case 3: return offerRankUp(Owned().GetAllCard());
+        case 4: return offerRankUp(Owned().GetAllEquipment());
+        case 5: return UIManager::Open(&UIManager::OpenCharMenu);
+    }
+    const MAPENUM map = Round::AnyOf(master.GetMStageList(), dice)->Map();
+    if (!ExClass::IsTutorialMap(map)) warp(map);
 }
 
 }  // namespace gf

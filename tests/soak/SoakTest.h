@@ -13,11 +13,15 @@ protected:
 
     /// Takes a new player past the tutorial and gives them some of everything, at every stage of growth.
     void BecomeRich();
-    /// Random play. Now and then it must find its way back to the field, and with `travels` it is then sent to any map.
+    /// Random play. Now and then it must find its way back to the field, and with `travels` it then takes a shortcut.
     void Roam(int inputs, bool travels);
 
     RandomStream dice;
     RandomPlayer player;
+
+private:
+    /// To a map or a menu that chance would seldom reach.
+    void TakeAShortcut();
 };
 
 }  // namespace gf

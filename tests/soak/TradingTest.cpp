@@ -47,7 +47,7 @@ void TradingTest::StockUp() {
     box_ = Owned().GetItem(kCardPack, 2, false);
     candy_ = Owned().GetItem(kGrowthCandy, 1, false);
     ripeCharacter_ = Owned().GetCharacter(kSpecies).value();
-    TPlayerCharacter& ripe = *Owned().GetPlayerData(ripeCharacter_)->tPlayerCharacter;
+    TPlayerCharacter ripe = *Owned().GetPlayerData(ripeCharacter_)->tPlayerCharacter;
     ripe.reborn = 10;
     DbHelperPlayer::InsertOrUpdate(ripe, DB_LIST::Player);
     ASSERT_TRUE(transaction.Commit());
