@@ -63,12 +63,13 @@ public:
         Check(result == SQLITE_OK);
         sqlite3_busy_timeout(opened, kBusyTimeoutMs);
         Check(sqlite3_exec(opened, kSchema, nullptr, nullptr, nullptr) == SQLITE_OK);
-        logFile_ = std::string(sqlite3_db_filename(opened, "main")) + "-wal";
+        const std::string stored = sqlite3_db_filename(opened, "main");  // Empty for a database in memory.
+        if (!stored.empty()) logFile_ = stored + "-wal";
     }
 
     std::vector<Value> Run(const Statement& statement, const std::string& now) override {
         std::vector<Value> rows = RunAlone(statement, now);
-        if (!statement.Reads()) FlushLog();
+        if (!statement.Reads() && !logFile_.empty()) FlushLog();
         return rows;
     }
 
