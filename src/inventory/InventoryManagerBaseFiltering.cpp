@@ -54,9 +54,9 @@ void AddSeparator(Ref<Object> grid) {
 }  // namespace
 
 void InventoryManagerBase::InitFilterAndOrder() {
-    if (!parts()->Get("main_content_top_menu_filtersort_group")->IsActiveSelf()) return;
     FilterSortingObject = parts()->Get("filter_sort_main");
-    FilterSortingObject->SetActive(false);
+    FilterSortingObject->SetActive(false);  // The tab before may have opened it as it was leaving.
+    if (!parts()->Get("main_content_top_menu_filtersort_group")->IsActiveSelf()) return;
     FilterSortingTitleTxt = parts()->Get<Label>("filter_sort_title_txt");
     FilterSortMainContent = parts()->Get("filter_sort_main_content");
     FilterSortTopBtnContent = parts()->Get("filter_all_content");

@@ -95,6 +95,13 @@ TEST_F(FilterPanel, RankFourWeaponsByLevelAndTheWornHatAreListedAfterARestart) {
     EXPECT_EQ(ListedRows(), expected);
 }
 
+TEST_F(FilterPanel, IsNotLeftOverATabThatHasNone) {
+    EnterYard();
+    Open(&UIManager::OpenItemMenu);
+    Do("tap coin_btn\ntap filter_btn");
+    Play("see 39000 0\ngone filter_sort_main 0");
+}
+
 TEST_F(FilterPanel, SelectAllFollowsTheOtherChoicesAndNoSortChoiceMeansNewestFirst) {
     EnterYard();
     Open(&UIManager::OpenItemMenu);

@@ -100,8 +100,10 @@ void UI_MainMenu::Reinit() {
 void UI_MainMenu::InitButton() {
     for (const auto& [key, text] : kSections) Part<Label>(key)->SetText(Text(text));
     for (const auto& button : kInventoryButtons) {
-        SetButton(button.key, Text(button.text),
-                  [this, open = button.open] { StartRoutine(open(*UIManager::Instance())); });
+        SetButton(button.key, Text(button.text), [open = button.open] {
+            // Not on this menu, which may close while the lock screen is up.
+            UIManager::Instance()->StartRoutine(open(*UIManager::Instance()));
+        });
     }
     SetButton("arena", "", [] { Ask(UI_ALERT_MSG_ArenaWarp, EnterArena); });
     SetButton("back", Text(UI_NPC_back), [this] { Close(); });

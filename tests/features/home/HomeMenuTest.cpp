@@ -62,6 +62,14 @@ TEST_P(HomeScreens, EveryScreenOpensAndItsTextsFit) {
 
 INSTANTIATE_TEST_SUITE_P(Languages, HomeScreens, testing::Values("en", "ja"));
 
+TEST_F(HomeTest, AListOpensThoughHomeClosesUnderItsLockScreen) {
+    EnterYard();
+    OpenHome();
+    Play("wait 1\ntap mainmenu/item\nawait lock_menu 1");
+    Below("mainmenu")->SetActive(false);
+    Play("await itembaseMenu 3\ngone lock_menu 3");
+}
+
 TEST_F(HomeTest, ShowsTheCharacterThePurseAndWaitingGifts) {
     EnterYard();
     Owned().UseCoin(kWalletId, Owned().GetWallet()->coin - 1'234'567);
