@@ -67,7 +67,9 @@ void Fuzz(const std::vector<std::string>& samples, int, const std::function<void
     for (size_t i = 0; i < samples.size(); ++i) WriteFileSafely(corpus / ("sample" + std::to_string(i)), samples[i]);
 
     std::vector<std::string> words = testing::internal::GetArgvs();
-    words.insert(words.begin() + 1, {"-detect_leaks=0", "-artifact_prefix=" + corpus.string() + "-", corpus.string()});
+    const bool namesAnInput = words.size() > 1 && !words.back().starts_with('-');
+    words.insert(words.begin() + 1, {"-detect_leaks=0", "-artifact_prefix=" + corpus.string() + "-"});
+    if (!namesAnInput) words.push_back(corpus.string());
     std::vector<char*> pointers;
     for (std::string& word : words) pointers.push_back(word.data());
     int count = static_cast<int>(pointers.size());
