@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include <map>
+
 #include "Fight.h"
 #include "Rig.h"
 #include "Tour.h"
@@ -54,13 +56,12 @@ BENCHMARK(Crowd)->Name("crowd")->Iterations(kFramesPerMinute / 2)->UseManualTime
 
 /// Each run has four times the monsters of the one before; "growth" is how many times its frame costs.
 void Scaling(benchmark::State& state) {
-    static double frameBefore = 0;
+    static std::map<int64_t, double> frameWith;
     Fight fight(Rig::Get(), static_cast<int>(state.range()));
     fight.GatherMonsters();
     MeasureFrames(state, fight);
-    const double frame = Rig::Get().meter.meanFrameMs();
-    if (frameBefore > 0) state.counters["growth"] = frame / frameBefore;
-    frameBefore = frame;
+    const double frame = frameWith[state.range()] = Rig::Get().meter.meanFrameMs();
+    if (frameWith.contains(state.range() / 4)) state.counters["growth"] = frame / frameWith[state.range() / 4];
 }
 BENCHMARK(Scaling)->Name("scaling")->Arg(32)->Arg(128)->Arg(512)->Iterations(kFramesPerMinute / 2)->UseManualTime();
 

@@ -32,7 +32,7 @@ void DrawList::Add(const Sprite& sprite, const Affine& toScreen, const Rect& loc
 
 void DrawList::Add(const Sprite& sprite, const Corners& screen, const Corners& source, Color tint, Blend blend) {
     if (tint.a <= 0 || !BoundsOf(screen).Overlaps(clips_[clipStack_.back()])) return;
-    quads_.push_back({&sprite, screen, source, Pixel::From(tint), blend, clipStack_.back()});
+    quads_.emplace_back(&sprite, screen, source, Pixel::From(tint), blend, clipStack_.back());
 }
 
 void DrawList::PushClip(const Rect& screenRect) {
