@@ -84,10 +84,12 @@ TEST_P(SoakDisk, NoDealLooksDoneUntilThereIsRoomAgain) {
         {
             const BadDisk bad = BreakTheDisk();
             EXPECT_FALSE(Make(deal)) << deal.name;
+            Leave();
         }
         EXPECT_EQ(Holdings(), before) << deal.name;
         EXPECT_TRUE(Make(deal)) << deal.name;
         EXPECT_NE(Holdings(), before) << deal.name;
+        Leave();
     }
 }
 

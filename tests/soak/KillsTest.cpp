@@ -11,11 +11,11 @@
 namespace gf {
 namespace {
 
-/// How a stage of the visit ends when nothing interrupts it.
+/// What a stage of the visit does to the holdings and the disk when nothing interrupts it.
 struct Outcome {
-    std::string stage, holdings;
+    std::string stage, before, after;
     int changes = 0;
-    FIELDS(stage, holdings, changes)
+    FIELDS(stage, before, after, changes)
 };
 
 struct Verdict {
@@ -28,6 +28,7 @@ protected:
     struct Stage {
         std::string name;
         std::function<void()> play;
+        bool isDeal = false;
     };
     static constexpr size_t kFirstStageWithASave = 3;
 
@@ -39,7 +40,7 @@ protected:
             {"a warp and its saves", [this] { EnterYard(); }},
         };
         for (const Deal& deal : Deals())
-            stages.push_back({deal.name, [this, deal] { EXPECT_TRUE(Make(deal)) << deal.name; }});
+            stages.push_back({deal.name, [this, deal] { EXPECT_TRUE(Make(deal)) << deal.name; }, true});
         return stages;
     }
 
@@ -49,8 +50,12 @@ protected:
             Tripwire::Watch(dataFolder.path());
             std::vector<Outcome> outcomes;
             for (const Stage& stage : Stages()) {
+                // Nothing can be read before the first start, which leaves what every new player owns.
+                const std::string before = outcomes.empty() ? "" : Holdings();
+                Tripwire::TakeCount();
                 stage.play();
-                outcomes.push_back({stage.name, Holdings(), Tripwire::TakeCount()});
+                outcomes.push_back({stage.name, before, Holdings(), Tripwire::TakeCount()});
+                if (stage.isDeal) Leave();
             }
             WriteFileSafely(notes / "outcomes", ToJson(outcomes));
         });
@@ -62,7 +67,10 @@ protected:
         std::filesystem::create_directory(dataFolder.path());
         Tripwire::Watch(dataFolder.path());
         const std::vector<Stage> stages = Stages();
-        for (size_t stage = 0; stage < lastStage; ++stage) stages[stage].play();
+        for (size_t stage = 0; stage < lastStage; ++stage) {
+            stages[stage].play();
+            if (stages[stage].isDeal) Leave();
+        }
         Tripwire::KillAfter(changes);
         stages[lastStage].play();
         raise(SIGKILL);
@@ -91,8 +99,7 @@ TEST_F(SoakKills, LeaveEachDealWholeOrUnmade) {
         ASSERT_EXIT(PlayUntilKilled(stage, changes), testing::KilledBySignal(SIGKILL), "");
         EarlierVisit([&] {
             ReturnToLobby();
-            EXPECT_THAT(Holdings(),
-                        testing::AnyOf(outcomes[stage].holdings, outcomes[stage > 0 ? stage - 1 : 0].holdings));
+            EXPECT_THAT(Holdings(), testing::AnyOf(outcomes[stage].before, outcomes[stage].after));
             if (stage >= kFirstStageWithASave) EXPECT_GT(Saved().trainingStep, 0) << "The save file was lost";
         });
     }

@@ -98,10 +98,12 @@ bool TradingTest::Make(const Deal& deal) {
         throw std::runtime_error("In " + deal.name + ": " + failure.what());
     }
     Wait(2);
-    const bool lookedDone = deal.looksDone();
+    return deal.looksDone();
+}
+
+void TradingTest::Leave() {
     player.ReturnToField();
     Wait(1.2f);
-    return lookedDone;
 }
 
 std::string TradingTest::Holdings() {

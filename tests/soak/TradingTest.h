@@ -24,8 +24,10 @@ protected:
     /// In the lobby: gives the player what the deals need.
     void StockUp();
     std::vector<Deal> Deals();
-    /// Makes the deal, returns to the field, and tells whether it looked done.
+    /// Tells whether it looked done.
     bool Make(const Deal& deal);
+    /// From wherever a deal has left the screen. The way is found by chance, and may lead through other deals.
+    void Leave();
 
     /// The wallet, characters, cards, equipment and items, as the database has them.
     static std::string Holdings();
