@@ -158,7 +158,7 @@ void RandomPlayer::ReturnToField() {
     for (int tries = 0; !IsFieldFree() && TutorialStep() <= stepBefore; ++tries) {
         if (tries == kTriesToLeave) Fail("This screen cannot be left");
         if (Input::wantsText) Do("type Pip");
-        Do(tries % 8 == 7 ? fmt::format("hold {} 0.3", AnythingOnTheField()) : "tap " + AnyWayOut());
+        Do(dice_.Range(0, 8) == 0 ? fmt::format("hold {} 0.3", AnythingOnTheField()) : "tap " + AnyWayOut());
         Do("wait 0.6");
     }
 }
