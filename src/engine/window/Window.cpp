@@ -158,6 +158,7 @@ Bitmap Window::Capture() {
     if (!gOpen) unseen = std::make_unique<Window>("", Display::None);
     const Rect viewport = gOpen->Viewport();
     BuildDrawList(gOpen->list_);
+    [[maybe_unused]] const DriverMemory unchecked;
     gOpen->renderer_->Draw(gOpen->list_, viewport);
     Bitmap picture(ToInt(viewport.width), ToInt(viewport.height));
     const SDL_Rect area{ToInt(viewport.x), ToInt(viewport.y), picture.width, picture.height};

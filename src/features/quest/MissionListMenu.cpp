@@ -27,13 +27,25 @@ void MissionListMenu::OnStart() {
 
 void MissionListMenu::ResetIcon() {
     filling_.Stop();
-    filling_ = StartRoutine(ResetIconIE());
+    filling_ = StartRoutine(Fill());
+}
+
+Routine MissionListMenu::Fill() {
+    co_await ResetIconIE();
+    holdsLock_ = false;
+}
+
+void MissionListMenu::OnDisable() {
+    UI_ManagerCore::OnDisable();
+    const Ref<GlobalMenuManager> overlays = GlobalMenuManager::Instance();
+    if (std::exchange(holdsLock_, false) && overlays) overlays->HideLockMsg();
 }
 
 std::function<void()> MissionListMenu::Claim(std::function<void()> pay) {
     const auto payAndRefill = WhileAlive([this, pay] {
         pay();
-        if (object().IsActive()) return ResetIcon();
+        holdsLock_ = object().IsActive();
+        if (holdsLock_) return ResetIcon();
         GlobalMenuManager::Instance()->HideLockMsg();  // It was claimed as the menu closed.
     });
     return [payAndRefill] { GlobalMenuManager::Instance()->ShowLockMsg(payAndRefill); };

@@ -19,6 +19,7 @@ protected:
 
     void InitParts() override;
     void OnStart() override;
+    void OnDisable() override;
     /// Fills the rows, and then hides the lock screen.
     virtual Routine ResetIconIE() = 0;
     /// A row's action that runs `pay` under the lock screen and fills the rows again.
@@ -29,7 +30,11 @@ protected:
     std::vector<Ref<UI_QuestArenaRecieveItemIcon>> icon;
 
 private:
+    Routine Fill();
+
     RoutineHandle filling_;
+    /// A claim's lock screen stays up until the rows have been filled.
+    bool holdsLock_ = false;
 };
 
 }  // namespace gf

@@ -102,6 +102,17 @@ TEST_P(QuestScreens, TowerFloorsAreAnnouncedAndPaidInOrder) {
 
 INSTANTIATE_TEST_SUITE_P(Languages, QuestScreens, testing::Values("en", "ja"));
 
+TEST_F(QuestPlay, ABoardThatClosesWhileRefillingAfterAClaimUnlocksTheScreen) {
+    ReachLobby();
+    DbHelperPlayer2::Instance()->GetTUserMission(kVisitTown);
+    Enter(MAPENUM::PUD_TOWN_1001);
+    Play("tap quest_view_btn\nawait q1/clear_btn\nwait 1\ntap q1/clear_btn\nawait random_quest_menu/icon3\nwait 2");
+    Play("tap random_quest_menu/icon1/receive_btn\nawait lock_menu 1");
+    PlayUntil([] { return Held().front() != kVisitTown; });
+    Object::FindActive("random_quest_menu")->SetActive(false);  // As the last step of its closing does.
+    Play("gone lock_menu 3");
+}
+
 TEST_F(QuestPlay, ReplacingOneCostsAKeyThatReturnsAcrossARestart) {
     EarlierVisit([this] {
         EnterYard();
