@@ -40,23 +40,25 @@ private:
 };
 
 TEST_F(Stats, FollowTypeLevelAndRank) {
+    // The interval is 1 s less 0.0015 s a speed point; those points are worked out here, and the last step is left to
+    // 32-bit floats, where 526 points take off a little more than 0.789.
     const struct {
         int id;
-        float atk, matk, hit, flee, interval, hp, sp;
+        float atk, matk, hit, flee, speedPoints, hp, sp;
     } cases[] = {
-        {kKnight, 398.5f, 49, 326, 161, 0.9565f, 550.24f, 75},
-        {kFox, 338.25f, 152.24f, 450, 285, 0.7645f, 108270, 695},
-        {kWisp, 615, 871.5f, 825, 660, 0.211f, 461250, 2650},
+        {kKnight, 398.5f, 49, 326, 161, 29, 550.24f, 75},
+        {kFox, 338.25f, 152.24f, 450, 285, 157, 108270, 695},
+        {kWisp, 615, 871.5f, 825, 660, 526, 461250, 2650},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.id);
         const CharacterParameter* block = Block(c.id);
-        EXPECT_FLOAT_EQ(Rules::GetDamage(block), c.atk);
-        EXPECT_FLOAT_EQ(Rules::GetMagicDamage(block), c.matk);
+        EXPECT_EQ(Rules::GetDamage(block), c.atk);
+        EXPECT_EQ(Rules::GetMagicDamage(block), c.matk);
         EXPECT_EQ(Rules::GetHit(block), c.hit);
         EXPECT_EQ(Rules::GetFlee(block), c.flee);
-        EXPECT_NEAR(Rules::GetAttackSpeed(block), c.interval, 1e-6);
-        EXPECT_FLOAT_EQ(block->maxHp(), c.hp);
+        EXPECT_EQ(Rules::GetAttackSpeed(block), 1 - c.speedPoints * 0.0015f);
+        EXPECT_EQ(block->maxHp(), c.hp);
         EXPECT_EQ(block->maxSp(), c.sp);
     }
 }
@@ -65,7 +67,7 @@ TEST_F(Stats, CountEquipmentCardsAndPets) {
     CharacterParameter* block = Block(kKnight);
     const StatBonuses bonuses = MainBonuses();
     EXPECT_EQ(Rules::GetMainParam(STATUS_POINT::STR, block, bonuses), 100 + (10 + 48 + 10) + 2);
-    EXPECT_FLOAT_EQ(Rules::GetDamage(block, bonuses), 667.25f + (100 + 52 + 100) + 1005 + 1 + 5);
+    EXPECT_EQ(Rules::GetDamage(block, bonuses), 667.25f + (100 + 52 + 100) + 1005 + 1 + 5);
     EXPECT_EQ(Rules::GetHit(block, bonuses), 326 + 1 + 4 * 36 * 10);
     EXPECT_EQ(Rules::GetDefense(block, bonuses), 5 + 1 + 1);
     EXPECT_EQ(bonuses.Own(PASSIVE_TYPE::animalAtkPercent), 3);
@@ -89,6 +91,9 @@ TEST_F(Stats, StopAtCapsThatTheSwitchesLift) {
     ProductSpdLimit::Instance()->isActive = ProductLuckyLimit::Instance()->isActive = true;
     ProductAtkSpdLimit::Instance()->isActive = ProductMagicLimit::Instance()->isActive = true;
     EXPECT_THAT(capped(), ElementsAre(38, 80, 60, 0.05f, 1));
+    // The advert halves the interval below the lowered floor, though never a monster's.
+    NonProductAtkSpdPlus::Instance()->ActivateAfterAds();
+    EXPECT_EQ(Rules::GetAttackSpeed(block), 0.025f);
     EXPECT_EQ(Rules::GetCriticalText(*block, {}), "<color=#0A3D00>(MAX) 80%</color>");
     EXPECT_EQ(block->Power(), INT32_MAX);
     EXPECT_EQ(block->maxHp(), 2.1e9f);

@@ -56,6 +56,7 @@ protected:
         ProductAtkSpdLimit::DeleteInstance();
         ProductMagicLimit::DeleteInstance();
         ProductDmgLimit::DeleteInstance();
+        NonProductAtkSpdPlus::DeleteInstance();
     }
 };
 
