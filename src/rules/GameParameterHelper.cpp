@@ -141,10 +141,10 @@ float GameParameterHelper::GetAttackSpeed(const CharacterParameter* character, c
                                           bool showMinus) {
     const float raw = bonuses.Worn(&EquipData::MINUSATTACKSPEED) + (character ? character->attackSpeed : 0) -
                       GetPlusAttackSpeed(character, bonuses);
-    if (showMinus) return raw;
+    if (showMinus) return retAtkSpd = raw;
     const float interval = std::max(raw, Define::MAXATTACKSPEEDWITHITEM());
     const bool isBoosted = character && !character->isMonster() && NonProductAtkSpdPlus::Instance()->HasEffect();
-    return isBoosted ? interval / 2 : interval;
+    return retAtkSpd = isBoosted ? interval / 2 : interval;
 }
 
 float GameParameterHelper::GetMoveSpeed(const CharacterParameter* character, const StatBonuses& bonuses) {

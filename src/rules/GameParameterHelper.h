@@ -35,7 +35,7 @@ public:
     static int GetDefense(const CharacterParameter* character, const StatBonuses& bonuses = {});
     /// The seconds taken off the attack interval.
     static float GetPlusAttackSpeed(const CharacterParameter* character, const StatBonuses& bonuses = {});
-    /// The attack interval; with `showMinus`, before its floor and the advert boost.
+    /// The attack interval; with `showMinus`, before its floor and the advert boost. It is also kept in retAtkSpd.
     static float GetAttackSpeed(const CharacterParameter* character, const StatBonuses& bonuses = {},
                                 bool showMinus = false);
     static float GetMoveSpeed(const CharacterParameter* character, const StatBonuses& bonuses = {});
@@ -107,6 +107,9 @@ public:
     // These ignore an actor that is gone.
     static void ShowDamageDisplay(const DamageResult& damage, Ref<Actor> parent, ATTACK_TYPE eType, bool IsFromMonster);
     static void ShowTotalDamageDisplay(const DamageResult& damage, Ref<Actor> parent);
+
+    /// The last interval that GetAttackSpeed gave.
+    static inline float retAtkSpd = 0;
 
 private:
     struct PendingHp {
