@@ -1,3 +1,4 @@
+#include "combat/attack/AttackAnimationScript.h"
 #include "combat/attack/AttackBase.h"
 #include "data/player/DbHelperPlayer.h"
 #include "engine/object/Clock.h"
@@ -58,14 +59,19 @@ TEST_F(ActorTest, BeingHiddenLeavesNoFlashPullOrBubbleStuck) {
     Look().GetDamage();
     Hero().emo()->Heart(100);
     Legs().PullToPosition(5, 15, false);
+    AttackAnimationScript& swing = *Hero()._attackAni;
+    swing.ShowATK(Hero().object().position() + Vec3(1, 0, 0), [] {});
     Wait(0.1f);
     const Ref<Object> bubble = Hero().emo()->object().Find("bubble");
     EXPECT_EQ(Tint(), kRed);
     EXPECT_TRUE(bubble->IsActive() && bubble->Get<SpriteRenderer>()->sprite);
+    ASSERT_TRUE(swing.showAttack());
 
     HideAndShow();
     EXPECT_EQ(Tint(), kWhite);
     EXPECT_FALSE(bubble->IsActive());
+    EXPECT_FALSE(swing.showAttack());
+    EXPECT_EQ(swing.object().localPosition(), Vec3(0));
     Look().GetDamage();
     Wait(0.1f);
     EXPECT_EQ(Tint(), kRed);

@@ -1,5 +1,7 @@
 #include "core/Define.h"
+#include "core/ExClass.h"
 #include "data/save/TFriedDataLocal.h"
+#include "engine/draw/SpriteRenderer.h"
 #include "field/npc/NPCPlayer.h"
 #include "online/web/PlayerOnlineData.h"
 #include "support/AssetServices.h"
@@ -36,6 +38,21 @@ TEST_F(NpcTest, AFriendTakesItsMainCharacterAndLastKnownGearFromTheSnapshot) {
     EXPECT_EQ(std::tuple(record.name, record.monId, record.Vit, record.level), std::tuple("Mint", 7, 12, 30));
     EXPECT_EQ(std::tuple(record.weaponId, record.headId, record.shieldId), std::tuple(2, 101, 0));
     EXPECT_FALSE(authored->friendData);
+}
+
+TEST_F(NpcTest, AFriendWithoutAKnownMainCharacterStandsUndressed) {
+    MakeLaunchObjectWithAssets();
+    Define::MAPSIZE = 20;
+    const std::vector<PlayerOnlineData::Character> cases[] = {{{.monsterId = 4}},
+                                                              {{.monsterId = 987654, .isEquip = 1}}};
+    for (const auto& characters : cases) {
+        const Ref<Object> friendNpc = Spawn("{include: shared/character/friend, active: true}");
+        friendNpc->Get<NPCPlayer>()->friendOnlineData =
+            std::make_shared<PlayerOnlineData>(PlayerOnlineData{.characters = characters});
+        RunFrames();
+        EXPECT_FALSE(ExClass::Parts(friendNpc)->Get<SpriteRenderer>("head_sp")->sprite);
+        EXPECT_TRUE(friendNpc->Get<NPCPlayer>()->emo);
+    }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "data/save/PlayingDataSaveManager.h"
 #include "engine/base/Strings.h"
 #include "engine/draw/Camera.h"
+#include "engine/draw/ParticleEmitter.h"
 #include "engine/object/Scenes.h"
 #include "field/actor/JumpingScript.h"
 #include "field/actor/Player.h"
@@ -19,6 +20,7 @@
 #include "presentation/actor/BlockFadeManager.h"
 #include "presentation/actor/SpriteManager.h"
 #include "presentation/effect/ParticleHelper.h"
+#include "presentation/effect/ParticlePool.h"
 #include "presentation/sound/Sound.h"
 #include "presentation/sound/SoundPlayer.h"
 #include "rules/boost/Products.h"
@@ -76,6 +78,26 @@ TEST_F(WalkingTest, ATapMarksTheCellAndTheCharacterHopsThereRoundAWall) {
     EXPECT_EQ(Position(), Vec2(18, 15));
     WalkTo({18, 15});
     EXPECT_FALSE(Marker());
+}
+
+TEST_F(WalkingTest, APuffBackInThePoolIsNotTakenFromWhoeverHasItNow) {
+    EnterYard();
+    WalkTo({17, 15});
+    const Ref<Object> puff = Hero().object().Find("walksmoke(Clone)");
+    ASSERT_TRUE(puff);
+    puff->Get<ParticlePool>()->Release();
+    const Ref<Object> stranger = Object::Create("stranger");
+    bool isTaken = false;
+    for (int i = 0; i < 10 && !isTaken; ++i) {
+        const Ref<ParticleGroup> taken = ParticleHelper::Instance()->StartParticle(EFFECT::walksmoke, stranger);
+        taken->rootParticleSystem()->loop = true;  // So that it stays the stranger's.
+        isTaken = taken->object().instanceId() == puff->instanceId();
+    }
+    ASSERT_TRUE(isTaken);
+
+    WalkTo({20, 15});
+    EXPECT_EQ(puff->parent(), stranger);
+    EXPECT_TRUE(Hero().object().Find("walksmoke(Clone)"));
 }
 
 TEST_F(WalkingTest, TheCharacterFacesItsWayAndIsDrawnOnItsRow) {
