@@ -35,6 +35,22 @@ TEST_F(BattleTest, TheFirstFieldsMonstersFallInTwoToFiveHits) {
     }
 }
 
+TEST_F(BattleTest, ANewCharacterHasAbout580HpAndHitsTheFirstFieldForAbout90) {
+    Enter(MAPENUM::PUD_FLD_001);
+    // Within a tenth, with what the starting bonuses add.
+    EXPECT_NEAR(GameParameterHelper::GetMaxHp(*Hero().charparam(), Hero().bonuses()), 580, 58);
+    // The weakest landed blow of each monster, since a critical one counts double.
+    for (const Ref<Monster>& monster : Monsters()) {
+        float weakest = std::numeric_limits<float>::max();
+        for (int swing = 0; swing < 10; ++swing) {
+            const DamageResult hit = GameParameterHelper::Instance()->CalDamage(Hero(), *monster, ATTACK_TYPE::NORMAL,
+                                                                                Hero().bonuses(), {}, false);
+            if (hit.power() > 0) weakest = std::min<float>(weakest, hit.power());
+        }
+        EXPECT_THAT(weakest, testing::AllOf(testing::Ge(80), testing::Le(110))) << monster->charparam()->MMonster_id;
+    }
+}
+
 TEST_F(BattleTest, AKillTipsTheBodyOverAndPaysExperienceSoonAfter) {
     const Ref<Monster> monster = EnterRing({{15, 20}})[0];
     GameRandom().Rig({});
