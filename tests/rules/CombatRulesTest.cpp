@@ -268,9 +268,13 @@ TEST_F(CombatRules, TheLivingRegenerateAndAFullRecoveryIsSavedWithinTheCap) {
     EXPECT_TRUE(Block().IsDead());
 
     Block().hpPlus = 1e9;
-    for (int recovery = 0; recovery < 2; ++recovery) Rules().MinusHp(Hero(), -Define::MAX_HPSP, true);
+    for (int recovery = 0; recovery < 2; ++recovery) {
+        Rules().MinusHp(Hero(), -Define::MAX_HPSP, true);
+        Rules().MinusSp(Hero(), -Define::MAX_HPSP, true);
+    }
     EXPECT_FALSE(Block().IsDead());
     EXPECT_EQ(Saved().GetHP(Block().MMonster_id), Define::MAX_HPSP);
+    EXPECT_EQ(Saved().GetSP(Block().MMonster_id), Define::MAX_HPSP);
 }
 
 }  // namespace
