@@ -121,11 +121,16 @@ DamageResult PhysicalHit(const Fighter& attacker, const Fighter& target, bool al
         if (allowCri) attacker.actor._attackManager->lastAttackDamage = 0;
     };
     auto [kind, damage] = RollSwing(attacker, target, allowCri);
-    if (kind == Kind::LUCKY || kind == Kind::MISS) {
+    if (kind == Kind::LUCKY) {
         forgetLastHit();
         return {kind, 0};
     }
+    // A dodged swing still rolls for the double, and may show its label, but keeps nothing of it.
     if (allowCri) damage = RollDoubleDamage(attacker.actor, damage);
+    if (kind == Kind::MISS) {
+        forgetLastHit();
+        return {kind, 0};
+    }
     damage = Rules::CalElementDamage(damage, PhysicalAttackOf(attacker.block->elementType), target.block->elementType);
     if (!target.Has(GUARDBREAK)) damage = AfterDefense(target, damage);
     damage = Rules::CalMonsterTypeDamage(damage, target.block->MMonster_id, attacker.bonuses);

@@ -59,6 +59,15 @@ TEST_F(FieldDrops, EachRewardFallsNearItsCellAndIsPickedUp) {
     EXPECT_EQ(Coins(), coins + 150);
 }
 
+TEST_F(FieldDrops, APartyReportLaysWhatItNamesAndPassesOverTheRest) {
+    EnterYard();
+    ItemGenerate::Instance()->QueueReported("3:1|2:999999|4:1|9:9|2:5|4:2|x", {15, 20});
+    Wait(0.3f);
+    EXPECT_EQ(Lying().size(), 3u);
+    Drop({.coin = 10, .itemList = {MItem::Get(999999)}}, {15, 20});
+    EXPECT_EQ(Lying().size(), 4u);
+}
+
 TEST_F(FieldDrops, CoinsUnderAHeldFingerPayOnceAndDoubleWithTheBoost) {
     EnterYard();
     NonProductGoldPlus::Instance()->ActivateAfterAds();

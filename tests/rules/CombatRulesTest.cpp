@@ -14,6 +14,8 @@
 #include "engine/draw/SpriteRenderer.h"
 #include "field/actor/Player.h"
 #include "online/web/WebApiManager.h"
+#include "presentation/overhead/DamageDisplayUi.h"
+#include "presentation/overhead/ObjectInfo.h"
 #include "rules/CharacterParameter.h"
 #include "rules/GameParameterHelper.h"
 #include "rules/GiftSys.h"
@@ -204,6 +206,19 @@ TEST_F(CombatRules, EveryStepOfAHitCounts) {
         EXPECT_EQ(result.power(), power);
         EXPECT_EQ(result.reflectPower, 30);
     }
+
+    // A dodged swing still rolls for the double and shows it, but the next success starts again from nothing.
+    const auto doubles = [] {
+        return std::ranges::count_if(Object::FindComponents<DamageDisplayUi>(), [](const Ref<DamageDisplayUi>& shown) {
+            return shown->object().IsActive() && shown->damage && shown->damage->IsDOUBLE();
+        });
+    };
+    duel.attacker->object().Add<ObjectInfo>();
+    duel.t.Agi = 1360;
+    EXPECT_EQ(duel.Hit({100, 100, 0, 0, 0}).type, MISS);
+    EXPECT_EQ(doubles(), 1);
+    EXPECT_EQ(duel.Hit({100, 100, 100, 0, 0}).power(), 100);
+    EXPECT_EQ(doubles(), 1);
 }
 
 TEST_F(CombatRules, HitsAreBatchedAndAKillPaysOnce) {
@@ -253,9 +268,13 @@ TEST_F(CombatRules, TheLivingRegenerateAndAFullRecoveryIsSavedWithinTheCap) {
     EXPECT_TRUE(Block().IsDead());
 
     Block().hpPlus = 1e9;
-    for (int recovery = 0; recovery < 2; ++recovery) Rules().MinusHp(Hero(), -Define::MAX_HPSP, true);
+    for (int recovery = 0; recovery < 2; ++recovery) {
+        Rules().MinusHp(Hero(), -Define::MAX_HPSP, true);
+        Rules().MinusSp(Hero(), -Define::MAX_HPSP, true);
+    }
     EXPECT_FALSE(Block().IsDead());
     EXPECT_EQ(Saved().GetHP(Block().MMonster_id), Define::MAX_HPSP);
+    EXPECT_EQ(Saved().GetSP(Block().MMonster_id), Define::MAX_HPSP);
 }
 
 }  // namespace
