@@ -32,6 +32,11 @@ ENUM(PoolEnum, NONE, selectitemNew, newsContentNew, giftContentNew, shop_content
      shockwavetrap, blackholetrap, bursttrap, vermilliontrap, slowtrap, stuntrap, statusdowntrap, chaostrap,
      allhealtrap, snow_weather_big);
 
+/// The local databases, in the order they are opened. Their files bear these names.
+ENUM(DB_LIST, Master, Player, Patch, AssetMaster, Player2);
+/// The day names of the live sheets' day codes, Sunday first.
+ENUM(DAYOFWEEK, SUN, MON, TUE, WED, THU, FRI, SAT);
+
 // The world
 
 ENUM(MAP_TYPE, NONE, TOWN, INNER_TOWN, FIELD, FIELD_DUNGEON, DUNGEON, BOSS, TOWER);

@@ -5,9 +5,13 @@
 #include "app/Keys.h"
 #include "data/db/DbInstance.h"
 #include "data/db/SqliteHelper.h"
+#include "data/gift/DbHelperGift.h"
 #include "data/master/DbHelperMaster.h"
 #include "data/player/DbHelperPlayer.h"
 #include "data/player/DbHelperPlayer2.h"
+#include "data/player/PlayerData.h"
+#include "data/player/SkillData.h"
+#include "data/player/TPlayerCharacter.h"
 #include "data/save/EncryptHelper.h"
 #include "engine/net/Http.h"
 #include "support/DatabaseTest.h"
@@ -21,11 +25,22 @@ using testing::HasSubstr;
 
 using DatabaseFiles = DatabaseTest;
 
+constexpr int kPotion = 23;
+
 TEST_F(DatabaseFiles, ThePlayersDataSurvivesARestartAndTheMasterIsRebuilt) {
     const std::string name = "O'\"); --ぷりん";
     ASSERT_TRUE(Owned().UpdateName(name));
     const std::string key = TUserData::UserKey();
     const int sword = Owned().GetEquipment(2, false);
+    const int card = Owned().GetCard(1, false);
+    const int potions = Owned().GetItem(kPotion, 3, false);
+    const std::optional<int> pet = Owned().GetCharacter(2);
+    ASSERT_TRUE(pet);
+    TUserGift gift = TUserGift::Of(GIFT_TYPE::COIN, 0);
+    gift.giftId = 41;
+    gift.title = name;
+    gift.count = 50;
+    ASSERT_TRUE(DbHelperGift::Instance()->AddTUserGift(gift));
     const auto mission = DbHelperPlayer2::Instance()->GetTUserMission(7);
     mission->progress = 12;
     ASSERT_TRUE(mission->SaveToPlayerDB2());
@@ -36,6 +51,14 @@ TEST_F(DatabaseFiles, ThePlayersDataSurvivesARestartAndTheMasterIsRebuilt) {
     EXPECT_EQ(TUserData::UserName(), name);
     EXPECT_EQ(TUserData::UserKey(), key);
     EXPECT_EQ(Owned().GetEquipmentDataByTPlayerEquipmentId(sword)->GetItemID(), 2);
+    EXPECT_EQ(Owned().GetSkillDataByTPlayerCardtId(card)->GetItemID(), 1);
+    EXPECT_EQ(Owned().LeftItem(kPotion)->tPlayerData->id, potions);
+    EXPECT_EQ(Owned().LeftItem(kPotion)->tPlayerData->count, 3);
+    EXPECT_EQ(Owned().GetPlayerData(*pet)->tPlayerCharacter->baseMonsterId, 2);
+    const auto kept = DbHelperGift::Instance()->GetGiftFullList();
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(kept[0]->title, name);
+    EXPECT_EQ(kept[0]->count, 50);
     EXPECT_EQ(DbHelperPlayer2::Instance()->GetTUserMission(7)->progress, 12);
     EXPECT_FALSE(MMonster::Get(9999));
     EXPECT_TRUE(MMonster::Get(1));

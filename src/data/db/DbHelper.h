@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/GlobalEnum.h"
 #include "core/Singleton.h"
-#include "data/db/DbList.h"
 #include "data/db/SqliteDatabase.h"
 #include "engine/base/DateTime.h"
 

@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "data/db/DbList.h"
+#include "core/GlobalEnum.h"
 #include "engine/object/Component.h"
 
 namespace gf {

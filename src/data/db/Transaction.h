@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/db/DbList.h"
+#include "core/GlobalEnum.h"
 
 namespace gf {
 

@@ -5,11 +5,10 @@
 #include <string>
 #include <string_view>
 
+#include "core/GlobalEnum.h"
 #include "engine/base/DateTime.h"
 
 namespace gf {
-
-ENUM(DAYOFWEEK, SUN, MON, TUE, WED, THU, FRI, SAT);
 
 namespace Schedule {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "data/db/DbList.h"
+#include "core/GlobalEnum.h"
 #include "data/db/SqliteConnection.h"
 
 namespace gf::content {
