@@ -58,14 +58,14 @@ int ItemDetailGearHelper::Replace(int id, int nextMasterId) const {
 }
 
 Routine ItemDetailGearHelper::DoEvolute(Record record, Ref<Object>) {
-    const auto next = DrawNextForm(*record);
-    const int newId = next && Read(record->inventoryId) ? Replace(record->inventoryId, next->id) : 0;
+    const NextForm next = DrawNextForm(*record);
+    const int newId = next.form && Read(record->inventoryId) ? Replace(record->inventoryId, next.masterId) : 0;
     if (newId == 0) co_return;
     co_await NextFrame();
     ReloadAllData(false);
     OnEvolved();
     GlobalMenuManager::Instance()->ShowAlert(
-        Format(ExClass::Text(UI_ALERT_MSG_EvoSuccessWithQuestion), next->name()), "", next->GetSprite(),
+        Format(ExClass::Text(UI_ALERT_MSG_EvoSuccessWithQuestion), next.form->name()), "", next.form->GetSprite(),
         Keeping([this, newId] { Start(ReloadWindowById(newId)); }), Keeping([this] { CloseWindow(); }));
 }
 

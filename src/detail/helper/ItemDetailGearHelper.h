@@ -22,8 +22,15 @@ protected:
     /// Gives the new row's id, or 0.
     virtual int Grant(int masterId) const = 0;
 
+    /// A form to evolve into, and the master id by which it is granted: for equipment its equipment id.
+    struct NextForm {
+        std::shared_ptr<EvoAbleModelBase> form;
+        int masterId = 0;
+    };
+
     virtual std::shared_ptr<MItem> LevelUpItemOf(const InventoryDataUI& record) const = 0;
-    virtual std::shared_ptr<EvoAbleModelBase> DrawNextForm(const InventoryDataUI& record) const = 0;
+    /// Draws anew at each call; no form when there is none.
+    virtual NextForm DrawNextForm(const InventoryDataUI& record) const = 0;
     virtual void OnEvolved() const {}
 
     Routine DoTrash(Record record) override;
