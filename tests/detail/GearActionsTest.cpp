@@ -192,6 +192,19 @@ TEST_P(GearActions, AStaleWindowOrAFailedWriteCostsNothing) {
     EXPECT_EQ(Count(gear.levelItem), 2);
     Close();
 
+    SetCoins(0);
+    const int put = Give(0, 10);
+    Open(Listed(gear.type, put));
+    Wear(put);
+    for (const auto& [button, question] : {std::pair{"Sell", "coins?"}, {"Evolve", "equipped"}}) {
+        Press(button);
+        Answer(question);
+    }
+    EXPECT_EQ(Coins(), 0);
+    ASSERT_TRUE(Row(put));
+    EXPECT_TRUE(Row(put)->GetIsEquip());
+    Close();
+
     const int other = Give(3, 10);
     Break("insert", Table());
     Break("insert", "TWallets");

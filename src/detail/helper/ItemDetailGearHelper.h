@@ -45,6 +45,8 @@ protected:
     Routine ReloadWindowById(int id) { return ReloadWindowOf(kind_, id); }
 
 private:
+    /// The row as it is stored now, unless it has gone or has been put on since the window was filled.
+    std::shared_ptr<IUpgradeData> Unworn(int id) const;
     bool LevelUpWith(const ItemData& stack, int id) const;
     int Replace(int id, int nextMasterId) const;
 
