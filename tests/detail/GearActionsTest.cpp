@@ -1,5 +1,7 @@
 #include <fmt/format.h>
 
+#include "data/master/DbHelperMaster.h"
+#include "data/master/MEquipment.h"
 #include "detail/ItemDetailManager.h"
 #include "engine/canvas/Box.h"
 #include "engine/draw/Screen.h"
@@ -133,6 +135,10 @@ TEST_P(GearActions, ARankUpIgnoresASecondPressAndTheCloseButtons) {
 }
 
 TEST_P(GearActions, EvolvesOnceWithTenCloversWhileNotEquipped) {
+    // A piece is known by its equipment id everywhere, which need not be its master row's own id.
+    if (gear.type == EQUIPMENT) {
+        for (const auto& row : DbHelperMaster::Instance()->GetMEquipment()) row->id = row->id + 1000;
+    }
     const int young = Give(0, 9), worn = Give(0, 10), ripe = Give(7, 10);
     Wear(worn);
     for (const auto& [id, refusal] : {std::pair{young, "ten clovers"}, {worn, "equipped"}}) {
@@ -184,6 +190,19 @@ TEST_P(GearActions, AStaleWindowOrAFailedWriteCostsNothing) {
     Answer("leveled up");
     EXPECT_EQ(Row(id)->GetLevel(), 10);
     EXPECT_EQ(Count(gear.levelItem), 2);
+    Close();
+
+    SetCoins(0);
+    const int put = Give(0, 10);
+    Open(Listed(gear.type, put));
+    Wear(put);
+    for (const auto& [button, question] : {std::pair{"Sell", "coins?"}, {"Evolve", "equipped"}}) {
+        Press(button);
+        Answer(question);
+    }
+    EXPECT_EQ(Coins(), 0);
+    ASSERT_TRUE(Row(put));
+    EXPECT_TRUE(Row(put)->GetIsEquip());
     Close();
 
     const int other = Give(3, 10);

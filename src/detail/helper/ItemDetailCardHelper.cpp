@@ -79,8 +79,9 @@ std::shared_ptr<MItem> ItemDetailCardHelper::LevelUpItemOf(const InventoryDataUI
     return record.cardData->cardData->GetUpgradeItem();
 }
 
-std::shared_ptr<EvoAbleModelBase> ItemDetailCardHelper::DrawNextForm(const InventoryDataUI& record) const {
-    return record.cardData->cardData->GetRebornTo();
+ItemDetailGearHelper::NextForm ItemDetailCardHelper::DrawNextForm(const InventoryDataUI& record) const {
+    const auto next = record.cardData->cardData->GetRebornTo();
+    return {next, next ? next->id : 0};
 }
 
 void ItemDetailCardHelper::OnEvolved() const { Sound::Instance()->PlaySe(SE_UI::ui_evo); }

@@ -75,8 +75,9 @@ std::shared_ptr<MItem> ItemDetailEquipHelper::LevelUpItemOf(const InventoryDataU
     return record.eqData->equipment->GetUpgradeItem();
 }
 
-std::shared_ptr<EvoAbleModelBase> ItemDetailEquipHelper::DrawNextForm(const InventoryDataUI& record) const {
-    return record.eqData->equipment->GetRebornTo();
+ItemDetailGearHelper::NextForm ItemDetailEquipHelper::DrawNextForm(const InventoryDataUI& record) const {
+    const auto next = record.eqData->equipment->GetRebornTo();
+    return {next, next ? next->equipmentId.value() : 0};
 }
 
 }  // namespace gf

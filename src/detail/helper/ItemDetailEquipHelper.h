@@ -27,7 +27,7 @@ private:
     bool Delete(int id) const override;
     int Grant(int masterId) const override;
     std::shared_ptr<MItem> LevelUpItemOf(const InventoryDataUI& record) const override;
-    std::shared_ptr<EvoAbleModelBase> DrawNextForm(const InventoryDataUI& record) const override;
+    NextForm DrawNextForm(const InventoryDataUI& record) const override;
 };
 
 }  // namespace gf

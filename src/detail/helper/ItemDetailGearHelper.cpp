@@ -21,10 +21,16 @@ void ItemDetailGearHelper::ShowGrade(const IUpgradeData& data) const {
 }
 
 Routine ItemDetailGearHelper::DoTrash(Record record) {
-    if (!Sell(record->SellPrice(), [&] { return Read(record->inventoryId) && Delete(record->inventoryId); })) co_return;
+    if (!Sell(record->SellPrice(), [&] { return Unworn(record->inventoryId) && Delete(record->inventoryId); }))
+        co_return;
     ReloadAllData(false);
     ItemDetailManager::Instance()->ForceCloseDetail(kind_);
     co_await NextFrame();
+}
+
+std::shared_ptr<IUpgradeData> ItemDetailGearHelper::Unworn(int id) const {
+    auto row = Read(id);
+    return row && !row->GetIsEquip() ? row : nullptr;
 }
 
 bool ItemDetailGearHelper::LevelUpWith(const ItemData& stack, int id) const {
@@ -58,14 +64,14 @@ int ItemDetailGearHelper::Replace(int id, int nextMasterId) const {
 }
 
 Routine ItemDetailGearHelper::DoEvolute(Record record, Ref<Object>) {
-    const auto next = DrawNextForm(*record);
-    const int newId = next && Read(record->inventoryId) ? Replace(record->inventoryId, next->id) : 0;
+    const NextForm next = DrawNextForm(*record);
+    const int newId = next.form && Unworn(record->inventoryId) ? Replace(record->inventoryId, next.masterId) : 0;
     if (newId == 0) co_return;
     co_await NextFrame();
     ReloadAllData(false);
     OnEvolved();
     GlobalMenuManager::Instance()->ShowAlert(
-        Format(ExClass::Text(UI_ALERT_MSG_EvoSuccessWithQuestion), next->name()), "", next->GetSprite(),
+        Format(ExClass::Text(UI_ALERT_MSG_EvoSuccessWithQuestion), next.form->name()), "", next.form->GetSprite(),
         Keeping([this, newId] { Start(ReloadWindowById(newId)); }), Keeping([this] { CloseWindow(); }));
 }
 

@@ -22,8 +22,15 @@ protected:
     /// Gives the new row's id, or 0.
     virtual int Grant(int masterId) const = 0;
 
+    /// A form to evolve into, and the master id by which it is granted: for equipment its equipment id.
+    struct NextForm {
+        std::shared_ptr<EvoAbleModelBase> form;
+        int masterId = 0;
+    };
+
     virtual std::shared_ptr<MItem> LevelUpItemOf(const InventoryDataUI& record) const = 0;
-    virtual std::shared_ptr<EvoAbleModelBase> DrawNextForm(const InventoryDataUI& record) const = 0;
+    /// Draws anew at each call; no form when there is none.
+    virtual NextForm DrawNextForm(const InventoryDataUI& record) const = 0;
     virtual void OnEvolved() const {}
 
     Routine DoTrash(Record record) override;
@@ -38,6 +45,8 @@ protected:
     Routine ReloadWindowById(int id) { return ReloadWindowOf(kind_, id); }
 
 private:
+    /// The row as it is stored now, unless it has gone or has been put on since the window was filled.
+    std::shared_ptr<IUpgradeData> Unworn(int id) const;
     bool LevelUpWith(const ItemData& stack, int id) const;
     int Replace(int id, int nextMasterId) const;
 

@@ -145,11 +145,9 @@ Routine UseItemManager::ShowGacha(int currentId, TARGET target, bool skip, std::
 }
 
 void UseItemManager::WarpToAny(MAPENUM toMap, std::string toSpawn, std::optional<int> plusLevel) {
-    // Leaving the arena gives the battle up, or the boss would come along.
-    if (UI_BossMenu::IsBattlingBoss && toMap != MAPENUM::BOSS_001) WebApiManager::Instance()->ClearBossData();
-    if (const auto online = RealtimeManager::Ready()) online->SendWarpingMap();
-    // The boss would otherwise follow the player into town.
+    // Leaving the arena gives the battle up, or the boss would follow the player into town.
     if (UI_BossMenu::IsBattlingBoss && !ExClass::IsBoss(toMap)) WebApiManager::Instance()->ClearBossData();
+    if (const auto online = RealtimeManager::Ready()) online->SendWarpingMap();
     if (plusLevel || !(ExClass::IsDungeon(toMap) || ExClass::IsBoss(toMap))) {
         const Ref<PlayingDataSaveManager> saves = PlayingDataSaveManager::Instance();
         saves->pData.dugeonLvPlus = plusLevel.value_or(0);
