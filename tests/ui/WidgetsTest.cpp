@@ -3,6 +3,7 @@
 #include "engine/draw/SpriteRenderer.h"
 #include "support/MenuTest.h"
 #include "ui/button/CommonButton.h"
+#include "ui/widget/CanvasSafeAreaManager.h"
 #include "ui/widget/PagerManager.h"
 #include "ui/widget/ScrollRectControlHelper.h"
 
@@ -123,6 +124,24 @@ TEST_F(Widgets, SteppedFadesObeyTheCapsInNames) {
     RunSeconds(0.6f);
     EXPECT_TRUE(ended);
     EXPECT_FALSE(actor);
+}
+
+TEST_F(Widgets, OnlyTheOldestSafeAreaReportsAResizedWindow) {
+    int first = 0, second = 0;
+    const Ref<Object> older = Spawn("{Canvas: {}, CanvasSafeAreaManager: {}}");
+    older->Get<CanvasSafeAreaManager>()->onResolutionChange = [&] { ++first; };
+    Spawn("{Canvas: {}, CanvasSafeAreaManager: {}}")->Get<CanvasSafeAreaManager>()->onResolutionChange = [&] {
+        ++second;
+    };
+    const float before = Screen::pixelsPerUnit;
+    for (const float scale : {2.f, 3.f}) {
+        Screen::pixelsPerUnit = scale;
+        RunFrames(2);
+        if (older) older->DestroyNow();
+    }
+    Screen::pixelsPerUnit = before;
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(second, 1);
 }
 
 }  // namespace
