@@ -144,5 +144,17 @@ TEST_F(Widgets, OnlyTheOldestSafeAreaReportsAResizedWindow) {
     EXPECT_EQ(second, 1);
 }
 
+TEST_F(Widgets, HexColoursReadSixDigitsAndAnAlphaOnlyFromEight) {
+    const struct {
+        const char* hex;
+        Color color;
+    } cases[] = {
+        {"#FF0000", Color::FromBytes(255, 0, 0, 255)},           {"ffffff", Color::FromBytes(255, 255, 255, 255)},
+        {"0x12345680", Color::FromBytes(0x12, 0x34, 0x56, 128)}, {"#ABCDEF8", Color::FromBytes(0xab, 0xcd, 0xef, 255)},
+        {"#ABCDEF808", Color::FromBytes(0xab, 0xcd, 0xef, 255)},
+    };
+    for (const auto& c : cases) EXPECT_EQ(WindowsManager::hexToColor(c.hex), c.color) << c.hex;
+}
+
 }  // namespace
 }  // namespace gf
