@@ -1,6 +1,8 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include <set>
+
 #include "app/Keys.h"
 #include "core/GameMainController.h"
 #include "core/ILoadComplete.h"
@@ -9,10 +11,12 @@
 #include "data/player/TUserData.h"
 #include "data/save/PlayingDataSaveManager.h"
 #include "engine/base/Strings.h"
+#include "engine/canvas/Label.h"
 #include "engine/device/Device.h"
 #include "engine/object/Clock.h"
 #include "online/InternetStatus.h"
 #include "presentation/sound/Sound.h"
+#include "presentation/sound/SoundPlayer.h"
 #include "support/PlayTest.h"
 #include "ui/button/CommonButton.h"
 
@@ -39,6 +43,19 @@ TEST_F(Launch, TheFirstStartSavesTheDevicesLanguageInAFileThatOpensslDeciphers) 
                     dataFolder.path().string(), Hex(PlayerKeys::Current().saveKey), Hex(file.substr(4, 16)));
     ASSERT_EQ(std::system(command.c_str()), 0);
     EXPECT_THAT(ReadFile(dataFolder / "plain").value(), testing::HasSubstr("\"lang\":1"));
+}
+
+TEST_F(Launch, TheMenuTunePlaysWhileTheLaunchCountsUp) {
+    Play("see 2% 1");
+    const Ref<Label> count = Object::FindActive("Canvas/text")->Get<Label>();
+    std::set<std::string> heardAt, silentAt;
+    PlayUntil([&] {
+        const Ref<SoundPlayer> tune = Sound::Instance()->FindPlayer(eSoundType::BGM, static_cast<int>(BGM::MAINBGM));
+        (tune && tune->IsPlaying() ? heardAt : silentAt).insert(count->text());
+        return count->text() == "100%";
+    });
+    EXPECT_THAT(silentAt, testing::IsEmpty());
+    EXPECT_THAT(heardAt, testing::IsSupersetOf({"2%", "99%", "100%"}));
 }
 
 TEST_F(Launch, ANameIsNeverCutWithinACharacterAndAReturningPlayerKeepsTheirLanguage) {

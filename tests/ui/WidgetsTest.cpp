@@ -3,6 +3,7 @@
 #include "engine/draw/SpriteRenderer.h"
 #include "support/MenuTest.h"
 #include "ui/button/CommonButton.h"
+#include "ui/widget/CanvasSafeAreaManager.h"
 #include "ui/widget/PagerManager.h"
 #include "ui/widget/ScrollRectControlHelper.h"
 
@@ -123,6 +124,36 @@ TEST_F(Widgets, SteppedFadesObeyTheCapsInNames) {
     RunSeconds(0.6f);
     EXPECT_TRUE(ended);
     EXPECT_FALSE(actor);
+}
+
+TEST_F(Widgets, OnlyTheOldestSafeAreaReportsAResizedWindow) {
+    int first = 0, second = 0;
+    const Ref<Object> older = Spawn("{Canvas: {}, CanvasSafeAreaManager: {}}");
+    older->Get<CanvasSafeAreaManager>()->onResolutionChange = [&] { ++first; };
+    Spawn("{Canvas: {}, CanvasSafeAreaManager: {}}")->Get<CanvasSafeAreaManager>()->onResolutionChange = [&] {
+        ++second;
+    };
+    const float before = Screen::pixelsPerUnit;
+    for (const float scale : {2.f, 3.f}) {
+        Screen::pixelsPerUnit = scale;
+        RunFrames(2);
+        if (older) older->DestroyNow();
+    }
+    Screen::pixelsPerUnit = before;
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(second, 1);
+}
+
+TEST_F(Widgets, HexColoursReadSixDigitsAndAnAlphaOnlyFromEight) {
+    const struct {
+        const char* hex;
+        Color color;
+    } cases[] = {
+        {"#FF0000", Color::FromBytes(255, 0, 0, 255)},           {"ffffff", Color::FromBytes(255, 255, 255, 255)},
+        {"0x12345680", Color::FromBytes(0x12, 0x34, 0x56, 128)}, {"#ABCDEF8", Color::FromBytes(0xab, 0xcd, 0xef, 255)},
+        {"#ABCDEF808", Color::FromBytes(0xab, 0xcd, 0xef, 255)},
+    };
+    for (const auto& c : cases) EXPECT_EQ(WindowsManager::hexToColor(c.hex), c.color) << c.hex;
 }
 
 }  // namespace

@@ -31,17 +31,18 @@ Routine SpriteSheetPlayer::DoPlay() {
 Routine SpriteSheetPlayer::Rest() { co_await NextFrame(); }
 
 Routine SpriteSheetPlayer::Pass(float from, float to) {
+    const auto frameAt = [this](float end) { return end * static_cast<float>(std::ssize(spriteList) - 1); };
     for (float t = 0; t < 1;) {
         t += Progress(Clock::UnscaledDelta(), animationTime);
-        Show(Lerp(from, to, t));
+        Show(ToInt(Lerp(frameAt(from), frameAt(to), t)));
         co_await NextFrame();
     }
-    Show(to);
+    Show(ToInt(frameAt(to)));
 }
 
-void SpriteSheetPlayer::Show(float share) {
+void SpriteSheetPlayer::Show(int currentIndex) {
     if (spriteList.empty()) return;
-    const int currentIndex = ToInt(share * (spriteList.size() - 1));
+    currentIndex = Clamp(currentIndex, 0, static_cast<int>(std::ssize(spriteList)) - 1);
     if (myImage) myImage->sprite = spriteList[currentIndex];
     if (myImageSPr) myImageSPr->sprite = spriteList[currentIndex];
 }

@@ -42,7 +42,7 @@ private:
     static Routine Rest();
     /// The ends are 0 for the first frame and 1 for the last.
     Routine Pass(float from, float to);
-    void Show(float share);
+    void Show(int currentIndex);
 
     Ref<Image> myImage;
     Ref<SpriteRenderer> myImageSPr;

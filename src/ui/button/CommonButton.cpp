@@ -100,7 +100,7 @@ std::vector<UIColorObject*> CommonButton::ColouredParts() {
 }
 
 bool CommonButton::ForceLook(bool on) {
-    for (UIColorObject* part : ColouredParts()) part->ForceChangeColor(on ? part->onColor : part->offColor);
+    for (UIColorObject* part : ColouredParts()) on ? part->ForceGameObjectOn() : part->ForceGameObjectOff();
     return false;
 }
 
@@ -108,7 +108,7 @@ bool CommonButton::ChangeLook(bool on) {
     if (std::exchange(IsOn, on) == on) return true;
     // Hidden, it cannot blend; left as it is, it would come back in a look that it believes it has shed.
     if (!object().IsActive()) return ForceLook(on);
-    for (UIColorObject* part : ColouredParts()) part->ChangeColor(on ? part->onColor : part->offColor, animTime);
+    for (UIColorObject* part : ColouredParts()) on ? part->GameObjectOn(animTime) : part->GameObjectOff(animTime);
     return false;
 }
 

@@ -31,19 +31,19 @@ Routine Flash(Ref<Graphic> target, Color lit) {
 Ref<Graphic> UIColorObject::Target() const { return gameObject ? gameObject->Get<Graphic>() : nullptr; }
 
 void UIColorObject::ChangeColor(Color color, float tranTime) {
-    const Ref<Graphic> target = Target();
-    if (!target || !target->IsActiveAndEnabled()) return;
+    if (!gameObject || !gameObject->IsActiveSelf()) return;
     co.Stop();
-    co = target->StartRoutine(Tint(target, color, tranTime));
+    const Ref<Graphic> target = Target();
+    if (target && target->IsActiveAndEnabled()) co = target->StartRoutine(Tint(target, color, tranTime));
 }
 
 void UIColorObject::ForceChangeColor(Color color) {
+    // Also on a hidden part: a button that changes its look while hidden must come back in that look.
     if (const Ref<Graphic> target = Target()) target->color = color;
 }
 
 void UIColorObject::Blink() {
-    const Ref<Graphic> target = Target();
-    if (target && target->IsActiveAndEnabled()) blink_ = target->StartRoutine(Flash(target, onColor));
+    if (const Ref<Graphic> target = Target()) blink_ = target->StartRoutine(Flash(target, onColor));
 }
 
 }  // namespace gf

@@ -1,6 +1,7 @@
 #include "ui/effect/WindowsManager.h"
 
 #include <algorithm>
+#include <charconv>
 
 #include "core/ExClass.h"
 #include "engine/base/Strings.h"
@@ -130,7 +131,17 @@ Routine WindowsManager::LeapCanvasGroup(Ref<CanvasGroup> cv, float from, float t
 }
 
 Color WindowsManager::hexToColor(std::string_view hex) {
-    return ParseColor("#" + ReplaceAll(ReplaceAll(hex, "0x", ""), "#", "")).value_or(kWhite);
+    const std::string digits = ReplaceAll(ReplaceAll(hex, "0x", ""), "#", "");
+    const auto byte = [&digits](size_t at) -> std::optional<uint8_t> {
+        uint8_t value = 0;
+        const char* begin = digits.data() + at;
+        return std::from_chars(begin, begin + 2, value, 16).ptr == begin + 2 ? std::optional(value) : std::nullopt;
+    };
+    if (digits.size() < 6) return kWhite;
+    const auto r = byte(0), g = byte(2), b = byte(4);
+    const auto a = digits.size() == 8 ? byte(6) : std::optional<uint8_t>(255);
+    if (!r || !g || !b || !a) return kWhite;
+    return Color::FromBytes(*r, *g, *b, *a);
 }
 
 }  // namespace gf

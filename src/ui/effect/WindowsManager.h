@@ -42,7 +42,8 @@ public:
                               std::function<void()> callback = {});
 
     static Routine LeapCanvasGroup(Ref<CanvasGroup> cv, float from, float to, float time);
-    /// Six or eight hexadecimal digits, after "#", "0x" or nothing. White for anything else.
+    /// Six hexadecimal digits, after "#", "0x" or nothing, and two more for the alpha when there are eight. White for
+    /// anything shorter.
     static Color hexToColor(std::string_view hex);
 };
 

@@ -231,9 +231,19 @@ bool UI_ManagerCore::IsOnUi() {
         IsOnUi_ = std::ranges::any_of(currentOpen, IsBlocking);
     }
     if (IsOnUi_ && Clock::Now() > nextCheck) {
-        // A menu that was switched off without closing would otherwise hold the field for good.
-        std::erase_if(currentOpen, [](const std::string& open) { return IsBlocking(open) && !AnyActive(open); });
-        IsOnUi_ = std::ranges::any_of(currentOpen, IsBlocking);
+        // A menu that was switched off without closing would otherwise hold the field for good. The walk stops at
+        // the first one still shown.
+        IsOnUi_ = false;
+        for (auto open = currentOpen.begin(); open != currentOpen.end();) {
+            if (!IsBlocking(*open)) {
+                ++open;
+            } else if (AnyActive(*open)) {
+                IsOnUi_ = true;
+                break;
+            } else {
+                open = currentOpen.erase(open);
+            }
+        }
         nextCheck = Clock::Now() + kExistenceCheckSeconds;
     }
     return IsOnUi_;

@@ -23,8 +23,13 @@ void UI_FocusMenu::OnLateUpdate() {
 
 void UI_FocusMenu::Frame() {
     Resize(targetRect ? targetRect->size() : kPointBoxSize);
-    const Vec2 centre = targetRect ? Vec2(targetRect->object().position()) : Vec2(x, y);
-    cv->object().SetPosition(Vec3(centre, 0));
+    Object& panel = cv->object();
+    if (targetRect) {
+        panel.SetPosition(targetRect->object().position());
+        panel.SetLocalPosition(Vec3(Vec2(panel.localPosition()), 0));
+    } else {
+        panel.SetPosition(Vec3(x, y, panel.position().z));
+    }
 }
 
 Routine UI_FocusMenu::EndFn() {

@@ -27,11 +27,15 @@ public:
     FIELDS(safeAreaTransform, overrideSafeAreaFlag, overrideSafeArea)
 
 protected:
+    void OnCreate() override;
     void OnStart() override { ApplySafeArea(); }
     void OnUpdate() override;
+    void OnDestroy() override;
 
 private:
-    float lastResolution = Screen::pixelsPerUnit;
+    /// Every live manager, oldest first. Only the first watches the screen.
+    static inline std::vector<Ref<CanvasSafeAreaManager>> helpers;
+    static inline float lastResolution = Screen::pixelsPerUnit;
 };
 
 }  // namespace gf

@@ -89,8 +89,10 @@ void ScrollRectControl::DoFade() {
     if (!dostartFadeAtTop || fadeAt == 0) return;
     for (const auto& entry : cvGroup) {
         if (!entry || !entry->object().IsActive()) continue;
-        entry->alpha = Clamp01((maxSize * 0.5f - entry->object().position().y) / fadeAt);
-        entry->takesPointer = entry->alpha > lockBtnAtTopPercent;
+        const float alpha = Clamp01((maxSize * 0.5f - entry->object().position().y) / fadeAt);
+        if (alpha == entry->alpha) continue;  // Scrolling touches only the entries whose fade changes.
+        entry->alpha = alpha;
+        entry->takesPointer = alpha > lockBtnAtTopPercent;
     }
 }
 
