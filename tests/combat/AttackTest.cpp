@@ -2,6 +2,7 @@
 #include "combat/attack/MonsterAttackManager.h"
 #include "combat/attack/PlayerAttackManager.h"
 #include "combat/attack/SubPlayerAttackManager.h"
+#include "core/loop/CorutineManager.h"
 #include "data/player/DbHelperPlayer.h"
 #include "field/actor/SubPlayer.h"
 #include "field/movement/MovementController.h"
@@ -13,6 +14,14 @@ namespace {
 using testing::ElementsAre;
 
 constexpr int kSecondCharacter = 2;
+
+/// Runs an action once, from within the frame dispatcher's pass, as a swing in play does.
+struct InThePass : Updated<> {
+    std::function<void()> action;
+    void UpdateMe() override {
+        if (action) std::exchange(action, nullptr)();
+    }
+};
 
 class AttackTest : public FightTest {
 protected:
@@ -160,6 +169,18 @@ TEST_F(AttackTest, AShadowCloneFightsButMakesNoClonesOfItsOwn) {
     EXPECT_EQ(strike(pets[1]).size(), 2);
     Tap(dummy);
     PlayUntil([&] { return pets[1]->playerAtkManager()->inAttackRange; }, 5);
+}
+
+TEST_F(AttackTest, AShadowCloneMadeDuringTheFramesPassIsSteppedSafely) {
+    ReachLobby();
+    Owned().EquipPet(kSecondCharacter);
+    const Ref<Monster> dummy = EnterDummies({{16, 15}})[0];
+    const Ref<SubPlayer> pet = Object::FindComponent<SubPlayer>();
+    pet->playerAtkManager()->shadowPercent = 100;
+    // The clone joins the pass that made it, and so takes its first step before its start.
+    Object::Create("striker")->Add<InThePass>()->action = [&] { pet->playerAtkManager()->GlobalDoDamage(dummy, true); };
+    Wait(0.2f);
+    EXPECT_EQ(Object::FindComponents<SubPlayer>().size(), 2);
 }
 
 TEST_F(AttackTest, TheAuraHurtsAndPushesWhatIsWithinItsReach) {

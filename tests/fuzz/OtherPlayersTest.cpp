@@ -3,6 +3,7 @@
 
 #include "data/player/TUserData.h"
 #include "data/save/PlayingDataSaveManager.h"
+#include "data/sheets/Schedule.h"
 #include "engine/base/Json.h"
 #include "engine/base/Strings.h"
 #include "engine/crypto/Crypto.h"
@@ -13,6 +14,7 @@
 #include "online/realtime/PlayerOnlineManager.h"
 #include "online/realtime/RealtimeManager.h"
 #include "online/web/PlayerOnlineData.h"
+#include "rules/GiftSys.h"
 #include "soak/RandomPlayer.h"
 #include "support/FieldTest.h"
 
@@ -63,15 +65,21 @@ TEST_F(FuzzOtherPlayers, LoginSnapshots) {
                                                   .userData = {"Mint", "mint", "mint", n}}));
     }
     ReachLobby();
+    // A long round passes hours on the clock, and strong friends soon raise the level that asks for a review: neither
+    // the hourly login board nor that question may stand over the next map.
+    Saved().isAppReviewed = true;
+    const auto sameHour = [] { GiftSys::bufferTime = Schedule::Now().Hour(); };
     int hired = 0;
     Fuzz(samples, 3, [&](const std::string& input) {
         PlayingDataSaveManager::Instance()->friendData.AddFriend(static_cast<int>(MAPENUM::PUD_TOWN_1001), "mint",
                                                                  EncodeBase64(input));
+        sameHour();
         EnterYard();
         const Ref<NPCPlayer> met = Object::FindComponent<NPCPlayer>();
         if (!met) return;
         Saved().AddFriend(*met->npcData->friendData);
         ++hired;
+        sameHour();
         Enter(MAPENUM::PUD_FLD_001);
         Play("remember exp\nhunt exp != $exp");
     });

@@ -50,6 +50,8 @@ Ref<SubPlayerAttackManager> SubPlayer::playerAtkManager() { return _attackManage
 
 void SubPlayer::UpdateMe() {
     if (!charparam()->isInit) return;
+    // A shadow clone is made within the dispatcher's pass, which steps it before its start.
+    EnsureBound();
     movementController()->UpdateProcess();
     playerAtkManager()->UpdateProcess();
     charAnim()->UpdateProcess();
