@@ -1,3 +1,4 @@
+#include "engine/assets/Resources.h"
 #include "engine/draw/Camera.h"
 #include "engine/draw/SpriteRenderer.h"
 #include "engine/object/World.h"
@@ -50,6 +51,18 @@ TEST_F(AtlasTest, ANewSceneTakesBackTheRoomOfPicturesThatHaveGone) {
     World::Get().AddScene("next");
     window.Show();
     EXPECT_EQ(window.drawCalls(), 1);
+}
+
+TEST_F(AtlasTest, AMissingPictureIsReportedOnceAndDrawsNothing) {
+    const Bitmap empty = Window::Capture();
+    for (int i = 0; i < 3; ++i) {
+        Object::Create("picture")->Add<SpriteRenderer>()->sprite =
+            Resources::LoadSprite("ui/no_such_picture#2", "the test");
+    }
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("'ui/no_such_picture#2'")));
+    const Bitmap shown = Window::Capture();
+    EXPECT_EQ(window.drawCalls(), 0);
+    EXPECT_EQ(shown.pixels, empty.pixels);
 }
 
 }  // namespace
