@@ -182,6 +182,11 @@ TEST_F(Sheets, ADailyBossHasAnIdOfTheDayAndHpBeyond32Bits) {
     EXPECT_EQ(boss.bossId, 2020050101);
     EXPECT_EQ(boss.GetHP(3), 40'046'000);
     EXPECT_EQ(boss.GetHP(300), 3'014'501'000);
+    // A sheet's multiplier can carry the product past 64 bits: the sum stops there instead of wrapping.
+    boss.statusMultiplier = 1e30f;
+    EXPECT_EQ(boss.GetHP(3), INT64_MAX);
+    boss.statusMultiplier = -1e30f;
+    EXPECT_EQ(boss.GetHP(3), INT64_MIN + 40'001'000);
     boss.bossCode = "001";
     EXPECT_FALSE(boss.IsPassValidate());
 }

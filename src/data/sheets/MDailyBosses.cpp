@@ -1,5 +1,7 @@
 #include "data/sheets/MDailyBosses.h"
 
+#include <cstdint>
+
 #include "core/ExClass.h"
 #include "data/gift/DbHelperGift.h"
 #include "data/master/DbHelperMaster.h"
@@ -25,7 +27,11 @@ bool MDailyBosses::IsPassValidate() {
 
 int64_t MDailyBosses::GetHP(int level) const {
     const float scaled = static_cast<float>(int64_t{baseHp} * 10) * (statusMultiplier * static_cast<float>(level));
-    return ToInt<int64_t>(scaled) + baseHp + kHpPerLevel + level * kHpPerLevel;
+    // The other terms stay far inside 64 bits; the product is a sheet's to choose, so the sum stops at the limit.
+    const int64_t rest = int64_t{baseHp} + kHpPerLevel + level * kHpPerLevel;
+    int64_t hp = 0;
+    if (__builtin_add_overflow(ToInt<int64_t>(scaled), rest, &hp)) return rest < 0 ? INT64_MIN : INT64_MAX;
+    return hp;
 }
 
 std::string MDailyBosses::GetTimeLeftText() const {
