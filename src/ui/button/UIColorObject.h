@@ -8,15 +8,11 @@ class Graphic;
 
 /// One coloured part of a button: an object with an image or a label.
 struct UIColorObject {
-    // The part is an image or a label; both forms serve either.
+    // The part is an image or a label alike, so one form serves both.
     void GameObjectOn(float tranTime) { ChangeColor(onColor, tranTime); }
     void GameObjectOff(float tranTime) { ChangeColor(offColor, tranTime); }
-    void TextOn(float tranTime) { ChangeColor(onColor, tranTime); }
-    void TextOff(float tranTime) { ChangeColor(offColor, tranTime); }
     void ForceGameObjectOn() { ForceChangeColor(onColor); }
     void ForceGameObjectOff() { ForceChangeColor(offColor); }
-    void ForceTextOn() { ForceChangeColor(onColor); }
-    void ForceTextOff() { ForceChangeColor(offColor); }
 
     /// Does nothing while the part is hidden.
     void ChangeColor(Color color, float tranTime);

@@ -1,7 +1,6 @@
 #include "ui/effect/WindowsManager.h"
 
 #include <algorithm>
-#include <charconv>
 
 #include "core/ExClass.h"
 #include "engine/base/Strings.h"
@@ -132,16 +131,8 @@ Routine WindowsManager::LeapCanvasGroup(Ref<CanvasGroup> cv, float from, float t
 
 Color WindowsManager::hexToColor(std::string_view hex) {
     const std::string digits = ReplaceAll(ReplaceAll(hex, "0x", ""), "#", "");
-    const auto byte = [&digits](size_t at) -> std::optional<uint8_t> {
-        uint8_t value = 0;
-        const char* begin = digits.data() + at;
-        return std::from_chars(begin, begin + 2, value, 16).ptr == begin + 2 ? std::optional(value) : std::nullopt;
-    };
     if (digits.size() < 6) return kWhite;
-    const auto r = byte(0), g = byte(2), b = byte(4);
-    const auto a = digits.size() == 8 ? byte(6) : std::optional<uint8_t>(255);
-    if (!r || !g || !b || !a) return kWhite;
-    return Color::FromBytes(*r, *g, *b, *a);
+    return ParseColor("#" + digits.substr(0, digits.size() == 8 ? 8 : 6)).value_or(kWhite);
 }
 
 }  // namespace gf
