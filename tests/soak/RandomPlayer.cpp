@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <limits>
 
 #include "core/GameMainController.h"
 #include "data/player/DbHelperPlayer.h"
@@ -27,6 +28,8 @@ namespace {
 
 constexpr size_t kCommandsKept = 40;
 constexpr int kTriesToLeave = 400;
+/// The cost of a button that must not be chosen.
+constexpr float kNever = std::numeric_limits<float>::infinity();
 
 /// Most are short, since faults hide in the moments while a menu opens or closes.
 constexpr float kPauses[] = {0, 0, 0, 0.05f, 0.1f, 0.2f, 0.3f, 0.5f, 0.7f, 1.2f};
@@ -77,7 +80,8 @@ std::optional<RandomPlayer::Button> RandomPlayer::ChooseButton(const std::functi
         const Vec2 share{dice_.Range(0.05f, 0.95f), dice_.Range(0.05f, 0.95f)};
         const Button button{ReplaceAll(object.FullPath(), "(Clone)", ""), FirstLabelOf(object),
                             rect.Min() + rect.Size() * share};
-        byCost.emplace(cost(button), std::pair{Ref<Object>(object), button});
+        if (const float price = cost(button); price < kNever)
+            byCost.emplace(price, std::pair{Ref<Object>(object), button});
     }
     for (const auto& [object, button] : byCost | std::views::values) {
         if (Pointer::PressTargetAt(button.point) != object) continue;
@@ -95,10 +99,11 @@ std::string RandomPlayer::AnyButton() {
     return button ? Spelled(button->point) : AnyPoint();
 }
 
-std::string RandomPlayer::AnyWayOut() {
-    const auto button = ChooseButton([this](const Button& b) {
+std::string RandomPlayer::AnyWayOut(bool only) {
+    const auto button = ChooseButton([this, only](const Button& b) {
         const std::string name = ToLower(b.path.substr(b.path.rfind('/') + 1));
         const bool leadsOut = std::ranges::any_of(kWaysOut, [&](const char* word) { return Contains(name, word); });
+        if (only && !leadsOut) return kNever;
         return dice_.Range(0.0f, leadsOut ? 0.05f : 1.0f);
     });
     return button ? Spelled(button->point) : AnythingOnTheField();
@@ -152,13 +157,14 @@ void RandomPlayer::Play(int inputs) {
     }
 }
 
-void RandomPlayer::ReturnToField() {
+void RandomPlayer::ReturnToField(bool onlyWaysOut) {
     // The tutorial holds the screen on purpose; it is enough that it moves on.
     const int stepBefore = TutorialStep();
     for (int tries = 0; !IsFieldFree() && TutorialStep() <= stepBefore; ++tries) {
         if (tries == kTriesToLeave) Fail("This screen cannot be left");
         if (Input::wantsText) Do("type Pip");
-        Do(dice_.Range(0, 8) == 0 ? fmt::format("hold {} 0.3", AnythingOnTheField()) : "tap " + AnyWayOut());
+        const bool holds = !onlyWaysOut && dice_.Range(0, 8) == 0;
+        Do(holds ? fmt::format("hold {} 0.3", AnythingOnTheField()) : "tap " + AnyWayOut(onlyWaysOut));
         Do("wait 0.6");
     }
 }

@@ -21,7 +21,9 @@ public:
     /// Makes that many taps, holds and drags, and checks the wallet after each.
     void Play(int inputs);
     /// Leaves whatever is open. Gives up, and so has found a screen that cannot be left, after minutes of trying.
-    void ReturnToField();
+    /// Only by way of buttons that lead out, where `onlyWaysOut` says so: a button such as a character's candy, pressed
+    /// on the way, would spend what a caller means to use next.
+    void ReturnToField(bool onlyWaysOut = false);
     static bool IsFieldFree();
 
     /// How often each button was pressed, by its path.
@@ -36,7 +38,7 @@ private:
     /// The one that a press can reach and that has the lowest cost.
     std::optional<Button> ChooseButton(const std::function<float(const Button&)>& cost);
     std::string AnyButton();
-    std::string AnyWayOut();
+    std::string AnyWayOut(bool only);
     std::string AnythingOnTheField();
     std::string AnyPoint();
     void MakeInput();

@@ -102,7 +102,7 @@ bool TradingTest::Make(const Deal& deal) {
 }
 
 void TradingTest::Leave() {
-    player.ReturnToField();
+    player.ReturnToField(/*onlyWaysOut=*/true);
     Wait(1.2f);
 }
 
