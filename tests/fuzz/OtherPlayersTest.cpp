@@ -1,12 +1,18 @@
 // What other players send reaches the running game, which must take it without so much as a logged error.
 #include <fmt/format.h>
 
+#include "core/ExClass.h"
+#include "core/GameMainController.h"
 #include "data/player/TUserData.h"
 #include "data/save/PlayingDataSaveManager.h"
-#include "data/sheets/Schedule.h"
 #include "engine/base/Json.h"
 #include "engine/base/Strings.h"
 #include "engine/crypto/Crypto.h"
+#include "field/actor/Player.h"
+#include "field/actor/PlayerGenerateManager.h"
+#include "field/actor/SubPlayer.h"
+#include "field/map/Map.h"
+#include "field/map/MapData.h"
 #include "field/map/WarpPoint.h"
 #include "field/npc/NPCData.h"
 #include "field/npc/NPCPlayer.h"
@@ -14,7 +20,7 @@
 #include "online/realtime/PlayerOnlineManager.h"
 #include "online/realtime/RealtimeManager.h"
 #include "online/web/PlayerOnlineData.h"
-#include "rules/GiftSys.h"
+#include "rules/GameParameterHelper.h"
 #include "soak/RandomPlayer.h"
 #include "support/FieldTest.h"
 
@@ -64,24 +70,36 @@ TEST_F(FuzzOtherPlayers, LoginSnapshots) {
                                                   .equipments = {{103, n, n}, {1, n, n}},
                                                   .userData = {"Mint", "mint", "mint", n}}));
     }
-    ReachLobby();
-    // A long round passes hours on the clock, and strong friends soon raise the level that asks for a review: neither
-    // the hourly login board nor that question may stand over the next map.
-    Saved().isAppReviewed = true;
-    const auto sameHour = [] { GiftSys::bufferTime = Schedule::Now().Hour(); };
+    EnterYard();
+    PlayerGenerateManager& characters = *PlayerGenerateManager::Instance();
+    const Ref<Player> hero = GameMainController::ReadyPlayer();
     int hired = 0;
-    Fuzz(samples, 3, [&](const std::string& input) {
+    // Each snapshot is met in the town as it would be after a fetch of the logins, hired, and made to trade blows, all
+    // without leaving the town: a warp and a hunt for each would take seconds.
+    Fuzz(samples, 200, [&](const std::string& input) {
+        for (const Ref<NPCPlayer>& other : Object::FindComponents<NPCPlayer>()) other->object().Destroy();
+        MapData::Instance()->CurrentMap->InitWarpAndNpcPosition();
         PlayingDataSaveManager::Instance()->friendData.AddFriend(static_cast<int>(MAPENUM::PUD_TOWN_1001), "mint",
                                                                  EncodeBase64(input));
-        sameHour();
-        EnterYard();
+        characters.DoCreateFriendNpc();
         const Ref<NPCPlayer> met = Object::FindComponent<NPCPlayer>();
         if (!met) return;
-        Saved().AddFriend(*met->npcData->friendData);
+        PlayUntil([&] { return met->npcData && met->npcData->friendData; });
+        const auto hire = [&](const std::vector<TFriedDataLocal>& friends) {
+            Saved().friendData = friends;
+            const RoutineHandle hiring = ExClass::RunRoutine(characters.CreateFriendPlayer());
+            PlayUntil([&] { return !hiring; });
+        };
+        hire({});
+        hire({*met->npcData->friendData});
+        const auto guest = characters.friendList.find("mint");
+        if (guest == characters.friendList.end() || !guest->second) return;
+        Actor& ally = *guest->second->Get<SubPlayer>();
+        for (const ATTACK_TYPE attack : {ATTACK_TYPE::NORMAL, ATTACK_TYPE::MAGIC_FIRE}) {
+            GameParameterHelper::CalDamage(ally, *hero, attack, {}, {}, true);
+            GameParameterHelper::CalDamage(*hero, ally, attack, {}, {}, true);
+        }
         ++hired;
-        sameHour();
-        Enter(MAPENUM::PUD_FLD_001);
-        Play("remember exp\nhunt exp != $exp");
     });
     EXPECT_GE(hired, 3);
 }

@@ -24,6 +24,8 @@ public:
     void CreateSubPlayer_() { StartRoutine(CreateSubPlayer()); }
     /// The same for the saved friends.
     Routine CreateFriendPlayer();
+    /// In a town, puts up some of the other players last seen there, from their login snapshots.
+    void DoCreateFriendNpc();
 
     /// The living entries of `subList`.
     std::vector<Ref<SubPlayer>> Pets() const;
@@ -45,7 +47,6 @@ private:
     Routine DoCreateSubPlayer(int id);
     Routine DoCreateFriendPlayer(std::shared_ptr<PlayerData> view, std::string userId);
     Routine DoCreateSubPlayerCore(std::shared_ptr<PlayerData> view, std::function<void(Ref<Object>)> callback);
-    void DoCreateFriendNpc();
     void Place(Object& character);
 
     /// Where the last character was put.
