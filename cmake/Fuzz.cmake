@@ -18,7 +18,8 @@ add_executable(glimmerfold-fuzz EXCLUDE_FROM_ALL ${FUZZ_READERS} ${FUZZ_TESTS} t
 set_target_properties(glimmerfold-fuzz PROPERTIES EXPORT_COMPILE_COMMANDS OFF)
 target_include_directories(glimmerfold-fuzz PRIVATE tests)
 target_compile_definitions(glimmerfold-fuzz PRIVATE WITH_LIBFUZZER)
-target_compile_options(glimmerfold-fuzz PRIVATE -fsanitize=fuzzer-no-link)
+# Optimised, since unoptimised parsing under the sanitizers takes a millisecond for a short record.
+target_compile_options(glimmerfold-fuzz PRIVATE -fsanitize=fuzzer-no-link -O1)
 target_precompile_headers(glimmerfold-fuzz PRIVATE cmake/Precompiled.h src/engine/object/Object.h)
 target_link_libraries(glimmerfold-fuzz PRIVATE
     builder pilot ${LIBFUZZER} PkgConfig::PLATFORM GTest::gmock GTest::gtest_main)
