@@ -11,6 +11,7 @@
 #include "engine/net/Http.h"
 #include "server/PrivateMariaDb.h"
 #include "server/Statement.h"
+#include "server/WebService.h"
 
 namespace gf {
 namespace {
@@ -34,7 +35,9 @@ std::shared_ptr<HttpRequest> Post(const Server& server, const std::string& sql, 
 }
 
 std::string ReplyTo(const Server& server, const std::shared_ptr<HttpRequest>& request) {
-    return DecryptRijndael256(server.keyCode(), kIv, DecodeBase64(Await(request).body).value()).value().c_str();
+    const std::string body = Await(request).body;
+    if (body == kRefusal) return body;
+    return DecryptRijndael256(server.keyCode(), kIv, DecodeBase64(body).value()).value().c_str();
 }
 
 Statement LoginOf(const std::string& name, const std::string& id, int map, const std::string& snapshot) {
@@ -171,8 +174,8 @@ TEST_F(ServerTest, AnythingElseIsRefusedAndChangesNothing) {
         ReplaceAll(add, "(1,", "(2147483648,"),
         ReplaceAll(Statement{BossStatus, {1}}.ToSql(), "bossId = 1)", "bossId = 2)"),
     };
-    for (const std::string& sql : refused) EXPECT_EQ(ReplyTo(server, Post(server, sql)), R"({"Status":"fail"})") << sql;
-    EXPECT_EQ(ReplyTo(server, Post(server, add, "", std::string(32, 'x'))), R"({"Status":"fail"})");
+    for (const std::string& sql : refused) EXPECT_EQ(Await(Post(server, sql)).body, kRefusal) << sql;
+    EXPECT_EQ(Await(Post(server, add, "", std::string(32, 'x'))).body, kRefusal);
     EXPECT_EQ(Await(Post(server, ReplaceAll(add, "hi", std::string(20000, 'a')))).status, 413);
     EXPECT_EQ(Await(Http::Post(server.Address() + "/api", {{"query", "!"}})).status, 400);
     EXPECT_EQ(ReplyTo(server, Post(server, read, "id; DROP TABLE TChats")), R"({"Status":"success","arrObject":[]})");
