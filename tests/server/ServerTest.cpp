@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
+#include <sqlite3.h>
 
 #include "engine/base/DateTime.h"
 #include "engine/base/Json.h"
@@ -40,6 +41,26 @@ std::string ReplyTo(const Server& server, const std::shared_ptr<HttpRequest>& re
     return DecryptRijndael256(server.keyCode(), kIv, DecodeBase64(body).value()).value().c_str();
 }
 
+/// Runs SQL on the server's SQLite file beside it, as another program would.
+std::vector<Value> RunOnFile(const Path& file, const std::string& sql) {
+    sqlite3* opened = nullptr;
+    sqlite3_open(file.c_str(), &opened);
+    const std::unique_ptr<sqlite3, int (*)(sqlite3*)> database(opened, sqlite3_close);
+    std::vector<Value> rows;
+    const auto addRow = [](void* into, int count, char** cells, char** names) {
+        Value& row = static_cast<std::vector<Value>*>(into)->emplace_back(Value::Map());
+        for (int i = 0; i < count; ++i) row.Set(names[i], cells[i] ? std::string(cells[i]) : std::string());
+        return 0;
+    };
+    char* error = nullptr;
+    if (sqlite3_exec(opened, sql.c_str(), addRow, &rows, &error) != SQLITE_OK) {
+        const std::string why = error;
+        sqlite3_free(error);
+        throw std::runtime_error(why);
+    }
+    return rows;
+}
+
 Statement LoginOf(const std::string& name, const std::string& id, int map, const std::string& snapshot) {
     return {Login, {name, id, "key", 5, 1, 123, 0, 0, 0, map, snapshot}};
 }
@@ -73,7 +94,7 @@ std::vector<Step> Operations() {
         {{AddDamage, {9, 2, int64_t{3'000'000'000}, "Pip", "pip"}}},
         {{AddDamage, {9, 2, 20, "Mo", "mo"}}},
         {{AddDamage, {9, 2, 1, "Pip", "pip"}}},
-        {{AddDamage, {8, 5, 77, "Mo", "mo"}}},
+        {{AddDamage, {8, 1, 77, "Mo", "mo"}}},
         {{BossStatus, {9}}, "bossId,level,sumDamage,countUser", "9,2,3000000021,2;"},
         {{BossRanking, {9, "mo"}}, "sumDamage,userName,bossId", "3000000501,Pip,9;20,Mo,9;"},
     };
@@ -126,8 +147,81 @@ protected:
         return {.dataFolder = folder_ / "data", .contentFolder = folder_ / "content", .database = database};
     }
 
+    using RunSql = std::function<std::vector<Value>(const std::string&)>;
+    RunSql OnSqlite() const {
+        return [file = folder_ / "data/server.db3"](const std::string& sql) { return RunOnFile(file, sql); };
+    }
+    static RunSql On(PrivateMariaDb& database) {
+        return [&database](const std::string& sql) { return database.Run(sql); };
+    }
+
     TempFolder folder_;
 };
+
+std::string StatusOf(const Server& server, const Statement& statement, const std::string& members = "") {
+    const std::string reply = ReplyTo(server, Post(server, statement.ToSql(), members));
+    return reply == kRefusal ? "refused" : ParseJson(reply).value()["Status"].AsText();
+}
+
+/// Damage that no battle deals is refused, and so is a level that the boss has not reached.
+void CheckDamageIsBounded(const Server& server) {
+    const struct {
+        int level;
+        int64_t damage;
+        const char* status;
+    } cases[] = {
+        {1, 0, "success"},
+        {1, kMostDamageOfABattle, "success"},
+        {1, kMostDamageOfABattle + 1, "refused"},
+        {1, -1, "refused"},
+        {1, INT64_MAX, "refused"},
+        {0, 1, "refused"},
+        {3, 1, "refused"},
+        {2, 1, "success"},
+        {3, 1, "success"},
+        {INT32_MAX, 1, "refused"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(StatusOf(server, {AddDamage, {4, c.level, c.damage, "Pip", "pip"}}), c.status)
+            << c.level << " " << c.damage;
+    }
+    EXPECT_EQ(ReplyTo(server, Post(server, Statement{BossRanking, {4, "pip"}}.ToSql(), "sumDamage")),
+              fmt::format(R"({{"Status":"success","arrObject":[{{"sumDamage":"{}"}}]}})", kMostDamageOfABattle + 2));
+}
+
+/// Rows that a server stored before it knew better still give every boss its status and ranking.
+void CheckSumsNeverOverflow(const Server& server, const std::function<std::vector<Value>(const std::string&)>& run) {
+    run("INSERT INTO TDailyBosses (bossId, level, damage, userName, userId) VALUES "
+        "(5, 7, 9223372036854775807, 'A', 'a'), (5, 7, 9223372036854775807, 'B', 'b'), (5, 2, 9, 'A', 'a'), "
+        "(6, 1, -9223372036854775807, 'A', 'a'), (6, 2, -9223372036854775807, 'A', 'a')");
+    const struct {
+        Statement statement;
+        const char* reply;
+    } cases[] = {
+        {{BossStatus, {5}}, R"([{"sumDamage":"9223372036854775807","level":7,"countUser":2}])"},
+        {{BossRanking, {5, "b"}},
+         R"([{"sumDamage":"9223372036854775807","userId":"a"},{"sumDamage":"9223372036854775807","userId":"b"}])"},
+        {{BossRanking, {6, "a"}}, R"([{"sumDamage":"-9223372036854775808","userId":"a"}])"},
+    };
+    for (const auto& c : cases) {
+        const std::string reply =
+            ReplyTo(server, Post(server, c.statement.ToSql(), "sumDamage,level,countUser,userId"));
+        EXPECT_EQ(reply, fmt::format(R"({{"Status":"success","arrObject":{}}})", c.reply)) << c.statement.ToSql();
+    }
+}
+
+TEST_F(ServerTest, BossDamageStaysWithinWhatBattlesDealOnSqlite) {
+    const Server server(Options());
+    CheckDamageIsBounded(server);
+    CheckSumsNeverOverflow(server, OnSqlite());
+}
+
+TEST_F(ServerTest, BossDamageStaysWithinWhatBattlesDealOnMariaDb) {
+    PrivateMariaDb database;
+    const Server server(Options(database.Address()));
+    CheckDamageIsBounded(server);
+    CheckSumsNeverOverflow(server, On(database));
+}
 
 TEST_F(ServerTest, TheSevenStatementsWorkOnSqlite) { CheckOperations(Through(Server(Options()))); }
 

@@ -89,14 +89,22 @@ public:
             for (unsigned i = 0; i < count; ++i) {
                 const MYSQL_FIELD& column = *mysql_fetch_field_direct(columns.get(), i);
                 const bool isInteger = column.type == MYSQL_TYPE_LONG || column.type == MYSQL_TYPE_LONGLONG;
+                // A SUM of 64-bit numbers is a decimal of more digits, which a game reads only up to 64 bits.
+                const bool isWhole = column.type == MYSQL_TYPE_NEWDECIMAL && column.decimals == 0;
                 const Value text = ReadCell(i, lengths[i]);
-                row.Set(column.name, isInteger ? Value(text.AsLong()) : text);
+                row.Set(column.name, isInteger ? Value(text.AsLong()) : isWhole ? Value(Saturated(text)) : text);
             }
         }
         return rows;
     }
 
 private:
+    static Value Saturated(const Value& whole) {
+        const std::string text = whole.AsText();
+        if (text.empty()) return whole;
+        return ParseLong(text).value_or(text.starts_with('-') ? INT64_MIN : INT64_MAX);
+    }
+
     static MYSQL_BIND TextBuffer(std::string& text) {
         return {.buffer = text.data(), .buffer_length = text.size(), .buffer_type = MYSQL_TYPE_STRING};
     }
@@ -132,6 +140,10 @@ public:
     }
 
     std::vector<Value> Run(const Statement& statement, const std::string& now) override {
+        if (statement.kind == Statement::Kind::AddDamage) {
+            StoreRules::CheckLevel(statement,
+                                   Execute(BoundSql::From(StoreRules::kHighestLevelQuery, statement.values, now)));
+        }
         return Execute(BoundSql::From(statement.Pattern(), statement.values, now));
     }
 

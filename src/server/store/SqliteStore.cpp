@@ -2,6 +2,7 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <mutex>
 
 #include "server/store/Store.h"
@@ -54,6 +55,25 @@ Value ReadRow(sqlite3_stmt* query) {
     return row;
 }
 
+/// SUM, which stops at the limits of 64 bits where SQLite's own fails with an overflow.
+struct SaturatingSum {
+    __int128 total = 0;
+    bool any = false;
+
+    static void Step(sqlite3_context* context, int, sqlite3_value** value) {
+        auto* sum = static_cast<SaturatingSum*>(sqlite3_aggregate_context(context, sizeof(SaturatingSum)));
+        if (!sum || sqlite3_value_type(*value) == SQLITE_NULL) return;
+        sum->total += sqlite3_value_int64(*value);
+        sum->any = true;
+    }
+
+    static void Final(sqlite3_context* context) {
+        const auto* sum = static_cast<SaturatingSum*>(sqlite3_aggregate_context(context, 0));
+        if (!sum || !sum->any) return sqlite3_result_null(context);
+        sqlite3_result_int64(context, static_cast<int64_t>(std::clamp<__int128>(sum->total, INT64_MIN, INT64_MAX)));
+    }
+};
+
 class SqliteStore final : public Store {
 public:
     explicit SqliteStore(const Path& file) : file_(file) {
@@ -63,6 +83,8 @@ public:
         Check(result == SQLITE_OK);
         sqlite3_busy_timeout(opened, kBusyTimeoutMs);
         Check(sqlite3_exec(opened, kSchema, nullptr, nullptr, nullptr) == SQLITE_OK);
+        Check(sqlite3_create_function(opened, "sum", 1, SQLITE_UTF8, nullptr, nullptr, SaturatingSum::Step,
+                                      SaturatingSum::Final) == SQLITE_OK);
         const std::string stored = sqlite3_db_filename(opened, "main");  // Empty for a database in memory.
         if (!stored.empty()) logFile_ = stored + "-wal";
     }
@@ -78,6 +100,14 @@ private:
 
     std::vector<Value> RunAlone(const Statement& statement, const std::string& now) {
         const std::lock_guard lock(mutex_);
+        if (statement.kind == Statement::Kind::AddDamage) {
+            StoreRules::CheckLevel(statement,
+                                   Execute(BoundSql::From(StoreRules::kHighestLevelQuery, statement.values, now)));
+        }
+        return RunStatement(statement, now);
+    }
+
+    std::vector<Value> RunStatement(const Statement& statement, const std::string& now) {
         if (const auto update = kUpdates.find(statement.kind); update != kUpdates.end()) {
             Execute(BoundSql::From(update->second, statement.values, now));
             if (sqlite3_changes(database_.get()) > 0) return {};
