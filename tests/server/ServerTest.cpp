@@ -13,6 +13,7 @@
 #include "server/PrivateMariaDb.h"
 #include "server/Statement.h"
 #include "server/WebService.h"
+#include "server/store/Store.h"
 
 namespace gf {
 namespace {
@@ -249,6 +250,51 @@ TEST_F(ServerTest, TwoServersOnOneMariaDbLoseNoDamage) {
     Http::WaitUntilIdle();
     EXPECT_EQ(ReplyTo(servers[0], Post(servers[0], Statement{BossStatus, {1}}.ToSql(), "sumDamage,countUser")),
               R"({"Status":"success","arrObject":[{"sumDamage":"2080","countUser":4}]})");
+}
+
+/// A board keeps its newest comments, and comments and logins that nobody renews go in time. A comment stored before
+/// comments were stamped starts to age with the first comment after it.
+void CheckStoredTextIsBounded(const ServerOptions& options,
+                              const std::function<std::vector<Value>(const std::string&)>& run,
+                              const std::string& tableOfOld) {
+    run("CREATE TABLE TChats " + tableOfOld);
+    run("INSERT INTO TChats (type, innerId, name, message) VALUES (1, 2, 'Pip', 'from an older server')");
+    const Server server(options);
+    const auto countOn = [&](int board) {
+        return run(fmt::format("SELECT COUNT(*) AS n FROM TChats WHERE innerId = {}", board)).at(0)["n"].AsLong();
+    };
+    const auto at = [&](DateTime when, const Statement& statement) {
+        DateTime::SetClock([when] { return when; });
+        EXPECT_EQ(StatusOf(server, statement), "success") << statement.ToSql();
+    };
+    at(kStart, LoginOf("Pip", "pip", 1001, ""));
+    for (int i = 0; i < StoreRules::kCommentsPerBoard + 2; ++i) {
+        at(kStart.AddDays(i == 0 ? 0 : StoreRules::kCommentDays - 1), {AddComment, {1, 1, "Mo", std::to_string(i)}});
+    }
+    EXPECT_EQ(countOn(1), StoreRules::kCommentsPerBoard);
+    EXPECT_EQ(countOn(2), 1);
+    EXPECT_THAT(ReplyTo(server, Post(server, Statement{Comments, {1, 1}}.ToSql(), "message")),
+                testing::StartsWith(R"({"Status":"success","arrObject":[{"message":"101"},)"));
+
+    at(kStart.AddDays(StoreRules::kCommentDays + 1), {AddComment, {1, 3, "Mo", "later"}});
+    EXPECT_EQ(countOn(2), 0);
+    EXPECT_EQ(countOn(1), StoreRules::kCommentsPerBoard);
+    at(kStart.AddDays(StoreRules::kLoginDays + 1), LoginOf("Mo", "mo", 1001, ""));
+    EXPECT_EQ(ReplyTo(server, Post(server, Statement{TownLogins}.ToSql(), "userId")),
+              R"({"Status":"success","arrObject":[{"userId":"mo"}]})");
+}
+
+TEST_F(ServerTest, StoredTextIsBoundedOnSqlite) {
+    std::filesystem::create_directories(folder_ / "data");
+    CheckStoredTextIsBounded(Options(), OnSqlite(),
+                             "(id INTEGER PRIMARY KEY AUTOINCREMENT, type INTEGER, innerId INTEGER, name TEXT, "
+                             "message TEXT)");
+}
+
+TEST_F(ServerTest, StoredTextIsBoundedOnMariaDb) {
+    PrivateMariaDb database;
+    CheckStoredTextIsBounded(Options(database.Address()), On(database),
+                             "(id BIGINT AUTO_INCREMENT PRIMARY KEY, type INT, innerId INT, name TEXT, message TEXT)");
 }
 
 TEST_F(ServerTest, AnythingElseIsRefusedAndChangesNothing) {

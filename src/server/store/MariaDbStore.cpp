@@ -5,6 +5,7 @@
 #include <mutex>
 #include <regex>
 
+#include "engine/base/Log.h"
 #include "engine/base/Strings.h"
 #include "server/store/Store.h"
 
@@ -25,6 +26,9 @@ constexpr std::string_view kTables[] = {
     "updateDate DATETIME, PRIMARY KEY (bossId, level, userId))",
 };
 constexpr std::string_view kTableOptions = "ENGINE = InnoDB CHARACTER SET utf8mb4 COLLATE utf8mb4_nopad_bin";
+/// Comments stored before they were stamped lack the column.
+constexpr std::string_view kCommentStamp =
+    "ALTER TABLE TChats ADD COLUMN IF NOT EXISTS storedAt DATETIME, ADD INDEX IF NOT EXISTS ChatsByAge (storedAt)";
 
 using Connection = std::unique_ptr<MYSQL, void (*)(MYSQL*)>;
 
@@ -137,6 +141,7 @@ public:
         for (const std::string_view table : kTables) {
             Execute({fmt::format("CREATE TABLE IF NOT EXISTS {} {}", table, kTableOptions)});
         }
+        Execute({std::string(kCommentStamp)});
     }
 
     std::vector<Value> Run(const Statement& statement, const std::string& now) override {
@@ -144,7 +149,9 @@ public:
             StoreRules::CheckLevel(statement,
                                    Execute(BoundSql::From(StoreRules::kHighestLevelQuery, statement.values, now)));
         }
-        return Execute(BoundSql::From(statement.Pattern(), statement.values, now));
+        std::vector<Value> rows = Execute(BoundSql::From(statement.Pattern(), statement.values, now));
+        for (const BoundSql& upkeep : StoreRules::Upkeep(statement, now)) RunLogged([&] { Execute(upkeep); });
+        return rows;
     }
 
 private:

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <mutex>
 
+#include "engine/base/Log.h"
 #include "server/store/Store.h"
 
 namespace gf {
@@ -31,6 +32,9 @@ constexpr const char* kSchema = R"(
         PRIMARY KEY (bossId, level, userId));
     COMMIT;
 )";
+/// Comments stored before they were stamped lack the column.
+constexpr const char* kCommentStamp = "ALTER TABLE TChats ADD COLUMN storedAt TEXT";
+constexpr const char* kCommentAge = "CREATE INDEX IF NOT EXISTS ChatsByAge ON TChats (storedAt)";
 
 /// This SQLite has no upsert clause: these run first, and the insert only when they find no row.
 const std::map<Statement::Kind, std::string_view> kUpdates = {
@@ -83,6 +87,8 @@ public:
         Check(result == SQLITE_OK);
         sqlite3_busy_timeout(opened, kBusyTimeoutMs);
         Check(sqlite3_exec(opened, kSchema, nullptr, nullptr, nullptr) == SQLITE_OK);
+        sqlite3_exec(opened, kCommentStamp, nullptr, nullptr, nullptr);  // Fails where it is there already.
+        Check(sqlite3_exec(opened, kCommentAge, nullptr, nullptr, nullptr) == SQLITE_OK);
         Check(sqlite3_create_function(opened, "sum", 1, SQLITE_UTF8, nullptr, nullptr, SaturatingSum::Step,
                                       SaturatingSum::Final) == SQLITE_OK);
         const std::string stored = sqlite3_db_filename(opened, "main");  // Empty for a database in memory.
@@ -104,7 +110,9 @@ private:
             StoreRules::CheckLevel(statement,
                                    Execute(BoundSql::From(StoreRules::kHighestLevelQuery, statement.values, now)));
         }
-        return RunStatement(statement, now);
+        std::vector<Value> rows = RunStatement(statement, now);
+        for (const BoundSql& upkeep : StoreRules::Upkeep(statement, now)) RunLogged([&] { Execute(upkeep); });
+        return rows;
     }
 
     std::vector<Value> RunStatement(const Statement& statement, const std::string& now) {
