@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include "engine/base/DateTime.h"
 #include "engine/base/Json.h"
@@ -10,6 +11,7 @@
 #include "engine/crypto/Crypto.h"
 #include "engine/crypto/Rijndael.h"
 #include "engine/net/Http.h"
+#include "server/Broker.h"
 #include "server/PrivateMariaDb.h"
 #include "server/Statement.h"
 #include "server/WebService.h"
@@ -295,6 +297,29 @@ TEST_F(ServerTest, StoredTextIsBoundedOnMariaDb) {
     PrivateMariaDb database;
     CheckStoredTextIsBounded(Options(database.Address()), On(database),
                              "(id BIGINT AUTO_INCREMENT PRIMARY KEY, type INT, innerId INT, name TEXT, message TEXT)");
+}
+
+TEST_F(ServerTest, EveryFileThatTheServerWritesIsTheOwnersAlone) {
+    namespace fs = std::filesystem;
+    const auto filesOfOthers = [&] {
+        std::vector<std::string> files;
+        for (const auto& entry : fs::recursive_directory_iterator(folder_ / "data")) {
+            if (entry.is_directory()) continue;
+            files.push_back(fs::relative(entry.path(), folder_ / "data").string());
+            EXPECT_EQ(entry.status().permissions(), fs::perms::owner_read | fs::perms::owner_write) << files.back();
+        }
+        return files;
+    };
+    WriteFileSafely(folder_ / "data/server.db3-wal", "");
+    fs::permissions(folder_ / "data/server.db3-wal", fs::perms::all);
+    {
+        const Server server(Options());
+        const Broker broker({.dataFolder = folder_ / "data/broker"});
+        EXPECT_EQ(StatusOf(server, {AddComment, {1, 1, "Pip", "hi"}}), "success");
+        EXPECT_THAT(filesOfOthers(), testing::IsSupersetOf({"keycode", "server.db3", "server.db3-wal", "server.db3-shm",
+                                                            "broker/mosquitto.conf"}));
+    }
+    EXPECT_THAT(filesOfOthers(), testing::Contains("broker/mosquitto.db"));
 }
 
 TEST_F(ServerTest, AnythingElseIsRefusedAndChangesNothing) {

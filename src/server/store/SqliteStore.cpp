@@ -1,5 +1,6 @@
 #include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -35,6 +36,7 @@ constexpr const char* kSchema = R"(
 /// Comments stored before they were stamped lack the column.
 constexpr const char* kCommentStamp = "ALTER TABLE TChats ADD COLUMN storedAt TEXT";
 constexpr const char* kCommentAge = "CREATE INDEX IF NOT EXISTS ChatsByAge ON TChats (storedAt)";
+constexpr const char* kFilesBeside[] = {"", "-wal", "-shm", "-journal"};
 
 /// This SQLite has no upsert clause: these run first, and the insert only when they find no row.
 const std::map<Statement::Kind, std::string_view> kUpdates = {
@@ -78,9 +80,19 @@ struct SaturatingSum {
     }
 };
 
+/// Made for the owner alone before SQLite opens it, as its journal and log files then are too. Those of an older
+/// server may not have been.
+void KeepToTheOwner(const Path& file) {
+    const int made = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (made < 0) throw std::runtime_error(file.string() + " cannot be opened");
+    close(made);
+    for (const char* suffix : kFilesBeside) chmod((file.string() + suffix).c_str(), S_IRUSR | S_IWUSR);
+}
+
 class SqliteStore final : public Store {
 public:
     explicit SqliteStore(const Path& file) : file_(file) {
+        if (file != ":memory:") KeepToTheOwner(file);
         sqlite3* opened = nullptr;
         const int result = sqlite3_open(file.c_str(), &opened);
         database_.reset(opened);
