@@ -16,6 +16,7 @@
 #include "server/Statement.h"
 #include "server/WebService.h"
 #include "server/store/Store.h"
+#include "support/Process.h"
 
 namespace gf {
 namespace {
@@ -320,6 +321,20 @@ TEST_F(ServerTest, EveryFileThatTheServerWritesIsTheOwnersAlone) {
                                                             "broker/mosquitto.conf"}));
     }
     EXPECT_THAT(filesOfOthers(), testing::Contains("broker/mosquitto.db"));
+}
+
+TEST_F(ServerTest, ADatabasePasswordComesOnlyFromTheEnvironment) {
+    const PrivateMariaDb database;
+    const std::string withPassword = ReplaceAll(database.Address(), "test@", "test:secret@");
+    const std::string program = (ProgramFolder() / "glimmerfold-server").string();
+    Process onCommandLine(fmt::format("exec '{}' --data '{}' --port 0 --database '{}'", program,
+                                      (folder_ / "data").string(), withPassword));
+    onCommandLine.AwaitOutput("give the address in GLIMMERFOLD_DATABASE instead");
+    EXPECT_EQ(onCommandLine.ExitCode(), 2);
+
+    Process fromEnvironment(fmt::format("GLIMMERFOLD_DATABASE='{}' exec '{}' --data '{}' --port 0", withPassword,
+                                        program, (folder_ / "data").string()));
+    fromEnvironment.AwaitOutput("Listening on");
 }
 
 TEST_F(ServerTest, AnythingElseIsRefusedAndChangesNothing) {
