@@ -29,6 +29,7 @@
 #include "rules/CharacterParameter.h"
 #include "rules/GameParameterHelper.h"
 #include "rules/PlayingData.h"
+#include "server/Statement.h"
 #include "ui/effect/WindowsManager.h"
 #include "ui/hud/SubMenuManager.h"
 #include "ui/menu/UIManager.h"
@@ -105,6 +106,8 @@ void KillMonster(Actor& actor) {
     WindowsManager::Instance()->FadeOut(body, kBodyFadeStep,
                                         [body] { TaskRunner::Instance()->AsyncTask([body] { RemoveBody(body); }); });
 }
+
+static_assert(kMostDamageOfABattle >= 2 * int64_t{Define::MAX_HPSP}, "The web service must take what a battle deals");
 
 void StrikeMonster(Actor& actor, float minusHp) {
     if (UI_BossMenu::IsBattlingBoss) UI_BossMenu::totalDmg += ExClass::ToMaxInGameInt(minusHp);

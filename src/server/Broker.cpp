@@ -92,7 +92,7 @@ Path Broker::WriteConfiguration() const {
         *text += fmt::format("certfile {}\nkeyfile {}\n", fs::absolute(options_.certificate).string(),
                              fs::absolute(options_.privateKey).string());
     }
-    WriteFileSafely(folder / "mosquitto.conf", *text);
+    WriteFileSafely(folder / "mosquitto.conf", *text, FileAccess::OwnerOnly);
     return folder / "mosquitto.conf";
 }
 

@@ -94,7 +94,8 @@ void Server::AddRoutes() {
     http_->Post("/api", [this](const Request& request, Response& response) {
         const auto reply = webService_->Answer(request.get_param_value("ivkey"), request.get_param_value("query"),
                                                request.get_param_value("resultparam"));
-        Send(response, reply, "text/plain", kBadRequest);
+        if (!reply) response.status = kBadRequest;
+        response.set_content(reply.value_or(std::string(kRefusal)), "text/plain");
     });
     http_->Get(R"((/api)?/getdate\.php)", [](const Request&, Response& response) {
         response.set_content(DateTime::Now().ToString(), "text/plain");

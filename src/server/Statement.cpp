@@ -104,6 +104,13 @@ std::optional<Statement> ReadAs(const Shape& shape, std::string_view sql) {
     return statement;
 }
 
+/// A battle is fought at level 1 or above, and takes nothing away.
+bool IsPossible(const Statement& statement) {
+    if (statement.kind != Statement::Kind::AddDamage) return true;
+    const int64_t level = statement.values[1].AsLong(), damage = statement.values[2].AsLong();
+    return level >= 1 && damage >= 0 && damage <= kMostDamageOfABattle;
+}
+
 }  // namespace
 
 std::string_view Statement::Pattern() const { return ShapeOf(kind).pattern; }
@@ -124,7 +131,7 @@ std::optional<Statement> Statement::FromSql(std::string_view sql) {
     if (!IsValidUtf8(sql)) return std::nullopt;
     for (const Shape& shape : kShapes) {
         std::optional<Statement> statement = ReadAs(shape, sql);
-        if (statement && statement->ToSql() == sql) return statement;
+        if (statement && statement->ToSql() == sql) return IsPossible(*statement) ? statement : std::nullopt;
     }
     return std::nullopt;
 }

@@ -35,7 +35,9 @@ std::optional<std::string> WebService::Answer(std::string_view ivKey, std::strin
     std::optional<std::string> sql = cipher ? DecryptRijndael256(keyCode_, ivKey, *cipher) : std::nullopt;
     if (!sql) return std::nullopt;
     sql->erase(sql->find_last_not_of('\0') + 1);
-    return EncodeBase64(EncryptRijndael256(keyCode_, ivKey, WriteJson(Reply(*sql, resultParam))));
+    const Value reply = Reply(*sql, resultParam);
+    if (reply["Status"].AsText() == "fail") return std::nullopt;
+    return EncodeBase64(EncryptRijndael256(keyCode_, ivKey, WriteJson(reply)));
 }
 
 Value WebService::Reply(std::string_view sql, std::string_view resultParam) {

@@ -3,7 +3,9 @@
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <climits>
+#include <cstdlib>
 
 #include "engine/base/Strings.h"
 #include "engine/device/Device.h"
@@ -15,6 +17,13 @@ namespace {
 
 constexpr int kDefaultPort = 8470, kDefaultBrokerPort = 8471;
 constexpr int kDefaultThreads = 32;
+constexpr const char* kDatabaseVariable = "GLIMMERFOLD_DATABASE";
+
+/// mariadb://USER:PASSWORD@HOST...
+bool HasPassword(const std::string& address) {
+    const size_t user = address.find("://") + 3, at = address.find('@');
+    return at != std::string::npos && address.find(':', user) < at;
+}
 
 /// "Every interface" is no address to give to a player.
 std::string PublicAddress(const std::string& address) {
@@ -38,8 +47,10 @@ int Serve(int argc, char** argv) {
     app.add_option("--port", options.port, "Port to listen on; 0 for any")
         ->capture_default_str()
         ->check(CLI::Range(0, 65535));
-    app.add_option("--database", options.database, "mariadb://USER[:PASSWORD]@HOST[:PORT]/DATABASE; SQLite without")
-        ->envname("GLIMMERFOLD_DATABASE");
+    app.add_option(
+           "--database", options.database,
+           "mariadb://USER@HOST[:PORT]/DATABASE; SQLite without. A password only in " + std::string(kDatabaseVariable))
+        ->envname(kDatabaseVariable);
     CLI::Option* certificate = app.add_option("--certificate", options.certificate, "Serve TLS with this PEM chain");
     certificate->needs(app.add_option("--private-key", options.privateKey, "Its PEM key")->needs(certificate));
     app.add_option("--threads", options.threads, "Requests served at once")
@@ -52,6 +63,16 @@ int Serve(int argc, char** argv) {
     app.add_option("--broker", brokerAddress, "Run none, and send players to this one: mqtt[s]://HOST[:PORT]");
     app.add_flag("--join-line", showJoinLine, "Print the command that players join with, key code included");
     CLI11_PARSE(app, argc, argv);
+    // Every local user can read a program's command line.
+    const bool onCommandLine =
+        std::any_of(argv + 1, argv + argc, [](std::string_view word) { return word.starts_with("--database"); });
+    if (onCommandLine && HasPassword(options.database)) {
+        fmt::print(stderr,
+                   "A database password on the command line is there for every local user to read: give the "
+                   "address in {} instead\n",
+                   kDatabaseVariable);
+        return 2;
+    }
 
     // Blocked before the server's threads start, so that only sigwait sees them.
     sigset_t stopSignals;

@@ -43,7 +43,8 @@ protected:
         Http::SetTransport([this](const auto& request) {
             ++requests;
             const HttpForm& form = request->form;
-            request->Answer(200, service.Answer(form.at(0).second, form.at(1).second, form.at(2).second).value());
+            const auto reply = service.Answer(form.at(0).second, form.at(1).second, form.at(2).second);
+            request->Answer(reply ? 200 : 400, reply.value_or(std::string(kRefusal)));
         });
     }
 
@@ -126,6 +127,11 @@ TEST_F(WebApi, OnlyFailOrAnUnreadableReplyIsAFailure) {
         Http::SetTransport([&](const auto& request) { Reply(*request, c.json, c.status); });
         EXPECT_EQ(Result(api->Query("q")), c.succeeds) << c.json;
         EXPECT_EQ(Result(api->Query<TChatsList>("q")) != nullptr, c.succeeds) << c.json;
+    }
+    for (const int status : {200, 400}) {
+        Http::SetTransport([&](const auto& request) { request->Answer(status, std::string(kRefusal)); });
+        EXPECT_FALSE(Result(api->Query("q")));
+        EXPECT_EQ(Result(api->Query<TChatsList>("q")), nullptr);
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
 
 #include "engine/base/DateTime.h"
 #include "engine/base/Json.h"
@@ -9,8 +11,12 @@
 #include "engine/crypto/Crypto.h"
 #include "engine/crypto/Rijndael.h"
 #include "engine/net/Http.h"
+#include "server/Broker.h"
 #include "server/PrivateMariaDb.h"
 #include "server/Statement.h"
+#include "server/WebService.h"
+#include "server/store/Store.h"
+#include "support/Process.h"
 
 namespace gf {
 namespace {
@@ -34,7 +40,29 @@ std::shared_ptr<HttpRequest> Post(const Server& server, const std::string& sql, 
 }
 
 std::string ReplyTo(const Server& server, const std::shared_ptr<HttpRequest>& request) {
-    return DecryptRijndael256(server.keyCode(), kIv, DecodeBase64(Await(request).body).value()).value().c_str();
+    const std::string body = Await(request).body;
+    if (body == kRefusal) return body;
+    return DecryptRijndael256(server.keyCode(), kIv, DecodeBase64(body).value()).value().c_str();
+}
+
+/// Runs SQL on the server's SQLite file beside it, as another program would.
+std::vector<Value> RunOnFile(const Path& file, const std::string& sql) {
+    sqlite3* opened = nullptr;
+    sqlite3_open(file.c_str(), &opened);
+    const std::unique_ptr<sqlite3, int (*)(sqlite3*)> database(opened, sqlite3_close);
+    std::vector<Value> rows;
+    const auto addRow = [](void* into, int count, char** cells, char** names) {
+        Value& row = static_cast<std::vector<Value>*>(into)->emplace_back(Value::Map());
+        for (int i = 0; i < count; ++i) row.Set(names[i], cells[i] ? std::string(cells[i]) : std::string());
+        return 0;
+    };
+    char* error = nullptr;
+    if (sqlite3_exec(opened, sql.c_str(), addRow, &rows, &error) != SQLITE_OK) {
+        const std::string why = error;
+        sqlite3_free(error);
+        throw std::runtime_error(why);
+    }
+    return rows;
 }
 
 Statement LoginOf(const std::string& name, const std::string& id, int map, const std::string& snapshot) {
@@ -70,7 +98,7 @@ std::vector<Step> Operations() {
         {{AddDamage, {9, 2, int64_t{3'000'000'000}, "Pip", "pip"}}},
         {{AddDamage, {9, 2, 20, "Mo", "mo"}}},
         {{AddDamage, {9, 2, 1, "Pip", "pip"}}},
-        {{AddDamage, {8, 5, 77, "Mo", "mo"}}},
+        {{AddDamage, {8, 1, 77, "Mo", "mo"}}},
         {{BossStatus, {9}}, "bossId,level,sumDamage,countUser", "9,2,3000000021,2;"},
         {{BossRanking, {9, "mo"}}, "sumDamage,userName,bossId", "3000000501,Pip,9;20,Mo,9;"},
     };
@@ -123,8 +151,81 @@ protected:
         return {.dataFolder = folder_ / "data", .contentFolder = folder_ / "content", .database = database};
     }
 
+    using RunSql = std::function<std::vector<Value>(const std::string&)>;
+    RunSql OnSqlite() const {
+        return [file = folder_ / "data/server.db3"](const std::string& sql) { return RunOnFile(file, sql); };
+    }
+    static RunSql On(PrivateMariaDb& database) {
+        return [&database](const std::string& sql) { return database.Run(sql); };
+    }
+
     TempFolder folder_;
 };
+
+std::string StatusOf(const Server& server, const Statement& statement, const std::string& members = "") {
+    const std::string reply = ReplyTo(server, Post(server, statement.ToSql(), members));
+    return reply == kRefusal ? "refused" : ParseJson(reply).value()["Status"].AsText();
+}
+
+/// Damage that no battle deals is refused, and so is a level that the boss has not reached.
+void CheckDamageIsBounded(const Server& server) {
+    const struct {
+        int level;
+        int64_t damage;
+        const char* status;
+    } cases[] = {
+        {1, 0, "success"},
+        {1, kMostDamageOfABattle, "success"},
+        {1, kMostDamageOfABattle + 1, "refused"},
+        {1, -1, "refused"},
+        {1, INT64_MAX, "refused"},
+        {0, 1, "refused"},
+        {3, 1, "refused"},
+        {2, 1, "success"},
+        {3, 1, "success"},
+        {INT32_MAX, 1, "refused"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(StatusOf(server, {AddDamage, {4, c.level, c.damage, "Pip", "pip"}}), c.status)
+            << c.level << " " << c.damage;
+    }
+    EXPECT_EQ(ReplyTo(server, Post(server, Statement{BossRanking, {4, "pip"}}.ToSql(), "sumDamage")),
+              fmt::format(R"({{"Status":"success","arrObject":[{{"sumDamage":"{}"}}]}})", kMostDamageOfABattle + 2));
+}
+
+/// Rows that a server stored before it knew better still give every boss its status and ranking.
+void CheckSumsNeverOverflow(const Server& server, const std::function<std::vector<Value>(const std::string&)>& run) {
+    run("INSERT INTO TDailyBosses (bossId, level, damage, userName, userId) VALUES "
+        "(5, 7, 9223372036854775807, 'A', 'a'), (5, 7, 9223372036854775807, 'B', 'b'), (5, 2, 9, 'A', 'a'), "
+        "(6, 1, -9223372036854775807, 'A', 'a'), (6, 2, -9223372036854775807, 'A', 'a')");
+    const struct {
+        Statement statement;
+        const char* reply;
+    } cases[] = {
+        {{BossStatus, {5}}, R"([{"sumDamage":"9223372036854775807","level":7,"countUser":2}])"},
+        {{BossRanking, {5, "b"}},
+         R"([{"sumDamage":"9223372036854775807","userId":"a"},{"sumDamage":"9223372036854775807","userId":"b"}])"},
+        {{BossRanking, {6, "a"}}, R"([{"sumDamage":"-9223372036854775808","userId":"a"}])"},
+    };
+    for (const auto& c : cases) {
+        const std::string reply =
+            ReplyTo(server, Post(server, c.statement.ToSql(), "sumDamage,level,countUser,userId"));
+        EXPECT_EQ(reply, fmt::format(R"({{"Status":"success","arrObject":{}}})", c.reply)) << c.statement.ToSql();
+    }
+}
+
+TEST_F(ServerTest, BossDamageStaysWithinWhatBattlesDealOnSqlite) {
+    const Server server(Options());
+    CheckDamageIsBounded(server);
+    CheckSumsNeverOverflow(server, OnSqlite());
+}
+
+TEST_F(ServerTest, BossDamageStaysWithinWhatBattlesDealOnMariaDb) {
+    PrivateMariaDb database;
+    const Server server(Options(database.Address()));
+    CheckDamageIsBounded(server);
+    CheckSumsNeverOverflow(server, On(database));
+}
 
 TEST_F(ServerTest, TheSevenStatementsWorkOnSqlite) { CheckOperations(Through(Server(Options()))); }
 
@@ -154,6 +255,88 @@ TEST_F(ServerTest, TwoServersOnOneMariaDbLoseNoDamage) {
               R"({"Status":"success","arrObject":[{"sumDamage":"2080","countUser":4}]})");
 }
 
+/// A board keeps its newest comments, and comments and logins that nobody renews go in time. A comment stored before
+/// comments were stamped starts to age with the first comment after it.
+void CheckStoredTextIsBounded(const ServerOptions& options,
+                              const std::function<std::vector<Value>(const std::string&)>& run,
+                              const std::string& tableOfOld) {
+    run("CREATE TABLE TChats " + tableOfOld);
+    run("INSERT INTO TChats (type, innerId, name, message) VALUES (1, 2, 'Pip', 'from an older server')");
+    const Server server(options);
+    const auto countOn = [&](int board) {
+        return run(fmt::format("SELECT COUNT(*) AS n FROM TChats WHERE innerId = {}", board)).at(0)["n"].AsLong();
+    };
+    const auto at = [&](DateTime when, const Statement& statement) {
+        DateTime::SetClock([when] { return when; });
+        EXPECT_EQ(StatusOf(server, statement), "success") << statement.ToSql();
+    };
+    at(kStart, LoginOf("Pip", "pip", 1001, ""));
+    for (int i = 0; i < StoreRules::kCommentsPerBoard + 2; ++i) {
+        at(kStart.AddDays(i == 0 ? 0 : StoreRules::kCommentDays - 1), {AddComment, {1, 1, "Mo", std::to_string(i)}});
+    }
+    EXPECT_EQ(countOn(1), StoreRules::kCommentsPerBoard);
+    EXPECT_EQ(countOn(2), 1);
+    EXPECT_THAT(ReplyTo(server, Post(server, Statement{Comments, {1, 1}}.ToSql(), "message")),
+                testing::StartsWith(R"({"Status":"success","arrObject":[{"message":"101"},)"));
+
+    at(kStart.AddDays(StoreRules::kCommentDays + 1), {AddComment, {1, 3, "Mo", "later"}});
+    EXPECT_EQ(countOn(2), 0);
+    EXPECT_EQ(countOn(1), StoreRules::kCommentsPerBoard);
+    at(kStart.AddDays(StoreRules::kLoginDays + 1), LoginOf("Mo", "mo", 1001, ""));
+    EXPECT_EQ(ReplyTo(server, Post(server, Statement{TownLogins}.ToSql(), "userId")),
+              R"({"Status":"success","arrObject":[{"userId":"mo"}]})");
+}
+
+TEST_F(ServerTest, StoredTextIsBoundedOnSqlite) {
+    std::filesystem::create_directories(folder_ / "data");
+    CheckStoredTextIsBounded(Options(), OnSqlite(),
+                             "(id INTEGER PRIMARY KEY AUTOINCREMENT, type INTEGER, innerId INTEGER, name TEXT, "
+                             "message TEXT)");
+}
+
+TEST_F(ServerTest, StoredTextIsBoundedOnMariaDb) {
+    PrivateMariaDb database;
+    CheckStoredTextIsBounded(Options(database.Address()), On(database),
+                             "(id BIGINT AUTO_INCREMENT PRIMARY KEY, type INT, innerId INT, name TEXT, message TEXT)");
+}
+
+TEST_F(ServerTest, EveryFileThatTheServerWritesIsTheOwnersAlone) {
+    namespace fs = std::filesystem;
+    const auto filesOfOthers = [&] {
+        std::vector<std::string> files;
+        for (const auto& entry : fs::recursive_directory_iterator(folder_ / "data")) {
+            if (entry.is_directory()) continue;
+            files.push_back(fs::relative(entry.path(), folder_ / "data").string());
+            EXPECT_EQ(entry.status().permissions(), fs::perms::owner_read | fs::perms::owner_write) << files.back();
+        }
+        return files;
+    };
+    WriteFileSafely(folder_ / "data/server.db3-wal", "");
+    fs::permissions(folder_ / "data/server.db3-wal", fs::perms::all);
+    {
+        const Server server(Options());
+        const Broker broker({.dataFolder = folder_ / "data/broker"});
+        EXPECT_EQ(StatusOf(server, {AddComment, {1, 1, "Pip", "hi"}}), "success");
+        EXPECT_THAT(filesOfOthers(), testing::IsSupersetOf({"keycode", "server.db3", "server.db3-wal", "server.db3-shm",
+                                                            "broker/mosquitto.conf"}));
+    }
+    EXPECT_THAT(filesOfOthers(), testing::Contains("broker/mosquitto.db"));
+}
+
+TEST_F(ServerTest, ADatabasePasswordComesOnlyFromTheEnvironment) {
+    const PrivateMariaDb database;
+    const std::string withPassword = ReplaceAll(database.Address(), "test@", "test:secret@");
+    const std::string program = (ProgramFolder() / "glimmerfold-server").string();
+    Process onCommandLine(fmt::format("exec '{}' --data '{}' --port 0 --database '{}'", program,
+                                      (folder_ / "data").string(), withPassword));
+    onCommandLine.AwaitOutput("give the address in GLIMMERFOLD_DATABASE instead");
+    EXPECT_EQ(onCommandLine.ExitCode(), 2);
+
+    Process fromEnvironment(fmt::format("GLIMMERFOLD_DATABASE='{}' exec '{}' --data '{}' --port 0", withPassword,
+                                        program, (folder_ / "data").string()));
+    fromEnvironment.AwaitOutput("Listening on");
+}
+
 TEST_F(ServerTest, AnythingElseIsRefusedAndChangesNothing) {
     const Server server(Options());
     const std::string add = Statement{AddComment, {1, 1, "Pip", "hi"}}.ToSql();
@@ -171,8 +354,8 @@ TEST_F(ServerTest, AnythingElseIsRefusedAndChangesNothing) {
         ReplaceAll(add, "(1,", "(2147483648,"),
         ReplaceAll(Statement{BossStatus, {1}}.ToSql(), "bossId = 1)", "bossId = 2)"),
     };
-    for (const std::string& sql : refused) EXPECT_EQ(ReplyTo(server, Post(server, sql)), R"({"Status":"fail"})") << sql;
-    EXPECT_EQ(ReplyTo(server, Post(server, add, "", std::string(32, 'x'))), R"({"Status":"fail"})");
+    for (const std::string& sql : refused) EXPECT_EQ(Await(Post(server, sql)).body, kRefusal) << sql;
+    EXPECT_EQ(Await(Post(server, add, "", std::string(32, 'x'))).body, kRefusal);
     EXPECT_EQ(Await(Post(server, ReplaceAll(add, "hi", std::string(20000, 'a')))).status, 413);
     EXPECT_EQ(Await(Http::Post(server.Address() + "/api", {{"query", "!"}})).status, 400);
     EXPECT_EQ(ReplyTo(server, Post(server, read, "id; DROP TABLE TChats")), R"({"Status":"success","arrObject":[]})");

@@ -5,6 +5,7 @@
 #include <mutex>
 #include <regex>
 
+#include "engine/base/Log.h"
 #include "engine/base/Strings.h"
 #include "server/store/Store.h"
 
@@ -25,6 +26,9 @@ constexpr std::string_view kTables[] = {
     "updateDate DATETIME, PRIMARY KEY (bossId, level, userId))",
 };
 constexpr std::string_view kTableOptions = "ENGINE = InnoDB CHARACTER SET utf8mb4 COLLATE utf8mb4_nopad_bin";
+/// Comments stored before they were stamped lack the column.
+constexpr std::string_view kCommentStamp =
+    "ALTER TABLE TChats ADD COLUMN IF NOT EXISTS storedAt DATETIME, ADD INDEX IF NOT EXISTS ChatsByAge (storedAt)";
 
 using Connection = std::unique_ptr<MYSQL, void (*)(MYSQL*)>;
 
@@ -89,14 +93,22 @@ public:
             for (unsigned i = 0; i < count; ++i) {
                 const MYSQL_FIELD& column = *mysql_fetch_field_direct(columns.get(), i);
                 const bool isInteger = column.type == MYSQL_TYPE_LONG || column.type == MYSQL_TYPE_LONGLONG;
+                // A SUM of 64-bit numbers is a decimal of more digits, which a game reads only up to 64 bits.
+                const bool isWhole = column.type == MYSQL_TYPE_NEWDECIMAL && column.decimals == 0;
                 const Value text = ReadCell(i, lengths[i]);
-                row.Set(column.name, isInteger ? Value(text.AsLong()) : text);
+                row.Set(column.name, isInteger ? Value(text.AsLong()) : isWhole ? Value(Saturated(text)) : text);
             }
         }
         return rows;
     }
 
 private:
+    static Value Saturated(const Value& whole) {
+        const std::string text = whole.AsText();
+        if (text.empty()) return whole;
+        return ParseLong(text).value_or(text.starts_with('-') ? INT64_MIN : INT64_MAX);
+    }
+
     static MYSQL_BIND TextBuffer(std::string& text) {
         return {.buffer = text.data(), .buffer_length = text.size(), .buffer_type = MYSQL_TYPE_STRING};
     }
@@ -129,10 +141,17 @@ public:
         for (const std::string_view table : kTables) {
             Execute({fmt::format("CREATE TABLE IF NOT EXISTS {} {}", table, kTableOptions)});
         }
+        Execute({std::string(kCommentStamp)});
     }
 
     std::vector<Value> Run(const Statement& statement, const std::string& now) override {
-        return Execute(BoundSql::From(statement.Pattern(), statement.values, now));
+        if (statement.kind == Statement::Kind::AddDamage) {
+            StoreRules::CheckLevel(statement,
+                                   Execute(BoundSql::From(StoreRules::kHighestLevelQuery, statement.values, now)));
+        }
+        std::vector<Value> rows = Execute(BoundSql::From(statement.Pattern(), statement.values, now));
+        for (const BoundSql& upkeep : StoreRules::Upkeep(statement, now)) RunLogged([&] { Execute(upkeep); });
+        return rows;
     }
 
 private:

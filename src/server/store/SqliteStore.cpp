@@ -1,9 +1,12 @@
 #include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <mutex>
 
+#include "engine/base/Log.h"
 #include "server/store/Store.h"
 
 namespace gf {
@@ -30,6 +33,10 @@ constexpr const char* kSchema = R"(
         PRIMARY KEY (bossId, level, userId));
     COMMIT;
 )";
+/// Comments stored before they were stamped lack the column.
+constexpr const char* kCommentStamp = "ALTER TABLE TChats ADD COLUMN storedAt TEXT";
+constexpr const char* kCommentAge = "CREATE INDEX IF NOT EXISTS ChatsByAge ON TChats (storedAt)";
+constexpr const char* kFilesBeside[] = {"", "-wal", "-shm", "-journal"};
 
 /// This SQLite has no upsert clause: these run first, and the insert only when they find no row.
 const std::map<Statement::Kind, std::string_view> kUpdates = {
@@ -54,15 +61,48 @@ Value ReadRow(sqlite3_stmt* query) {
     return row;
 }
 
+/// SUM, which stops at the limits of 64 bits where SQLite's own fails with an overflow.
+struct SaturatingSum {
+    __int128 total = 0;
+    bool any = false;
+
+    static void Step(sqlite3_context* context, int, sqlite3_value** value) {
+        auto* sum = static_cast<SaturatingSum*>(sqlite3_aggregate_context(context, sizeof(SaturatingSum)));
+        if (!sum || sqlite3_value_type(*value) == SQLITE_NULL) return;
+        sum->total += sqlite3_value_int64(*value);
+        sum->any = true;
+    }
+
+    static void Final(sqlite3_context* context) {
+        const auto* sum = static_cast<SaturatingSum*>(sqlite3_aggregate_context(context, 0));
+        if (!sum || !sum->any) return sqlite3_result_null(context);
+        sqlite3_result_int64(context, static_cast<int64_t>(std::clamp<__int128>(sum->total, INT64_MIN, INT64_MAX)));
+    }
+};
+
+/// Made for the owner alone before SQLite opens it, as its journal and log files then are too. Those of an older
+/// server may not have been.
+void KeepToTheOwner(const Path& file) {
+    const int made = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (made < 0) throw std::runtime_error(file.string() + " cannot be opened");
+    close(made);
+    for (const char* suffix : kFilesBeside) chmod((file.string() + suffix).c_str(), S_IRUSR | S_IWUSR);
+}
+
 class SqliteStore final : public Store {
 public:
     explicit SqliteStore(const Path& file) : file_(file) {
+        if (file != ":memory:") KeepToTheOwner(file);
         sqlite3* opened = nullptr;
         const int result = sqlite3_open(file.c_str(), &opened);
         database_.reset(opened);
         Check(result == SQLITE_OK);
         sqlite3_busy_timeout(opened, kBusyTimeoutMs);
         Check(sqlite3_exec(opened, kSchema, nullptr, nullptr, nullptr) == SQLITE_OK);
+        sqlite3_exec(opened, kCommentStamp, nullptr, nullptr, nullptr);  // Fails where it is there already.
+        Check(sqlite3_exec(opened, kCommentAge, nullptr, nullptr, nullptr) == SQLITE_OK);
+        Check(sqlite3_create_function(opened, "sum", 1, SQLITE_UTF8, nullptr, nullptr, SaturatingSum::Step,
+                                      SaturatingSum::Final) == SQLITE_OK);
         const std::string stored = sqlite3_db_filename(opened, "main");  // Empty for a database in memory.
         if (!stored.empty()) logFile_ = stored + "-wal";
     }
@@ -78,6 +118,16 @@ private:
 
     std::vector<Value> RunAlone(const Statement& statement, const std::string& now) {
         const std::lock_guard lock(mutex_);
+        if (statement.kind == Statement::Kind::AddDamage) {
+            StoreRules::CheckLevel(statement,
+                                   Execute(BoundSql::From(StoreRules::kHighestLevelQuery, statement.values, now)));
+        }
+        std::vector<Value> rows = RunStatement(statement, now);
+        for (const BoundSql& upkeep : StoreRules::Upkeep(statement, now)) RunLogged([&] { Execute(upkeep); });
+        return rows;
+    }
+
+    std::vector<Value> RunStatement(const Statement& statement, const std::string& now) {
         if (const auto update = kUpdates.find(statement.kind); update != kUpdates.end()) {
             Execute(BoundSql::From(update->second, statement.values, now));
             if (sqlite3_changes(database_.get()) > 0) return {};

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/base/Files.h"
@@ -18,6 +19,22 @@ public:
     /// only a write that the disk failed to confirm may stand all the same.
     virtual std::vector<Value> Run(const Statement& statement, const std::string& now) = 0;
 };
+
+/// What both stores keep beyond the statements' own wording, so that what is stored stays bounded and makes sense.
+namespace StoreRules {
+
+/// A board keeps its newest comments, and nothing that has not been renewed for this many days stays.
+constexpr int kCommentsPerBoard = 100, kCommentDays = 30, kLoginDays = 180;
+
+/// A boss's levels fall one after the other: damage goes to a level that has some, or to the one after the highest.
+constexpr std::string_view kHighestLevelQuery = "SELECT MAX(level) AS level FROM TDailyBosses WHERE bossId = {0}";
+/// Throws std::runtime_error when the statement adds damage beyond that, `highest` being kHighestLevelQuery's rows.
+void CheckLevel(const Statement& statement, const std::vector<Value>& highest);
+
+/// What to run after the statement has succeeded. A failure there leaves the statement's own work standing.
+std::vector<BoundSql> Upkeep(const Statement& statement, const std::string& now);
+
+}  // namespace StoreRules
 
 // Both make the tables that are missing, and throw std::runtime_error when the database cannot be used.
 std::unique_ptr<Store> OpenSqliteStore(const Path& file);
