@@ -147,7 +147,7 @@ TEST_F(DetailWindow, TheLibraryWalksAChainAndAlwaysFindsOneOfSeveralNextForms) {
         ASSERT_EQ(BottomButtons(), Texts{"Next form"});
         Press("Next form");
         ASSERT_THAT(TextOf("name_text"), Not(HasSubstr("Flanling")));
-        Press("Prior form");
+        Press("Previous form");
     }
 }
 

@@ -75,7 +75,7 @@ std::vector<TradingTest::Deal> TradingTest::Deals() {
     };
     const auto draw = [this] {
         Play("tap homeBtn\nwait 1\ntap gacha_group/btn\nawait gacha10_btn\nwait 1.5\ntap gacha10_btn");
-        Answer("Gems x");
+        Answer("Gems?");
     };
     return {
         {"a sale", inWindow(CARD, spareCard_, "Sell", "coins?"), HasWindowClosed},

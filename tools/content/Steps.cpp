@@ -8,6 +8,7 @@
 #include "content/sheets/Sheets.h"
 #include "content/tables/Databases.h"
 #include "content/templates/Templates.h"
+#include "content/texts/CheckTerms.h"
 #include "content/texts/CheckTexts.h"
 
 namespace gf::content {
@@ -38,6 +39,7 @@ const std::vector<Step> kMakingSteps = {
 const std::vector<Step> kCheckingSteps = {
     CheckTemplates,
     CheckTexts,
+    CheckTerms,
     CheckRules,
 
 };

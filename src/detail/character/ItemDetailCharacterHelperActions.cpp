@@ -22,6 +22,11 @@ namespace {
 
 using enum MTEXT_NUM;
 
+// The game's own toasts, beside the shared "equipped" and "removed".
+constexpr auto kLeads = static_cast<MTEXT_NUM>(1801);
+constexpr auto kPetJoined = static_cast<MTEXT_NUM>(1802);
+constexpr auto kPetLeft = static_cast<MTEXT_NUM>(1803);
+
 DbHelperPlayer& Owned() { return *DbHelperPlayer::Instance(); }
 
 std::string Announcement(const InventoryDataUI& record, const std::string& what) {
@@ -59,7 +64,7 @@ Routine ItemDetailCharacterHelper::DoEquip(Record record, Ref<Object>) {
         ShieldWindow();  // The lock screen stays away when it has just been up.
         co_await RemoveCharObject();
         CloseWindow();
-        ExClass::RunRoutine(record->GetIcon([text = Announcement(*record, ExClass::Text(UI_Equipped))](SpritePtr icon) {
+        ExClass::RunRoutine(record->GetIcon([text = Announcement(*record, ExClass::Text(kLeads))](SpritePtr icon) {
             QuickPopup::Show(text, std::move(icon));
         }));
         co_await WaitUntil([] { return static_cast<bool>(GameMainController::ReadyPlayer()); });
@@ -89,8 +94,7 @@ Routine ItemDetailCharacterHelper::DoPetEquip(Record record, Ref<Object>) {
     co_await PlayerGenerateManager::Instance()->CreateSubPlayer();
     CloseWindow();
     co_await record->GetIcon([](SpritePtr) {});
-    QuickPopup::Show(Announcement(
-        *record, joined ? ExClass::Text(UI_COMMON_Pet) + ExClass::Text(UI_Equipped) : ExClass::Text(UI_Unequipped)));
+    QuickPopup::Show(Announcement(*record, ExClass::Text(joined ? kPetJoined : kPetLeft)));
     ReloadAllData(false);
     GlobalMenuManager::Instance()->HideLockMsg();
 }

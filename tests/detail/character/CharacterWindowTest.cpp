@@ -119,13 +119,13 @@ TEST_F(Characters, APetCanBecomeTheMainCharacterWhereTheOldOneStood) {
     const Vec2 place = Hero().object().position();
     OpenWindowOf(kSecond);
     Press("text=Pet");
-    Play("see \"Pet Equipped\" 1\ngone detailMenu 1");
+    Play("see \"joins you as a pet\" 1\ngone detailMenu 1");
     EXPECT_EQ(PetsOnField(), 1);
 
     Settle();
     Press("pet_group/1/frame");
     Press("text=Equip");
-    Play("gone detailMenu 1\ngone lock_menu 1");
+    Play("see \"takes the lead\" 2\ngone detailMenu 1\ngone lock_menu 1");
     EXPECT_EQ(Hero().charparam()->tplayer_id, kSecond);
     EXPECT_EQ(Vec2(Hero().object().position()), place);
     EXPECT_TRUE(Row(kHero).isNotEquip());

@@ -26,7 +26,7 @@ TEST_F(GachaMenuTest, TheLargeDrawCostsTenPrices) {
     Play("tap gacha_menu/item1\nwait 1");
     EXPECT_NE(TextOf("gacha_menu/item_name_text"), first);
 
-    Play("tap gacha10_btn\nsee \"Gems x50\"");
+    Play("tap gacha10_btn\nsee \"for 50 Gems\"");
     Answer("yes");
     Play("expect gems == 2 10");
     PlayUntil([] { return TextOf("gacha_menu/current_gem_text") == "2"; });

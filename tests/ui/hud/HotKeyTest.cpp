@@ -90,7 +90,8 @@ TEST_F(HotKeys, ThePopupEmptiesMovesAndFillsEitherSet) {
     };
     openPopup();
     Play(
-        "fits\nshot hud_hot_key_popup.png\ntap slot1/del_btn\nwait 0.5\ntap slot7\nsee \"「Orange Syrup」\"\nwait 0.5");
+        "fits\nshot hud_hot_key_popup.png\ntap slot1/del_btn\nwait 0.5\ntap slot7\nsee \"「Orange Syrup」 is on a hot "
+        "key\"\nwait 0.5");
     EXPECT_EQ(Filled(), "37");
     EXPECT_EQ(UIManager::Instance()->uiRoot->ChildCount(), 0);
 

@@ -36,10 +36,12 @@ void DrawRow(ObjectPart& row, const HotKeyLook& look) {
     row.Get<Label>("item_count_text")->SetText(Format("x{0}", look.count));
 }
 
+/// The game's own toast: the shared "equipped" would say that a potion was put on.
+constexpr auto kOnHotKey = static_cast<MTEXT_NUM>(1804);
+
 void AnnounceAssigned(const InventoryDataUI& record) {
     const std::string name = record.GetName();
-    const std::string text =
-        Format("「{0}」{1}", name.substr(0, name.find_first_of(",\n")), ExClass::Text(MTEXT_NUM::UI_Equipped));
+    const std::string text = Format("「{0}」{1}", name.substr(0, name.find_first_of(",\n")), ExClass::Text(kOnHotKey));
     ExClass::RunRoutine(record.GetIcon([text](SpritePtr icon) { QuickPopup::Show(text, icon); }));
 }
 
