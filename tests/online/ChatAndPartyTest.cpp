@@ -5,7 +5,7 @@
 #include "online/OnlineTest.h"
 #include "presentation/overhead/ObjectInfo.h"
 #include "rules/PlayingData.h"
-#include "server/Broker.h"
+#include "support/TestBroker.h"
 
 namespace gf {
 namespace {
@@ -62,6 +62,7 @@ TEST_F(ChatTest, OfflineItIsOnlyTheLogStrip) {
 
 TEST_F(ChatTest, ADeadBrokerHoldsNothingUp) {
     options.broker = "mqtt://127.0.0.1:1";
+    setenv("GLIMMERFOLD_BROKER_PASSWORD", kTestBrokerPassword, 1);
     EnterYard();
     OpenChat();
     OpenPartyView();
@@ -72,7 +73,7 @@ TEST_F(ChatTest, ADeadBrokerHoldsNothingUp) {
 
 TEST_F(ChatTest, AnAcceptThatTheBrokerNeverAnsweredCanBePressedAgain) {
     const TempFolder brokerFolder;
-    BrokerOptions brokerOptions{.dataFolder = brokerFolder.path()};
+    BrokerOptions brokerOptions = TestBrokerOptions(brokerFolder.path());
     std::optional<Broker> broker(brokerOptions);
     brokerOptions.port = broker->port();
     options.broker = broker->Address();
