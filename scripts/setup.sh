@@ -1,6 +1,7 @@
 # Shared by ./run, ./test and ./serve, which source it from the top of the repository.
 
-# Installs whatever packages.txt lists and this machine lacks.
+# Installs whatever packages.txt lists and this machine lacks, through sudo when not root. Without either, it prints the
+# command to run as root and fails.
 install_packages() {
     if ! command -v dpkg-query >/dev/null; then
         echo "This is not a Debian system: install the equivalents of packages.txt yourself." >&2
@@ -11,14 +12,19 @@ install_packages() {
         dpkg-query -W -f='${Status}\n' "$package" 2>/dev/null | grep -q 'ok installed' || missing+=("$package")
     done
     [ ${#missing[@]} -gt 0 ] || return 0
+    local install=(apt-get install -y --no-install-recommends "${missing[@]}")
     if [ "$(id -u)" -eq 0 ]; then
-        echo "Installing: ${missing[*]}"
-    else
-        echo "Installing through sudo: ${missing[*]}"
+        echo "Installing ${#missing[@]} packages: ${missing[*]}"
+    elif command -v sudo >/dev/null; then
+        echo "Installing ${#missing[@]} packages through sudo: ${missing[*]}"
         as_root=(sudo)
+    else
+        echo "Some packages are missing. Run this as root, then try again:" >&2
+        echo "apt-get update && ${install[*]}" >&2
+        return 1
     fi
-    "${as_root[@]}" apt-get update -qq
-    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+    "${as_root[@]}" apt-get update
+    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive "${install[@]}"
 }
 
 # build PRESET [TARGET...]

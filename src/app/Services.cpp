@@ -39,6 +39,14 @@ Services::Services(const Options& options) {
     if (!settings.broker.empty() && !IsBrokerAddress(settings.broker))
         throw std::runtime_error("A broker's address is mqtt://HOST:PORT or mqtts://HOST:PORT");
     if (const char* keyCode = std::getenv("GLIMMERFOLD_KEY_CODE")) settings.keyCode = keyCode;
+    if (const char* password = std::getenv("GLIMMERFOLD_BROKER_PASSWORD")) settings.brokerPassword = password;
+    if (!settings.broker.empty() && settings.brokerPassword.empty()) {
+        // The game goes on, and says so again if the broker turns it away.
+        LogError(
+            fmt::format("Meeting others through {} needs its password. Ask whoever runs it, and put it in {} as "
+                        "brokerPassword.",
+                        settings.broker, Settings::FileIn(DataFolder()).string()));
+    }
     if (settings.server.empty()) {
         embedded_ = std::make_unique<Server>(ServerOptions{.dataFolder = DataFolder() / "Server"});
         settings.keyCode = embedded_->keyCode();

@@ -16,6 +16,8 @@ server: ""
 keyCode: ""
 # The broker that shows other players and carries parties and chat, such as "mqtt://example.org:8471".
 broker: ""
+# That broker's password, from whoever runs it. Keep it private too.
+brokerPassword: ""
 # A certificate file to trust, for a server that signs its own.
 certificate: ""
 

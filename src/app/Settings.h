@@ -15,6 +15,7 @@ struct Settings {
     std::string server;
     std::string keyCode;
     std::string broker;
+    std::string brokerPassword;
     std::string certificate;
     std::string storePage;
     std::string shareLink;
@@ -22,8 +23,8 @@ struct Settings {
     std::string sheetServiceBase;
     std::string serverSheetKey = "live";
     std::string serverSheetGid = "MServerSelects";
-    FIELDS(server, keyCode, broker, certificate, storePage, shareLink, advertGameId, sheetServiceBase, serverSheetKey,
-           serverSheetGid)
+    FIELDS(server, keyCode, broker, brokerPassword, certificate, storePage, shareLink, advertGameId, sheetServiceBase,
+           serverSheetKey, serverSheetGid)
 
     static Path FileIn(const Path& dataFolder) { return dataFolder / "settings.yaml"; }
     /// Empty when none is set.

@@ -59,6 +59,7 @@ private:
 }  // namespace
 
 Broker::Broker(BrokerOptions options) : options_(std::move(options)) {
+    if (!fs::exists(options_.passwordFile)) throw std::runtime_error("The broker needs a password file");
     const std::optional<int> port = Socket(options_.host, options_.port).Bind();
     if (!port) throw std::runtime_error("Could not listen on " + Address());
     options_.port = *port;
@@ -88,6 +89,8 @@ Path Broker::WriteConfiguration() const {
     if (const passwd* user = getpwuid(geteuid())) *text += fmt::format("\nuser {}\n", user->pw_name);
     *text += fmt::format("acl_file {}\npersistence_location {}/\nlistener {} {}\n", (shipped / "access.acl").string(),
                          folder.string(), options_.port, options_.host);
+    *text += fmt::format("plugin {}\nplugin_opt_password_file {}\n", (shipped / "shared-password.so").string(),
+                         fs::absolute(options_.passwordFile).string());
     if (!options_.certificate.empty()) {
         *text += fmt::format("certfile {}\nkeyfile {}\n", fs::absolute(options_.certificate).string(),
                              fs::absolute(options_.privateKey).string());

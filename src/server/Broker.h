@@ -16,9 +16,12 @@ struct BrokerOptions {
     int port = 0;
     /// With both, it serves TLS.
     Path certificate, privateKey;
+    /// Holds the password that every connection must give.
+    Path passwordFile;
 };
 
-/// Runs Mosquitto, configured by the repository's "broker" folder, for as long as it lives.
+/// Runs Mosquitto, configured by the repository's "broker" folder, for as long as it lives. It lets in only those who
+/// give the password.
 class Broker {
 public:
     /// Listens by the time it returns. Throws std::runtime_error with a message for the operator.

@@ -24,11 +24,12 @@ constexpr int kBadRequest = 400;
 constexpr int kNotFound = 404;
 constexpr int kServerError = 500;
 
-std::string LoadKeyCode(const Path& file) {
+/// Drawn at the first start, into a file that only its owner may read.
+std::string LoadSecret(const Path& file) {
     if (!fs::exists(file)) WriteFileSafely(file, SecureRandomText(kRijndaelSize) + "\n", FileAccess::OwnerOnly);
-    const std::string keyCode(Trim(ReadFile(file).value_or("")));
-    if (keyCode.size() != kRijndaelSize) throw std::runtime_error(file.string() + " must hold 32 characters");
-    return keyCode;
+    const std::string secret(Trim(ReadFile(file).value_or("")));
+    if (secret.size() != kRijndaelSize) throw std::runtime_error(file.string() + " must hold 32 characters");
+    return secret;
 }
 
 /// Follows the names down from `folder` by comparing them with what is there, so a request never spells a path.
@@ -69,7 +70,8 @@ std::unique_ptr<httplib::Server> MakeHttpServer(const ServerOptions& options) {
 
 Server::Server(ServerOptions options)
     : options_(std::move(options)),
-      keyCode_(LoadKeyCode(options_.dataFolder / "keycode")),
+      keyCode_(LoadSecret(options_.dataFolder / "keycode")),
+      brokerPassword_(LoadSecret(BrokerPasswordFile())),
       webService_(std::make_unique<WebService>(keyCode_, options_.database.empty()
                                                              ? OpenSqliteStore(options_.dataFolder / "server.db3")
                                                              : OpenMariaDbStore(options_.database))),
@@ -79,6 +81,8 @@ Server::Server(ServerOptions options)
 }
 
 Server::~Server() { http_->stop(); }
+
+Path Server::BrokerPasswordFile() const { return options_.dataFolder / "brokerpassword"; }
 
 std::string Server::Address() const {
     const std::string host = Contains(options_.host, ":") ? "[" + options_.host + "]" : options_.host;

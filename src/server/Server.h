@@ -15,7 +15,7 @@ namespace gf {
 class WebService;
 
 struct ServerOptions {
-    /// Holds the key code, the SQLite database and the operator's own sheets.
+    /// Holds the key code, the broker's password, the SQLite database and the operator's own sheets.
     Path dataFolder;
     /// Holds the shipped "sheets" and "bundles".
     Path contentFolder = PackageFolder() / "server";
@@ -41,13 +41,16 @@ public:
     /// Such as "http://127.0.0.1:8470".
     std::string Address() const;
     const std::string& keyCode() const { return keyCode_; }
+    /// What players give the broker, ours or any other.
+    const std::string& brokerPassword() const { return brokerPassword_; }
+    Path BrokerPasswordFile() const;
 
 private:
     void AddRoutes();
     void Listen();
 
     ServerOptions options_;
-    std::string keyCode_;
+    std::string keyCode_, brokerPassword_;
     std::unique_ptr<WebService> webService_;
     std::unique_ptr<httplib::Server> http_;
     int socket_ = -1;

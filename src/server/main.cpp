@@ -61,7 +61,8 @@ int Serve(int argc, char** argv) {
         ->capture_default_str()
         ->check(CLI::Range(0, 65535));
     app.add_option("--broker", brokerAddress, "Run none, and send players to this one: mqtt[s]://HOST[:PORT]");
-    app.add_flag("--join-line", showJoinLine, "Print the command that players join with, key code included");
+    app.add_flag("--join-line", showJoinLine,
+                 "Print the command that players join with, key code and broker password included");
     CLI11_PARSE(app, argc, argv);
     // Every local user can read a program's command line.
     const bool onCommandLine =
@@ -84,12 +85,14 @@ int Serve(int argc, char** argv) {
     std::optional<Broker> broker;
     if (withBroker && brokerAddress.empty()) {
         broker.emplace(BrokerOptions{options.dataFolder / "broker", options.host, brokerPort, options.certificate,
-                                     options.privateKey});
+                                     options.privateKey, server.BrokerPasswordFile()});
         brokerAddress = PublicAddress(broker->Address());
     }
     fmt::print("Listening on {}\n", server.Address());
     if (showJoinLine) {
-        fmt::print("Players join with: GLIMMERFOLD_KEY_CODE={} ./run --server {}{}\n", server.keyCode(),
+        const std::string password =
+            brokerAddress.empty() ? "" : fmt::format(" GLIMMERFOLD_BROKER_PASSWORD={}", server.brokerPassword());
+        fmt::print("Players join with: GLIMMERFOLD_KEY_CODE={}{} ./run --server {}{}\n", server.keyCode(), password,
                    PublicAddress(server.Address()), brokerAddress.empty() ? "" : " --broker " + brokerAddress);
     }
     std::fflush(stdout);

@@ -53,6 +53,28 @@ TEST(Services, SomeoneElsesServerNeedsItsKeyCode) {
     EXPECT_EQ(Http::Resolve("/api"), "https://example.org/api");
 }
 
+TEST(Services, ABrokerPasswordComesFromTheLineOrTheSettingsAndItsAbsenceIsReported) {
+    const TempFolder folder;
+    unsetenv("GLIMMERFOLD_BROKER_PASSWORD");
+    std::string logged;
+    const LogSink before = SetLogSink([&](LogLevel, std::string_view line) { logged += line; });
+    const auto passwordOfAStart = [&] {
+        logged.clear();
+        const Services services({folder.path(), "", "mqtt://127.0.0.1:1"});
+        return Settings::Current().brokerPassword;
+    };
+    EXPECT_EQ(passwordOfAStart(), "");
+    EXPECT_THAT(logged, HasSubstr("needs its password"));
+
+    WriteFileSafely(Settings::FileIn(folder.path()), "brokerPassword: from-the-file\n");
+    EXPECT_EQ(passwordOfAStart(), "from-the-file");
+    setenv("GLIMMERFOLD_BROKER_PASSWORD", "from-the-line", 1);
+    EXPECT_EQ(passwordOfAStart(), "from-the-line");
+    SetLogSink(before);
+    EXPECT_EQ(logged, "");
+    unsetenv("GLIMMERFOLD_BROKER_PASSWORD");
+}
+
 TEST(PlayerKeys, AreMadeOnceAndNeverOverASavedGame) {
     const TempFolder first, second;
     SetDataFolder(first.path());

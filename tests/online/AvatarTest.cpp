@@ -7,7 +7,7 @@
 #include "presentation/actor/SpriteManager.h"
 #include "presentation/overhead/ObjectInfo.h"
 #include "rules/GameParameterHelper.h"
-#include "server/Broker.h"
+#include "support/TestBroker.h"
 
 namespace gf {
 namespace {
@@ -112,7 +112,7 @@ TEST_F(AvatarTest, ThePlayersMovesLooksAndStatesArePosted) {
 
 TEST_F(AvatarTest, GarbageOnEveryPathOfARealBrokerDisturbsNoOne) {
     const TempFolder brokerFolder;
-    const Broker broker({.dataFolder = brokerFolder.path()});
+    const Broker broker(TestBrokerOptions(brokerFolder.path()));
     options.broker = broker.Address();
     EnterYard();
     OpenChat();

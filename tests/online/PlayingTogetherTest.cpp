@@ -48,15 +48,17 @@ protected:
         server_->AwaitOutput("--broker ");
         const std::string output = server_->Output();
         std::smatch line;
-        ASSERT_TRUE(std::regex_search(
-            output, line,
-            std::regex(R"(GLIMMERFOLD_KEY_CODE=(\S+) ./run (--server (\S+:(\d+)) --broker (\S+:(\d+))))")));
+        ASSERT_TRUE(
+            std::regex_search(output, line,
+                              std::regex(R"(GLIMMERFOLD_KEY_CODE=(\S+) GLIMMERFOLD_BROKER_PASSWORD=(\S+) ./run )"
+                                         R"((--server (\S+:(\d+)) --broker (\S+:(\d+))))")));
         setenv("GLIMMERFOLD_KEY_CODE", line.str(1).c_str(), 1);
-        joinOptions_ = line[2];
-        options.server = line[3];
-        port_ = line[4];
-        options.broker = line[5];
-        brokerPort_ = line[6];
+        setenv("GLIMMERFOLD_BROKER_PASSWORD", line.str(2).c_str(), 1);
+        joinOptions_ = line[3];
+        options.server = line[4];
+        port_ = line[5];
+        options.broker = line[6];
+        brokerPort_ = line[7];
     }
 
     void StopServer() {

@@ -23,6 +23,7 @@ namespace {
 
 using enum Statement::Kind;
 using namespace std::string_literals;
+namespace fs = std::filesystem;
 
 constexpr const char* kIv = "1b4e28ba-2fa1-11d2-883f-0016d3cc";
 const DateTime kStart(2025, 5, 1, 12);
@@ -382,6 +383,22 @@ TEST_F(ServerTest, ServesTheDateSheetsAndBundlesButNoOtherFile) {
         EXPECT_EQ(request.status, 404) << address;
         EXPECT_FALSE(request.Succeeded());
     }
+}
+
+TEST_F(ServerTest, TheKeyCodeAndTheBrokerPasswordAreDrawnOnceForTheOwnerAlone) {
+    std::string keyCode, password;
+    {
+        const Server first(Options());
+        keyCode = first.keyCode();
+        password = first.brokerPassword();
+    }
+    const Server again(Options());
+    EXPECT_EQ(again.keyCode(), keyCode);
+    EXPECT_EQ(again.brokerPassword(), password);
+    EXPECT_EQ(password.size(), 32u);
+    EXPECT_NE(password, keyCode);
+    for (const Path& file : {folder_ / "data/keycode", again.BrokerPasswordFile()})
+        EXPECT_EQ(fs::status(file).permissions(), fs::perms::owner_read | fs::perms::owner_write) << file;
 }
 
 TEST_F(ServerTest, ATakenPortIsAnError) {

@@ -10,9 +10,9 @@
 #include "engine/realtime/RealtimeDatabase.h"
 #include "online/realtime/RealtimeManager.h"
 #include "online/web/WebApiManager.h"
-#include "server/Broker.h"
 #include "soak/SoakTest.h"
 #include "support/Process.h"
+#include "support/TestBroker.h"
 
 namespace gf {
 namespace {
@@ -88,7 +88,7 @@ private:
         options.server = line[2];
         port_ = line[3];
 
-        broker_.emplace(BrokerOptions{.dataFolder = folder_ / "broker", .port = brokerPort_});
+        broker_.emplace(TestBrokerOptions(folder_ / "broker", brokerPort_));
         options.broker = broker_->Address();
         brokerPort_ = broker_->port();
     }

@@ -14,42 +14,36 @@
 namespace gf::content {
 namespace {
 
-using Step = void (*)(Build&);
+struct Step {
+    const char* name;
+    void (*run)(Build&);
+};
 
 const std::vector<Step> kMakingSteps = {
-    // Pictures
-    MakePictures,
-
-    // Sounds
-    BuildSounds,
-
-    // Templates
-    BuildTemplates,
-
-    // Maps
-    BuildMaps,
-
-    // Tables
-    MakeDatabases,
-    MakeSheets,
-
+    {"pictures", MakePictures}, {"sounds", BuildSounds},   {"templates", BuildTemplates},
+    {"maps", BuildMaps},        {"tables", MakeDatabases}, {"sheets", MakeSheets},
 };
 
 // These see the finished package.
 const std::vector<Step> kCheckingSteps = {
-    CheckTemplates,
-    CheckTexts,
-    CheckTerms,
-    CheckRules,
-
+    {"checking templates", CheckTemplates},
+    {"checking texts", CheckTexts},
+    {"checking terms", CheckTerms},
+    {"checking rules", CheckRules},
 };
 
 }  // namespace
 
-void BuildEverything(Build& build) {
-    for (const Step step : kMakingSteps) build.Attempt([&] { step(build); });
-    build.Attempt([&] { build.FinishPackage(); });
-    for (const Step step : kCheckingSteps) build.Attempt([&] { step(build); });
+void BuildEverything(Build& build, const Progress& progress) {
+    const size_t count = kMakingSteps.size() + 1 + kCheckingSteps.size();
+    size_t done = 0;
+    const auto run = [&](const char* name, const std::function<void()>& work) {
+        if (progress) progress(++done, count, name);
+        build.Attempt(work);
+    };
+    for (const Step& step : kMakingSteps) run(step.name, [&] { step.run(build); });
+    run("bundles", [&] { build.FinishPackage(); });
+    for (const Step& step : kCheckingSteps) run(step.name, [&] { step.run(build); });
 }
 
 }  // namespace gf::content

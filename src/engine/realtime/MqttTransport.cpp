@@ -135,7 +135,8 @@ private:
     bool Dial(mosquitto* client) {
         mosquitto_int_option(client, MOSQ_OPT_PROTOCOL_VERSION, MQTT_PROTOCOL_V5);
         mosquitto_int_option(client, MOSQ_OPT_TCP_NODELAY, 1);
-        mosquitto_username_pw_set(client, options_.user.c_str(), nullptr);
+        mosquitto_username_pw_set(client, options_.user.c_str(),
+                                  options_.password.empty() ? nullptr : options_.password.c_str());
         mosquitto_connect_callback_set(client, OnAnswered);
         mosquitto_message_callback_set(client, OnMessage);
         mosquitto_publish_callback_set(client, OnConfirmed);
@@ -174,12 +175,19 @@ private:
         return result != MOSQ_ERR_OVERSIZE_PACKET && result != MOSQ_ERR_INVAL && result != MOSQ_ERR_MALFORMED_UTF8;
     }
 
-    static void OnAnswered(mosquitto*, void* context, int refusal) {
-        if (refusal != 0) return;
+    /// The library hands on the reason of an MQTT 5 answer, and turns an older broker's refusal of the version into
+    /// that of MQTT 5.
+    static void OnAnswered(mosquitto*, void* context, int reason) {
         Connection& self = *static_cast<Connection*>(context);
         const std::lock_guard lock(self.mutex_);
-        self.accepted_ = true;
-        self.events_.push_back({.connected = true});
+        if (reason == MQTT_RC_SUCCESS) {
+            self.accepted_ = true;
+            self.events_.push_back({.connected = true});
+        } else if (reason == MQTT_RC_BAD_USERNAME_OR_PASSWORD || reason == MQTT_RC_NOT_AUTHORIZED) {
+            self.events_.push_back({.refusal = BrokerRefusal::Password});
+        } else if (reason == MQTT_RC_UNSUPPORTED_PROTOCOL_VERSION) {
+            self.events_.push_back({.refusal = BrokerRefusal::ProtocolVersion});
+        }
     }
 
     static void OnMessage(mosquitto*, void* context, const mosquitto_message* received) {

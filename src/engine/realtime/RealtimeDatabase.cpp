@@ -94,6 +94,7 @@ bool RealtimeDatabase::IsKey(std::string_view text) {
 
 RealtimeDatabase::RealtimeDatabase(const RealtimeOptions& options)
     : transport_(options.address.empty() ? MakeMemoryTransport() : MakeMqttTransport(options)),
+      address_(options.address),
       markerTopic_(Checked("marker/" + options.user + "/" + NewGuid())) {
     transport_->Subscribe(markerTopic_);
 }
@@ -136,9 +137,11 @@ int RealtimeDatabase::SendMarker() {
 }
 
 void RealtimeDatabase::Poll() {
-    for (const auto& [connected, message] : transport_->TakeEvents()) {
+    for (const auto& [connected, refusal, message] : transport_->TakeEvents()) {
         if (connected) {
             OnConnected();
+        } else if (refusal != BrokerRefusal::None) {
+            OnRefusal(refusal);
         } else if (message.topic == markerTopic_) {
             OnMarker(ParseInt(message.payload).value_or(0));
         } else {
@@ -152,6 +155,7 @@ void RealtimeDatabase::Poll() {
 }
 
 void RealtimeDatabase::OnConnected() {
+    isRefused_ = false;
     if (!std::exchange(hasConnected_, true)) return;
     transport_->Subscribe(markerTopic_);
     for (const auto& [filter, subscription] : subscriptions_) transport_->Subscribe(filter);
@@ -165,6 +169,14 @@ void RealtimeDatabase::OnConnected() {
             if (const auto listener = each.lock()) listener->marker = marker;
         }
     }
+}
+
+void RealtimeDatabase::OnRefusal(BrokerRefusal refusal) {
+    if (std::exchange(isRefused_, true)) return;
+    LogError(refusal == BrokerRefusal::Password
+                 ? "The broker at " + address_ + " turns this game away: its password is wrong or missing"
+                 : "The broker at " + address_ + " turns this game away: it does not speak MQTT 5");
+    if (onRefused_) RunLogged([&] { onRefused_(refusal); });
 }
 
 void RealtimeDatabase::OnRecord(const std::string& filter, const RealtimeRecord& record) {

@@ -39,6 +39,7 @@ public:
     using Handler = std::function<void(const RealtimeRecord&)>;
     /// None when the read failed.
     using Reader = std::function<void(const std::optional<std::vector<RealtimeRecord>>&)>;
+    using RefusalHandler = std::function<void(BrokerRefusal)>;
 
     static constexpr double kReadSeconds = 10;
 
@@ -63,6 +64,9 @@ public:
     [[nodiscard]] RealtimeListener Listen(const RealtimeQuery& query, Handler handler);
     [[nodiscard]] RealtimeListener ListenTo(const std::string& path, Handler handler);
 
+    /// Told, and the log too, when the broker turns this client away, and again only after it has let it in.
+    void OnRefused(RefusalHandler handler) { onRefused_ = std::move(handler); }
+
 private:
     struct Listener;
     struct PendingRead {
@@ -85,15 +89,17 @@ private:
 
     void Poll();
     void OnConnected();
+    void OnRefusal(BrokerRefusal refusal);
     void OnRecord(const std::string& filter, const RealtimeRecord& record);
     void OnMarker(int marker);
     void FailLateReads();
     void DropUnusedSubscriptions();
 
     std::unique_ptr<RealtimeTransport> transport_;
-    std::string markerTopic_;
+    std::string address_, markerTopic_;
     int lastMarker_ = 0;
-    bool hasConnected_ = false;
+    bool hasConnected_ = false, isRefused_ = false;
+    RefusalHandler onRefused_;
     /// By filter.
     std::map<std::string, Subscription> subscriptions_;
     /// This client's records that never expire, by path. A broker that crashed may have forgotten the newest.

@@ -14,9 +14,14 @@ struct RealtimeOptions {
     std::string address;
     /// A broker takes writes only under this key.
     std::string user;
+    /// What the broker asks of everyone; empty sends none.
+    std::string password;
     /// Trusted in place of the system's, for a broker that signs its own.
     Path certificate;
 };
+
+/// Why a broker turned a connection away, when waiting will not mend it.
+enum class BrokerRefusal { None, Password, ProtocolVersion };
 
 /// A way to a broker, which passes messages to whoever has subscribed to their topic. No call blocks.
 class RealtimeTransport {
@@ -31,6 +36,8 @@ public:
     struct Event {
         /// A connection has been made, and whatever is still wanted must be subscribed to again.
         bool connected = false;
+        /// The broker answered, and turned the connection away. It is asked again all the same.
+        BrokerRefusal refusal = BrokerRefusal::None;
         Message message;
     };
 

@@ -1,6 +1,7 @@
 #include "online/realtime/RealtimeManager.h"
 
 #include "app/Settings.h"
+#include "core/ExClass.h"
 #include "core/GameMainController.h"
 #include "data/player/TUserData.h"
 #include "engine/object/Clock.h"
@@ -9,6 +10,8 @@
 #include "online/avatar/OtherPlayerGenerateManager.h"
 #include "online/chat/UI_OnlineChatMenu.h"
 #include "presentation/overhead/ObjectInfo.h"
+#include "ui/menu/UIManager.h"
+#include "ui/overlay/GlobalMenuManager.h"
 
 namespace gf {
 namespace {
@@ -36,11 +39,13 @@ Ref<RealtimeManager> RealtimeManager::Ready() {
 
 std::shared_ptr<RealtimeDatabase> RealtimeManager::ConnectAs(const std::string& userKey) {
     const Settings& settings = Settings::Current();
-    return RealtimeDatabase::Open({settings.broker, userKey, settings.CertificateFile()});
+    return RealtimeDatabase::Open({settings.broker, userKey, settings.brokerPassword, settings.CertificateFile()});
 }
 
 void RealtimeManager::InitRealtime() {
-    if (!_fbDb && IsUserKey(TUserData::UserKey())) _fbDb = ConnectAs(TUserData::UserKey());
+    if (_fbDb || !IsUserKey(TUserData::UserKey())) return;
+    _fbDb = ConnectAs(TUserData::UserKey());
+    _fbDb->OnRefused(WhileAlive([this](BrokerRefusal refusal) { refusal_ = refusal; }));
 }
 
 std::shared_ptr<RealtimeDatabase> RealtimeManager::fbDb() {
@@ -57,7 +62,22 @@ void RealtimeManager::InitEvent() {
     InitChatEvent();
     InitWorldEvent();
     InitPartyRequestEvent();
+    StartRoutine(TellRefusals());
     isReady = true;
+}
+
+Routine RealtimeManager::TellRefusals() {
+    while (true) {
+        co_await WaitUntil([this] {
+            const Ref<UIManager> menus = UIManager::Instance();
+            return refusal_ && GameMainController::ReadyPlayer() && menus && !menus->IsOnGui();
+        });
+        const bool password = std::exchange(refusal_, std::nullopt) == BrokerRefusal::Password;
+        if (const auto dialogs = GlobalMenuManager::Instance()) {
+            dialogs->ShowAlert(ExClass::Text(password ? MTEXT_NUM::UI_ALERT_MSG_BrokerRefusedPassword
+                                                      : MTEXT_NUM::UI_ALERT_MSG_BrokerRefusedVersion));
+        }
+    }
 }
 
 void RealtimeManager::InitChatEvent() {

@@ -6,16 +6,20 @@
 
 #include <thread>
 
+#include "engine/base/Log.h"
 #include "engine/object/Clock.h"
 #include "server/Broker.h"
+#include "support/OldBroker.h"
 #include "support/Process.h"
 #include "support/TempFolder.h"
+#include "support/TestBroker.h"
 
 namespace gf {
 namespace {
 
 using namespace std::chrono_literals;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 using Lines = std::vector<std::string>;
 
@@ -51,15 +55,16 @@ protected:
         options.port = broker.emplace(options).port();
         address = broker->Address();
     }
-    std::shared_ptr<RealtimeDatabase> Open(const std::string& user) const {
-        return RealtimeDatabase::Open({address, user, options.certificate});
+    std::shared_ptr<RealtimeDatabase> Open(const std::string& user,
+                                           const std::string& password = kTestBrokerPassword) const {
+        return RealtimeDatabase::Open({address, user, password, options.certificate});
     }
     RealtimeDatabase::Handler Note() {
         return [this](const RealtimeRecord& record) { heard.push_back(record.key + record.json); };
     }
 
     TempFolder folder;
-    BrokerOptions options{.dataFolder = folder.path()};
+    BrokerOptions options = TestBrokerOptions(folder.path());
     std::optional<Broker> broker;
     std::string address;
     Lines heard;
@@ -227,6 +232,69 @@ TEST_F(BrokerTest, SpeaksTlsWithATrustedCertificate) {
     const auto ann = Open("ann");
     ann->Set("users/secret", "1");
     EXPECT_THAT(KeysOf(*ann, {"users"}), ElementsAre("secret"));
+}
+
+/// What a client is told of refusals, and what the log says of them.
+class Refusals {
+public:
+    explicit Refusals(RealtimeDatabase& client)
+        : sinkBefore_(SetLogSink([this](LogLevel, std::string_view line) { logged.emplace_back(line); })) {
+        client.OnRefused([this](BrokerRefusal refusal) { told.push_back(refusal); });
+    }
+    Refusals(const Refusals&) = delete;
+    ~Refusals() { SetLogSink(sinkBefore_); }
+
+    /// Past the first refusal, and long enough for the client to have been refused thrice more.
+    void AwaitSeveral() {
+        PollUntil([this] { return !told.empty(); });
+        const auto end = std::chrono::steady_clock::now() + 2s;
+        for (; std::chrono::steady_clock::now() < end; std::this_thread::sleep_for(1ms)) RealtimeDatabase::PollAll();
+    }
+
+    std::vector<BrokerRefusal> told;
+    Lines logged;
+
+private:
+    LogSink sinkBefore_;
+};
+
+TEST_F(BrokerTest, TurnsAwayWhoeverLacksThePasswordAndTheClientSaysSoOnce) {
+    StartBroker();
+    const auto ann = Open("ann");
+    for (const std::string& password : {std::string(), std::string("wrong"), kTestBrokerPassword + std::string("x")}) {
+        const auto eve = Open("eve", password);
+        Refusals refusals(*eve);
+        eve->Set("chatdata/eve", "1");
+        refusals.AwaitSeveral();
+        EXPECT_THAT(refusals.told, ElementsAre(BrokerRefusal::Password)) << password;
+        EXPECT_THAT(refusals.logged, ElementsAre(HasSubstr("its password is wrong or missing"))) << password;
+    }
+    EXPECT_THAT(KeysOf(*ann, {"chatdata"}), IsEmpty());
+
+    // A refused client keeps asking, and is let in once the broker takes its password. Then the others are refused.
+    const auto eve = Open("eve", "wrong");
+    Refusals refusals(*eve);
+    eve->Set("chatdata/eve", "1");
+    refusals.AwaitSeveral();
+    Refusals annRefusals(*ann);
+    broker.reset();
+    WriteFileSafely(options.passwordFile, "wrong\n");
+    StartBroker();
+    EXPECT_THAT(KeysOf(*eve, {"chatdata"}), ElementsAre("eve"));
+    annRefusals.AwaitSeveral();
+    EXPECT_THAT(annRefusals.told, ElementsAre(BrokerRefusal::Password));
+}
+
+TEST(OldBrokerTest, RefusingMqtt5IsReportedOnceAndTheClientAsksAgain) {
+    for (const std::string& answer : {kOlderRefusal, kMqtt5Refusal}) {
+        const OldBroker broker(answer);
+        const auto ann = RealtimeDatabase::Open({broker.Address(), "ann", kTestBrokerPassword});
+        Refusals refusals(*ann);
+        refusals.AwaitSeveral();
+        EXPECT_THAT(refusals.told, ElementsAre(BrokerRefusal::ProtocolVersion));
+        EXPECT_THAT(refusals.logged, ElementsAre(HasSubstr("it does not speak MQTT 5")));
+        EXPECT_GE(broker.connections(), 3);
+    }
 }
 
 TEST(BrokerAddress, NeedsASchemeAHostAndASanePort) {
