@@ -17,6 +17,7 @@
 #include "server/WebService.h"
 #include "server/store/Store.h"
 #include "support/Process.h"
+#include "support/TestBroker.h"
 
 namespace gf {
 namespace {
@@ -316,7 +317,7 @@ TEST_F(ServerTest, EveryFileThatTheServerWritesIsTheOwnersAlone) {
     fs::permissions(folder_ / "data/server.db3-wal", fs::perms::all);
     {
         const Server server(Options());
-        const Broker broker({.dataFolder = folder_ / "data/broker"});
+        const Broker broker(TestBrokerOptions(folder_ / "data/broker"));
         EXPECT_EQ(StatusOf(server, {AddComment, {1, 1, "Pip", "hi"}}), "success");
         EXPECT_THAT(filesOfOthers(), testing::IsSupersetOf({"keycode", "server.db3", "server.db3-wal", "server.db3-shm",
                                                             "broker/mosquitto.conf"}));

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstring>
 #include <mutex>
 
 #include "engine/base/Log.h"
@@ -61,22 +62,30 @@ Value ReadRow(sqlite3_stmt* query) {
     return row;
 }
 
-/// SUM, which stops at the limits of 64 bits where SQLite's own fails with an overflow.
+/// SUM, which stops at the limits of 64 bits where SQLite's own fails with an overflow. SQLite aligns the running total
+/// for 8 bytes only, so the 128-bit total is copied in and out rather than addressed there.
 struct SaturatingSum {
-    __int128 total = 0;
-    bool any = false;
+    struct Stored {
+        unsigned char total[sizeof(__int128)];
+        bool any;
+    };
 
     static void Step(sqlite3_context* context, int, sqlite3_value** value) {
-        auto* sum = static_cast<SaturatingSum*>(sqlite3_aggregate_context(context, sizeof(SaturatingSum)));
+        auto* sum = static_cast<Stored*>(sqlite3_aggregate_context(context, sizeof(Stored)));
         if (!sum || sqlite3_value_type(*value) == SQLITE_NULL) return;
-        sum->total += sqlite3_value_int64(*value);
+        __int128 total;
+        std::memcpy(&total, sum->total, sizeof total);
+        total += sqlite3_value_int64(*value);
+        std::memcpy(sum->total, &total, sizeof total);
         sum->any = true;
     }
 
     static void Final(sqlite3_context* context) {
-        const auto* sum = static_cast<SaturatingSum*>(sqlite3_aggregate_context(context, 0));
+        const auto* sum = static_cast<Stored*>(sqlite3_aggregate_context(context, 0));
         if (!sum || !sum->any) return sqlite3_result_null(context);
-        sqlite3_result_int64(context, static_cast<int64_t>(std::clamp<__int128>(sum->total, INT64_MIN, INT64_MAX)));
+        __int128 total;
+        std::memcpy(&total, sum->total, sizeof total);
+        sqlite3_result_int64(context, static_cast<int64_t>(std::clamp<__int128>(total, INT64_MIN, INT64_MAX)));
     }
 };
 
