@@ -79,7 +79,9 @@ TEST_P(DailyBossScreens, AMinutesFightIsRankedAndItsGiftComesOnce) {
     const std::string joinReward = Split(TextOf("boss_menu/item1_text"), '\n').front();
 
     Join();
-    EXPECT_FALSE(Shown("quest_view"));
+    EXPECT_TRUE(Shown("quest_view")) << "its switch was left on";
+    EXPECT_FALSE(
+        Part<Box>("quest_view/main_box").ScreenRect().Overlaps(Part<Box>("boss_status_menu/main_box").ScreenRect()));
     const auto survive = [] {
         Stats().hpPlus = Stats().hp = 1e9f;
         return TextOf("boss_status_menu/time_text");
