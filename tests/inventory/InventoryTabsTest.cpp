@@ -158,6 +158,18 @@ TEST_F(ListMenu, EveryNewsRowIsDatedAndOneWithoutDatesHasBegunToday) {
     EXPECT_THAT(dates, testing::Each(testing::MatchesRegex("[0-9]{4}/[0-9]{2}/[0-9]{2}")));
 }
 
+TEST_F(ListMenu, SkillsOpenedOverTheCardsCoverTheirCloseButton) {
+    EnterYard();
+    Open(&UIManager::OpenCardMenu);
+    Do("tap mid_menu_group/commonBtn[0]");
+    const auto tabs = UIManager::Instance()->uiRoot->GetAllInChildren<InventoryManagerBase>();
+    ASSERT_EQ(tabs.size(), 2u);
+    const auto closeOf = [](const Ref<InventoryManagerBase>& tab) {
+        return tab->parts()->Get<Box>("close_btn")->ScreenRect();
+    };
+    EXPECT_EQ(closeOf(tabs[0]), closeOf(tabs[1]));
+}
+
 TEST_F(ListMenu, ACloseInTheMiddleOfAReloadLeavesNoLockScreenBehind) {
     EnterYard();
     for (int frames = 0; frames < 8; ++frames) {
