@@ -170,6 +170,10 @@ void SubMenuManager::ReloadOnlineChatUI() {
     if (IsShown(online_chat)) online_chat->ProcessChat();
 }
 
+void SubMenuManager::NotePartyMember(const std::string& userKey) {
+    if (IsShown(online_chat)) online_chat->NoteMember(userKey);
+}
+
 void SubMenuManager::ShowLogMessage(const std::string& msg) {
     UI_OnlineChatMenu::EnqueueSystemMessage(msg);
     if (IsShown(online_chat)) online_chat->ShowCurrentMessage();
