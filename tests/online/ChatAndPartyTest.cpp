@@ -156,7 +156,7 @@ TEST_F(OnlinePartyTest, TheInvitersViewShowsANewMemberAtOnce) {
     OpenPartyView();
     Play("tap create\nsee \"Lv1 Pudding\"\nwait 0.4\ntap request\nawait req_msg\nwait 0.4");
     ann->Share(Party());  // She accepts.
-    Play("see \"Lv1 <b>Ann\" 3");
+    Play("see \"Lv1 <b>Ann\" 3\nshot new_member.png");
     EXPECT_TRUE(pilot::IsVisible("req_msg")) << "the inviter may go on inviting";
 }
 
