@@ -55,6 +55,8 @@ TEST(Rules, ABrokenRowIsNamedByFileAndLineAndItsSoundNeighbourIsNot) {
          "'punch_9' is not one of the allowed names"},
         {"tables/MMissions.csv", "id,type,condition3\n2000000001,KILL_MONSTER,1\n2000000002,KILL_MONSTER,2", "monster",
          "monster 2 lives nowhere that kills count"},
+        {"tables/MMissions.csv", "id,type,condition1\n1,CLEAR_MSPAWN,1\n2,CLEAR_MSPAWN,101", "reward row",
+         "the floor's spawn group has no monster for its reward row to name"},
         {"tables/MSpawns.csv", "id,nextId\n1,2\n2,3\n3,2", "circle", "nextId leads round in a circle"},
         {"tables/MSpawns.csv", "id,spawn104\n1,2\n2,9", "spawn104", "spawn104 9 is not in tables/MMonsters.csv"},
         {"sheets/MPickupGachas.csv", "gachaType,baseGachaItemId\nCARD,20010\nEGG,20010", "base item",

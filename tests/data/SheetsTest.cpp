@@ -146,6 +146,21 @@ TEST_F(Sheets, BonusEventsKeepToTheirDaysAndWindows) {
     EXPECT_EQ((MBonusExtras{.bonusTo = "24", .dailyBonus = 1}.EndInMin()), 89);
 }
 
+TEST_F(Sheets, ABonusLabelShowsWhatThePlayerGains) {
+    // The damage column is the whole factor, and 150 deals half as much again.
+    const struct {
+        int exp, drop, dmg;
+        const char* label;
+    } cases[] = {
+        {50, 0, 0, "EXP+50%  "},   {0, 0, 150, "DMG+50%  "},
+        {0, 0, 200, "DMG+100%  "}, {10, 25, 150, "EXP+10%  /DROP+25%  /DMG+50%  "},
+        {0, 0, 100, ""},           {0, 0, 50, "DMG-50%  "},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ((MBonusExtras{.expExtra = c.exp, .dropExtra = c.drop, .dmgExtra = c.dmg}.BonusText()), c.label);
+    }
+}
+
 TEST_F(Sheets, NewsEndsAsItsLastDayBeginsAndAGachaAsItEnds) {
     const struct {
         const char *from, *to;

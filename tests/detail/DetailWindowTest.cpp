@@ -188,6 +188,12 @@ TEST_F(DetailWindow, NewsShowsItsDateAndRealLineBreaks) {
     news.newsFrom = news.newsTo = "5-3";
     Open(record);
     EXPECT_THAT(TextOf("main_viewport_content"), testing::MatchesRegex("\nFair\n[0-9]{4}/03/05\n\nOne\nTwo"));
+    news.newsFrom = news.newsTo = "";
+    Windows().ReloadDetail(record);
+    Wait(0.5f);
+    EXPECT_THAT(TextOf("main_viewport_content"),
+                testing::HasSubstr("\n" + DateTime::Now().ToString("yyyy/MM/dd") + "\n"))
+        << "a standing item has begun today";
     EXPECT_FALSE(Part("content_group")->Get<ScrollView>()->vertical);
 
     news.detailEng = std::string(40, '\n') + "The end";

@@ -2,6 +2,7 @@
 #include "combat/drop/TakeItemManager.h"
 #include "data/gift/DbHelperGift.h"
 #include "data/master/MItem.h"
+#include "data/sheets/MNews.h"
 #include "detail/ItemDetailManager.h"
 #include "field/actor/Player.h"
 #include "rules/GameParameterHelper.h"
@@ -140,6 +141,33 @@ TEST_F(ListMenu, RowsAndPictureBookCellsOpenTheirDetails) {
     opens("newsContentNew[1]", INVENTORY_TYPE::NEWS);
     Open(&UIManager::OpenLibCardMenu);
     opens("selectitemNew[7]", INVENTORY_TYPE::LIBCARD);
+}
+
+TEST_F(ListMenu, EveryNewsRowIsDatedAndOneWithoutDatesHasBegunToday) {
+    EnterYard();
+    Open(&UIManager::OpenNewsMenu);
+    const std::string today = DateTime::Now().ToString("yyyy/MM/dd");
+    int standing = 0;
+    for (const auto& record : Tab()->currentData) standing += record->newsData->newsFrom.empty();
+    ASSERT_GT(standing, 0);
+    std::vector<std::string> dates;
+    for (const Ref<Object>& row : Tab()->mainContent->Children()) {
+        dates.push_back(ExClass::Parts(row)->Get<Label>("date_text")->PlainText());
+    }
+    EXPECT_EQ(std::ranges::count(dates, today), standing);
+    EXPECT_THAT(dates, testing::Each(testing::MatchesRegex("[0-9]{4}/[0-9]{2}/[0-9]{2}")));
+}
+
+TEST_F(ListMenu, SkillsOpenedOverTheCardsCoverTheirCloseButton) {
+    EnterYard();
+    Open(&UIManager::OpenCardMenu);
+    Do("tap mid_menu_group/commonBtn[0]");
+    const auto tabs = UIManager::Instance()->uiRoot->GetAllInChildren<InventoryManagerBase>();
+    ASSERT_EQ(tabs.size(), 2u);
+    const auto closeOf = [](const Ref<InventoryManagerBase>& tab) {
+        return tab->parts()->Get<Box>("close_btn")->ScreenRect();
+    };
+    EXPECT_EQ(closeOf(tabs[0]), closeOf(tabs[1]));
 }
 
 TEST_F(ListMenu, ACloseInTheMiddleOfAReloadLeavesNoLockScreenBehind) {

@@ -50,6 +50,26 @@ TEST_F(AvatarTest, OthersAppearDressedWhereTheyStandAndLeaveWithTheMap) {
     EXPECT_FALSE(Sees("Ann"));
 }
 
+TEST_F(AvatarTest, ARebuiltAvatarStandsUntilTheNewOneTakesItsPlace) {
+    EnterYard();
+    Peer ann("ann", "Ann");
+    ann.Arrive({13, 16});
+    Play("see Ann");
+    const Ref<OtherPlayer> old = AvatarOf("ann");
+    ann.look._monsterId = 63;  // Pictures that take a while to load.
+    ann.PostLook();
+    bool blinked = false;
+    PlayUntil(
+        [&] {
+            blinked = blinked || !AvatarOf("ann");
+            return AvatarOf("ann") && AvatarOf("ann") != old;
+        },
+        4);
+    EXPECT_FALSE(blinked);
+    EXPECT_EQ(OtherPlayerGenerateManager::Instance()->object().ChildCount(), 1);
+    EXPECT_EQ(CellOf("ann"), Cell(13, 16));
+}
+
 TEST_F(AvatarTest, ItWalksWhenNearJumpsWhenFarAndHidesOutOfSight) {
     EnterYard({{19, 9}, {19, 10}, {19, 11}});
     Peer ann("ann", "Ann");

@@ -185,6 +185,14 @@ TEST_F(OnlinePartyTest, ATapInvitesOnceUnlessTheGuestIsTakenOrThePartyFull) {
     Play("tap close_party\ngone close_party\n" + tapAnn + "\nexpect x < 15 2");
 }
 
+TEST_F(OnlinePartyTest, TheInvitersViewShowsANewMemberAtOnce) {
+    OpenPartyView();
+    Play("tap create\nsee \"Lv1 Pudding\"\nwait 0.4\ntap request\nawait req_msg\nwait 0.4");
+    ann->Share(Party());  // She accepts.
+    Play("see \"Lv1 <b>Ann\" 3\nshot new_member.png");
+    EXPECT_TRUE(pilot::IsVisible("req_msg")) << "the inviter may go on inviting";
+}
+
 TEST_F(OnlinePartyTest, SharesArePaidOnceAndOnlyByOthers) {
     AcceptFromAnn("ours");
     Peer afar("afar", "Afar");

@@ -264,7 +264,7 @@ TEST_F(WebApi, BonusTotalsFollowTheLiveEvents) {
     api->ExtraBonusCheck();
     EXPECT_EQ(std::tuple(api->BonusExtraExp(), api->BonusExtraDrop(), api->BonusExtraDmg()), std::tuple(15, 0, 150));
     EXPECT_THAT(api->BonusExtraText(),
-                testing::MatchesRegex("EXP\\+10%  /DMG\\+150%  [^0-9]*59[^0-9]*\nEXP\\+5%  [^0-9]*2[^0-9]*\n"));
+                testing::MatchesRegex("EXP\\+10%  /DMG\\+50%  [^0-9]*59[^0-9]*\nEXP\\+5%  [^0-9]*2[^0-9]*\n"));
     SetTime(DateTime(2020, 5, 1, 15));
     api->ExtraBonusCheck();
     EXPECT_EQ(api->BonusExtraExp(), 0);

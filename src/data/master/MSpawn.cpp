@@ -49,8 +49,14 @@ int MSpawn::countMonster() const {
     return total;
 }
 
+int MSpawn::leaderId() const {
+    if (slots.back().monsterId != 0) return slots.back().monsterId;
+    const auto first = std::ranges::find_if(slots, [](const Slot& slot) { return slot.count > 0 && slot.monsterId; });
+    return first == slots.end() ? 0 : first->monsterId;
+}
+
 std::string MSpawn::mon109Name() const {
-    const auto monster = MMonster::Get(slots.back().monsterId);
+    const auto monster = MMonster::Get(leaderId());
     return monster ? monster->name() : "";
 }
 

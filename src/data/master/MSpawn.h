@@ -32,7 +32,9 @@ struct MSpawn {
     bool isSpawnMonsterId(int monId) const;
     bool isSpawnMonsterElement(ELEMENT_TYPE ele) const;
     int countMonster() const;
-    /// The name of the last slot's monster.
+    /// The monster a tower floor is known by: its boss in the last slot, else its first monster.
+    int leaderId() const;
+    /// The name of the leader's monster.
     std::string mon109Name() const;
 
     std::shared_ptr<MSpawn> MyParentSpawn() const;

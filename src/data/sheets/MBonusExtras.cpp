@@ -7,13 +7,19 @@
 #include "engine/base/Strings.h"
 
 namespace gf {
+namespace {
+
+constexpr int kWholeDamage = 100;
+
+}  // namespace
 
 std::string MBonusExtras::BonusText() const {
-    const std::pair<const char*, int> extras[] = {
-        {"EXP+{0}%  ", expExtra}, {"DROP+{0}%  ", dropExtra}, {"DMG+{0}%  ", dmgExtra}};
     std::vector<std::string> labels;
-    for (const auto& [label, percent] : extras) {
-        if (percent > 0) labels.push_back(Format(label, percent));
+    if (expExtra > 0) labels.push_back(Format("EXP+{0}%  ", expExtra));
+    if (dropExtra > 0) labels.push_back(Format("DROP+{0}%  ", dropExtra));
+    // The damage column is the whole factor: 150 deals half as much again, which the player reads as +50%.
+    if (const int gain = dmgExtra - kWholeDamage; dmgExtra > 0 && gain != 0) {
+        labels.push_back(Format(gain > 0 ? "DMG+{0}%  " : "DMG{0}%  ", gain));
     }
     return Join(labels, "/");
 }

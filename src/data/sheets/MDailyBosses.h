@@ -35,8 +35,8 @@ struct MDailyBosses : SpreadSheetModelBase {
     FIELDS(id, bossId, useMonsterId, baseHp, statusMultiplier, bossCode, dayCode, bossFrom, bossTo, active, dailyBoss,
            joinBonus1Type, joinBonus1Id, joinBonus2Type, joinBonus2Id, killBonusType, killBonusId)
 
-    // As last read from the web service.
-    int currentLv = 0;
+    // As last read from the web service. Until then the boss is as nobody has fought it, at level 1.
+    int currentLv = 1;
     int64_t currentDamage = 0;
     int countUser = 0;
     std::shared_ptr<TDailyBossRankingsList> rankingList;

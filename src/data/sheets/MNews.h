@@ -22,7 +22,6 @@ struct MNews : SpreadSheetModelBase {
     // These throw for a date that does not exist, which a valid row never has.
     DateTime from() const { return Schedule::ShortDate(newsFrom).value(); }
     DateTime to() const { return Schedule::ShortDate(newsTo).value(); }
-    bool alwaysShow() const { return newsFrom.empty() && newsTo.empty(); }
     /// News ends as its last day begins.
     bool IsPassValidate() const { return active == 1 && Schedule::IsBetweenShortDates(newsFrom, newsTo); }
 };

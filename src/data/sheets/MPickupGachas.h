@@ -34,7 +34,6 @@ struct MPickupGachas : SpreadSheetModelBase {
     // These throw for a date that does not exist, which a valid row never has.
     DateTime from() const { return Schedule::ShortDate(gachaFrom).value(); }
     DateTime to() const { return Schedule::ShortDate(gachaTo).value(); }
-    bool alwaysShow() const { return gachaFrom.empty() && gachaTo.empty(); }
     /// It is offered through 23:59:59 of its last day.
     bool IsPassValidate() const {
         return active == 1 && Schedule::IsBetweenShortDates(gachaFrom, gachaTo, {kTicksPerDay - kTicksPerSecond});

@@ -1,6 +1,7 @@
 #include "detail/character/UserBoxManager.h"
 
 #include "data/player/DbHelperPlayer.h"
+#include "engine/canvas/Image.h"
 #include "engine/canvas/widgets/InputField.h"
 #include "ui/button/CommonButton.h"
 
@@ -13,6 +14,10 @@ void UserBoxManager::OnEnable() {
     Bind(saveBtn, "name/saveBtn", &UserBoxManager::SaveName);
     Bind(cancelBtn, "name/cancelBtn", &UserBoxManager::CancelEditName);
     ipf->onSubmit = [this](const std::string&) { SaveName(); };
+    // A fade or a press that was cut short by the box going away leaves no button dimmed.
+    for (const Ref<Object>& button : {saveBtn, cancelBtn, editBtn}) {
+        for (const Ref<Image>& image : button->GetAllInChildren<Image>()) image->color.a = 1;
+    }
     CancelEditName();
 }
 

@@ -23,7 +23,7 @@ Routine ItemDetailNewsHelper::InitTopContent(Ref<Object>, Record) {
 
 void ItemDetailNewsHelper::InitMainContent(Ref<Object>, Record record) {
     const MNews& news = *record->newsData;
-    const std::string date = news.alwaysShow() ? "" : news.from().ToString("yyyy/MM/dd");
+    const std::string date = news.from().ToString("yyyy/MM/dd");
     SetContentHeight(kPaneHeight);
     SetLabel("title_text", "");
     Part<Box>("main_viewport_content")->margin = {.left = kSideMargin, .right = kSideMargin};

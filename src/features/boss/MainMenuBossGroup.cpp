@@ -18,11 +18,18 @@ namespace gf {
 void MainMenuBossGroup::ReInit() {
     const int hour = InternetStatus::Instance()->internetTime().Hour();
     const bool wasCutShort = !isComplete_ && !rebuild_;
-    if (hour == lastinitHour && language_ == Define::CURRENT_LANG && !wasCutShort) return;
+    if (hour == lastinitHour && language_ == Define::CURRENT_LANG && levels_ == Levels() && !wasCutShort) return;
     lastinitHour = hour;
     language_ = Define::CURRENT_LANG;
+    levels_ = Levels();
     rebuild_.Stop();
     rebuild_ = StartRoutine(ReInitIE());
+}
+
+std::vector<int> MainMenuBossGroup::Levels() {
+    std::vector<int> levels;
+    for (const auto& boss : CsvReaderHelper::Instance()->dailyBossList()) levels.push_back(boss->currentLv);
+    return levels;
 }
 
 Routine MainMenuBossGroup::ReInitIE() {

@@ -33,6 +33,11 @@ constexpr int kLowestListedRank = 4;
 
 int64_t PriceOf(const MPickupGachas& gacha, int draws) { return int64_t{gacha.price} * draws; }
 
+/// A gacha without a last day is offered for good: its end would read as today's date, which is no end at all.
+std::string UntilText(const MPickupGachas& gacha) {
+    return gacha.gachaTo.empty() ? "" : Format(Text(UI_MENU_gachauntil), gacha.to().ToString("yyyy/MM/dd"));
+}
+
 std::string RatesText(const MPickupGachas& gacha) {
     std::string text = Format("PickUp「<color=red>{0}%</color>」\n", gacha.pickupRate);
     const std::map<int, int> rates = GachaDisplay::Rates(gacha);
@@ -103,7 +108,7 @@ Routine UI_DirectGachaMenu::BuildPage(std::shared_ptr<MPickupGachas> gacha) {
     }
 
     const std::pair<const char*, std::string> labels[] = {
-        {"date_text", gacha->alwaysShow() ? "" : Format(Text(UI_MENU_gachauntil), gacha->to().ToString("yyyy/MM/dd"))},
+        {"date_text", UntilText(*gacha)},
         {"detail_btn_text", Text(UI_MENU_Detail)},
         {"gacha_btn_text", ToText(gacha->price)},
         {"gacha_btn_count_text", "1" + Text(UI_COMMON_1time)},

@@ -14,7 +14,7 @@ void UI_QuestArenaRecieveItemIcon::Setup(const MMission& mission, bool receivabl
     const std::shared_ptr<MSpawn> wave = MSpawn::Get(mission.condition1);
     const std::string goal =
         Format(ExClass::Text(MTEXT_NUM::UI_MENU_arenaquestitemdetail), wave->mon109Name(), wave->countMonster());
-    ShowGoal(wave->slots.back().monsterId, goal, receivable);
+    ShowGoal(wave->leaderId(), goal, receivable);
     ShowReward(mission, receivable, std::move(action));
 }
 

@@ -25,7 +25,8 @@ Routine InventoryNewsManager::DoInitContentItem(Records toshowData) {
         const Ref<ObjectPart> row = AddRow(PoolEnum::newsContentNew);
         row->Get<Image>("img")->sprite = nullptr;
         row->Get<Label>("title_text")->SetText(ReplaceAll(news.Title(), "\\n", "\n"));
-        row->Get<Label>("date_text")->SetText(news.alwaysShow() ? "" : ToText(news.from(), "yyyy/MM/dd"));
+        // A row without dates has begun today.
+        row->Get<Label>("date_text")->SetText(ToText(news.from(), "yyyy/MM/dd"));
         row->object().Get<CommonButton>()->pointerUpAction = WhileAlive([this, data] { ViewItemDetail(data); });
     }
     co_await EndRows();

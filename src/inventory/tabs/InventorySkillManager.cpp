@@ -37,7 +37,8 @@ Routine InventorySkillManager::SetUp() {
     pm->SetControl(false);
 }
 
-void InventorySkillManager::NormalMenuMode() { Reshape({.size = {210, 350}, .listTop = 50, .listHeight = 260}); }
+// As wide as the list it may open over, whose close button it then covers.
+void InventorySkillManager::NormalMenuMode() { Reshape({.size = {280, 350}, .listTop = 50, .listHeight = 260}); }
 
 Routine InventorySkillManager::DoInitMiddleContent() {
     AddMiddleButton(MTEXT_NUM::UI_Activeskill, [this] { SwitchTo(mode::active); });

@@ -139,28 +139,31 @@ void OtherPlayerDataController::RequestRebuild() {
 }
 
 void OtherPlayerDataController::Rebuild() {
-    DeleteMe();
-    CreateOtherPlayerObject();
-}
-
-void OtherPlayerDataController::CreateOtherPlayerObject() {
-    if (currentData.isOnCurrentMap()) build_ = ExClass::RunRoutine(CreateNewPlayer(currentData));
+    build_.Stop();
+    // The old avatar stands until the new one is made, so that it does not blink out for the loading.
+    if (!currentData.isOnCurrentMap()) return DeleteMe();
+    build_ = ExClass::RunRoutine(CreateNewPlayer(currentData));
 }
 
 void OtherPlayerDataController::DeleteMe() {
     build_.Stop();
+    DestroyAvatar();
+}
+
+void OtherPlayerDataController::DestroyAvatar() {
     if (const Ref<Actor> avatar = std::exchange(pObject, nullptr)) avatar->object().DestroyNow();
 }
 
 Routine OtherPlayerDataController::CreateNewPlayer(OtherPlayerData data) {
     const std::shared_ptr<MMonster> species = data.mMonster();
-    if (!species) co_return;
+    if (!species) co_return DestroyAvatar();
     // The pictures come first, so that a link that ends during the wait leaves nothing half made.
     CharacterSheets sheets = co_await CharacterSheets::Load(species->id);
     const Ref<Object> avatar = InputCharacter::Instance()->GetOtherPlayer(species->leg);
-    if (!avatar) co_return;
+    if (!avatar) co_return DestroyAvatar();
     avatar->SetParent(OtherPlayerGenerateManager::Instance()->object());
     avatar->SetActive(true);
+    DestroyAvatar();
     pObject = avatar->Get<OtherPlayer>();
     otherPlayer()->Become(data, std::move(sheets));
     ProcessMove();

@@ -73,7 +73,7 @@ private:
     void ProcessStatusIcon();
     void Rebuild();
     void DeleteMe();
-    void CreateOtherPlayerObject();
+    void DestroyAvatar();
     Routine CreateNewPlayer(OtherPlayerData data);
 
     OtherPlayerData currentData;

@@ -185,15 +185,26 @@ void UI_OnlineChatMenu::RefreshParty() {
     const std::string key = PlayerOnlineManager::partyKey();
     Part("create")->SetActive(key.empty());
     for (const char* button : {"request", "leave"}) Part(button)->SetActive(!key.empty());
+    ReadMembers();
+}
+
+void UI_OnlineChatMenu::NoteMember(const std::string& userKey) {
+    if (party_group->IsActive() && std::ranges::find(shownMembers_, userKey) == shownMembers_.end()) ReadMembers();
+}
+
+void UI_OnlineChatMenu::ReadMembers() {
+    const std::string key = PlayerOnlineManager::partyKey();
     RealtimeManager::Instance()->GetPartyListText(key, WhileAlive([this, key](const std::vector<WorldData>& members) {
                                                       if (PlayerOnlineManager::IsOwnParty(key)) ShowMembers(members);
                                                   }));
 }
 
 void UI_OnlineChatMenu::ShowMembers(const std::vector<WorldData>& members) {
+    shownMembers_.clear();
     for (size_t i = 0; i < memberRows_.size(); ++i) {
         memberRows_[i]->object().SetActive(i < members.size());
         if (i < members.size()) memberRows_[i]->Setup(members[i]);
+        if (i < members.size()) shownMembers_.push_back(members[i]._userKey);
     }
 }
 

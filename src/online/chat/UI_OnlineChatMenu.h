@@ -29,6 +29,8 @@ public:
     /// Between the small strip and the big panel.
     void ToggleMenu();
     void Close(std::function<void()> callback = {}, float delay = 0) override;
+    /// A record of the party from that member: a newcomer joins the list that is open.
+    void NoteMember(const std::string& userKey);
 
 protected:
     void OnDisable() override;
@@ -53,6 +55,7 @@ private:
     void OpenParty();
     void CloseParty();
     void RefreshParty();
+    void ReadMembers();
     void ShowMembers(const std::vector<WorldData>& members);
     void AllowRequests(bool allowed);
 
@@ -66,6 +69,7 @@ private:
     Ref<Object> input_group, party_group, chat_block;
     Ref<InputField> inpF;
     std::vector<Ref<UI_OnlineChatMenuFriendtemIcon>> memberRows_;
+    std::vector<std::string> shownMembers_;
     ChatMode currentMode = ChatMode::world;
     bool showSystemLog = true;
 };

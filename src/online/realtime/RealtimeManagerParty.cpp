@@ -199,6 +199,7 @@ void RealtimeManager::PartyObtainItem(const std::string& dropList) {
 void RealtimeManager::HandlPartyDataValueChanged(const RealtimeRecord& record) {
     const auto share = ParseOnlineRecord<PartyData>(record.key, record.json);
     if (!share || !IsInParty() || share->_userKey == TUserData::UserKey()) return;
+    if (const auto hud = SubMenuManager::Instance()) hud->NotePartyMember(share->_userKey);
     if (share->_partyExpGain > 0) PlayingData::AddEXP(static_cast<float>(share->_partyExpGain), true);
     if (!share->_partyItemGain.empty()) LayShareOf(*share);
 }

@@ -106,6 +106,8 @@ public:
     void ReloadQuestView();
     void HideQuestView();
     void ReloadOnlineChatUI();
+    /// A party record from that member, who may have just joined.
+    void NotePartyMember(const std::string& userKey);
 
     // The log, and the formats of its lines.
 

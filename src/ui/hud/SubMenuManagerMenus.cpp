@@ -7,7 +7,9 @@
 #include "features/worldmap/UI_WorldMapMenu.h"
 #include "ui/hud/SubMenuManager.h"
 
+#include "core/ExClass.h"
 #include "data/save/PlayingDataSaveManager.h"
+#include "engine/canvas/Box.h"
 #include "features/boss/UI_BossMenu.h"
 #include "features/boss/UI_BossResultMenu.h"
 #include "features/boss/UI_BossStatusMenu.h"
@@ -20,6 +22,11 @@
 #include "online/comments/UI_ChatMenu.h"
 
 namespace gf {
+namespace {
+
+constexpr float kPanelGap = 4;
+
+}  // namespace
 
 void SubMenuManager::FindOtherMenus() {
     Find(mainmenu, "mainmenu");
@@ -51,10 +58,7 @@ void SubMenuManager::FindOtherMenus() {
 
 void SubMenuManager::ReopenOtherPanels() {
     if (PlayingDataSaveManager::Instance()->pData.UI_Log_ON && !IsShown(online_chat)) OpenMenu(online_chat);
-
-    // The tracker would cover the boss's panel, and its warps would take the battle along to another map.
-    const bool tracks = PlayingDataSaveManager::Instance()->pData.UI_QuestView_ON && !UI_BossMenu::IsBattlingBoss;
-    if (tracks && !IsShown(quest_view)) OpenMenu(quest_view);
+    if (PlayingDataSaveManager::Instance()->pData.UI_QuestView_ON && !IsShown(quest_view)) OpenMenu(quest_view);
 }
 
 // Home.
@@ -106,6 +110,11 @@ void SubMenuManager::ShowBossStatusMenu(Ref<Monster> m) {
     if (!IsReady) return;
     boss_status_menu->targetBoss = m;
     OpenMenu(boss_status_menu);
+    // The boss's panel takes the corner where the quest tracker stands, so the tracker steps down below it.
+    const Ref<Box> panel = ExClass::Parts(boss_status_menu->object())->Get<Box>("main_box");
+    const Ref<Box> tracker = ExClass::Parts(quest_view->object())->Get<Box>("main_box");
+    const Vec2 corner = panel->anchoredPosition();
+    tracker->SetAnchoredPosition({tracker->anchoredPosition().x, corner.y - panel->sizeDelta().y - kPanelGap});
 }
 
 void SubMenuManager::ShowBossResultMenu(int64_t hp, int64_t maxHp, int64_t dmg, const std::string& name) {
@@ -159,6 +168,10 @@ void SubMenuManager::ToggelOnLineChat() {
 
 void SubMenuManager::ReloadOnlineChatUI() {
     if (IsShown(online_chat)) online_chat->ProcessChat();
+}
+
+void SubMenuManager::NotePartyMember(const std::string& userKey) {
+    if (IsShown(online_chat)) online_chat->NoteMember(userKey);
 }
 
 void SubMenuManager::ShowLogMessage(const std::string& msg) {

@@ -3,7 +3,9 @@
 #include "data/master/MPassiveSkill.h"
 #include "data/save/PlayingDataSaveManager.h"
 #include "detail/ItemDetailManager.h"
+#include "detail/character/UserBoxManager.h"
 #include "engine/base/Format.h"
+#include "engine/canvas/Image.h"
 #include "engine/object/Scenes.h"
 #include "field/actor/Player.h"
 #include "field/actor/PlayerGenerateManager.h"
@@ -328,6 +330,20 @@ TEST_F(Characters, TheNameIsEditedSavedOrLeft) {
     Press("saveBtn");
     EXPECT_EQ(TUserData::UserName(), "Mel's_long");
     Play("gone saveBtn 0\ngone text=Mel 0");  // The home menu behind has a box too.
+
+    // Put away in the middle of an edit, with its buttons half faded.
+    Press("config_menu/editBtn");
+    Play("type zz");
+    const auto boxes = Object::FindComponents<UserBoxManager>();
+    const Ref<UserBoxManager> box = *std::ranges::find_if(boxes, [](const auto& b) { return b->saveBtn->IsActive(); });
+    const std::vector<Ref<Image>> images = box->saveBtn->GetAllInChildren<Image>();
+    ASSERT_FALSE(images.empty());
+    for (const Ref<Image>& image : images) image->color.a = 0.3f;
+    box->object().SetActive(false);
+    box->object().SetActive(true);
+    EXPECT_EQ(box->ipf->text(), "Mel's_long");
+    EXPECT_TRUE(box->editBtn->IsActive());
+    for (const Ref<Image>& image : images) EXPECT_EQ(image->color.a, 1);
 }
 
 }  // namespace

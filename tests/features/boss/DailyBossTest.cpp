@@ -2,6 +2,7 @@
 #include "data/gift/DbHelperGift.h"
 #include "data/player/DbHelperPlayer.h"
 #include "data/sheets/CsvReaderHelper.h"
+#include "data/sheets/MDailyBosses.h"
 #include "engine/base/Format.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/widgets/InputField.h"
@@ -79,7 +80,9 @@ TEST_P(DailyBossScreens, AMinutesFightIsRankedAndItsGiftComesOnce) {
     const std::string joinReward = Split(TextOf("boss_menu/item1_text"), '\n').front();
 
     Join();
-    EXPECT_FALSE(Shown("quest_view"));
+    EXPECT_TRUE(Shown("quest_view")) << "its switch was left on";
+    EXPECT_FALSE(
+        Part<Box>("quest_view/main_box").ScreenRect().Overlaps(Part<Box>("boss_status_menu/main_box").ScreenRect()));
     const auto survive = [] {
         Stats().hpPlus = Stats().hp = 1e9f;
         return TextOf("boss_status_menu/time_text");
@@ -159,6 +162,28 @@ TEST_F(DailyBoss, TheLastBlowPaysTheKillRewardAndBringsTheNextLevel) {
     EXPECT_EQ(TextOf("r10/dmg"), "2,109,990");
     EXPECT_EQ(TextOf("ryou/dmg"), "55");
     Play("tap ranking_close_btn\nwait 0.5\ntap boss_menu/close_btn\nexpect map == 1001 10");
+}
+
+TEST_F(DailyBoss, TheHomeCardNamesTheEntryRewardThatTheBossMenuNames) {
+    EnterYard();
+    const auto onCard = [this] {
+        Play("tap homeBtn\nawait boss_preview_content/btn\nwait 1");
+        return TextOf("mainmenu/boss_group/item1_text");
+    };
+    const auto inMenu = [this] {
+        Play("tap boss_preview_content/btn\nawait battle_btn\ngone lock_menu");
+        const std::string reward = Part<Label>("boss_menu/item1_text").PlainText();
+        Play("tap boss_menu/close_btn\ngone boss_menu 3\nwait 0.5");
+        return reward;
+    };
+    const std::string first = onCard();
+    EXPECT_EQ(inMenu(), first) << "a first start, before the level is known";
+
+    for (const auto& boss : CsvReaderHelper::Instance()->dailyBossList()) boss->currentLv = 2;
+    Play("tap mainmenu/back\ngone mainmenu 2");
+    const std::string next = onCard();
+    EXPECT_NE(next, first);
+    EXPECT_EQ(inMenu(), next);
 }
 
 TEST_F(DailyBoss, ACommentSentAsTheBoardClosesLeavesNoLockScreen) {

@@ -2,6 +2,7 @@
 #include "data/sheets/MPickupGachas.h"
 #include "features/home/HomeTest.h"
 #include "online/InternetStatus.h"
+#include "pilot/ScreenReader.h"
 #include "rules/StoreHelper.h"
 #include "ui/menu/UIManager.h"
 
@@ -55,6 +56,17 @@ TEST_F(GachaMenuTest, AFaultySheetRowStillMakesAPage) {
     EXPECT_FALSE(Shown("gacha_menu/item0") || Shown("gacha_menu/item1"));
     Play("tap gacha_menu/detail_btn\nwait 0.5");
     EXPECT_THAT(TextOf("detail_group/detail_text"), testing::MatchesRegex("PickUp「50%」\n「6★」 [A-Za-z ]+\n?"));
+}
+
+TEST_F(GachaMenuTest, AGachaWithoutALastDayNamesNoEnd) {
+    ReachLobby();
+    const auto gachas = CsvReaderHelper::Instance()->gachaList();
+    ASSERT_GE(gachas.size(), 2u);
+    gachas[1]->gachaTo = "";
+    OpenWithGems(0);
+    EXPECT_TRUE(pilot::IsTextShown("Until 2099/12/31"));
+    Play("tap gacha_menu/2_btn\nwait 1");
+    EXPECT_FALSE(pilot::IsTextShown("Until"));
 }
 
 TEST_F(GachaMenuTest, HomeShowsTheFirstGachaAndRebuildsOnlyInANewHour) {

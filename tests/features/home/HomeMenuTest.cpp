@@ -117,6 +117,20 @@ TEST_F(HomeTest, OpensEveryListAndStore) {
     Play("tap char_group/char_preview/frame_img\nawait detailMenu 3");
 }
 
+TEST_F(HomeTest, AListOverHomeShowsItsBalancesOnHomesOwnAndInTheirOrder) {
+    EnterYard();
+    OpenHome();
+    OpenFromHome("item", "itembaseMenu");
+    const Ref<Object> list = UIManager::Instance()->uiRoot->GetInChildren<InventoryManagerBase>()->object();
+    const Ref<Object> home = Below("mainmenu");
+    const auto rectOf = [](const Ref<Object>& root, std::string_view name) {
+        return root->FindBelow(name)->Get<Box>()->ScreenRect();
+    };
+    EXPECT_FALSE(rectOf(list, "top_userstatus").Overlaps(rectOf(home, "char_group"))) << "the name row";
+    EXPECT_TRUE(rectOf(list, "gem_btn").Overlaps(rectOf(home, "gems")));
+    EXPECT_TRUE(rectOf(list, "coin_btn").Overlaps(rectOf(home, "coins")));
+}
+
 TEST_F(HomeTest, TheFreeGachaDrawsOnceForAWatchedAdvert) {
     EnterYard();
     OpenHome();

@@ -1,6 +1,7 @@
 #include "combat/monster/Monster.h"
 #include "combat/monster/MonsterGenerateManager.h"
 #include "data/master/MMission.h"
+#include "data/master/MMonster.h"
 #include "data/player/DbHelperPlayer.h"
 #include "data/player/DbHelperPlayer2.h"
 #include "features/quest/RandomQuestManager.h"
@@ -90,6 +91,9 @@ TEST_P(QuestScreens, TowerFloorsAreAnnouncedAndPaidInOrder) {
     Look("tower_rewards");
     EXPECT_EQ(TextOf("quest_menu/icon1/quest_count"), "Clear");
     EXPECT_FALSE(Part<CommonButton>("quest_menu/icon2/receive_btn").IsActiveAndEnabled());
+    // Floors without a boss are known by their first monster.
+    EXPECT_THAT(TextOf("quest_menu/icon2/quest_count"), testing::StartsWith(MMonster::Get(kBerry)->name()));
+    EXPECT_TRUE(Shown("quest_menu/icon2/monster_icon"));
     Play("remember coins");
     for (const char* next : {"lv.2", "lv.3"}) {
         Play("tap quest_menu/icon1/receive_btn\nwait 1\ngone lock_menu");

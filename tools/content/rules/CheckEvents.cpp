@@ -6,6 +6,7 @@
 #include "content/rules/Rules.h"
 #include "data/master/MMission.h"
 #include "engine/base/Strings.h"
+#include "field/map/IntGrid.h"
 
 namespace gf::content {
 namespace {
@@ -39,6 +40,14 @@ std::set<int> WildMonsters(const Catalogue& all) {
     return monsters;
 }
 
+bool FightsAnyone(const Value& group) {
+    for (int slot = IntGrid::kFirstSpawnCode; slot <= IntGrid::kBossSpawnCode; ++slot) {
+        if (group[fmt::format("spawn{}", slot)].AsInt() != 0 && group[fmt::format("spawn{}Count", slot)].AsInt() > 0)
+            return true;
+    }
+    return false;
+}
+
 void CheckKillQuest(const Catalogue& all, const Value& quest, const std::set<int>& wild) {
     all.Expect(!quest["condition2"].IsNull(), quest, "condition2 must name an element, or be 99 for any");
     all.Expect(quest["requireCount"].AsInt() > 0, quest, "requireCount must be above 0");
@@ -65,6 +74,9 @@ void CheckMissions(const Catalogue& all) {
             case MISSION_TYPE::BEEN_TO_MAP: return all.stages.CheckNamed(mission, "condition1");
             case MISSION_TYPE::CLEAR_MSPAWN:
                 towerFloors.insert(mission["condition1"].AsInt());
+                all.Expect(!all.spawns.Has(mission["condition1"].AsInt()) ||
+                               FightsAnyone(all.spawns[mission["condition1"].AsInt()]),
+                           mission, "the floor's spawn group has no monster for its reward row to name");
                 return all.spawns.CheckNamed(mission, "condition1");
             default: mission.Fail("a mission of this type can never be cleared");
         }
