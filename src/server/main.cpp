@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
@@ -79,6 +80,12 @@ int Serve(int argc, char** argv) {
     sigemptyset(&stopSignals);
     for (const int number : {SIGINT, SIGTERM, SIGHUP}) sigaddset(&stopSignals, number);
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+
+    // Slow clients are cheap to hold, but each takes a file descriptor.
+    rlimit files{};
+    getrlimit(RLIMIT_NOFILE, &files);
+    files.rlim_cur = files.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &files);
 
     const Server server(options);
     std::optional<Broker> broker;
