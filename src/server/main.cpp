@@ -17,7 +17,8 @@ namespace gf {
 namespace {
 
 constexpr int kDefaultPort = 8470, kDefaultBrokerPort = 8471;
-constexpr int kDefaultThreads = 32;
+/// Each thread holds a database connection while it works, so N servers need N times this many of MariaDB.
+constexpr int kDefaultThreads = 8;
 constexpr const char* kDatabaseVariable = "GLIMMERFOLD_DATABASE";
 
 /// mariadb://USER:PASSWORD@HOST...
@@ -54,7 +55,7 @@ int Serve(int argc, char** argv) {
         ->envname(kDatabaseVariable);
     CLI::Option* certificate = app.add_option("--certificate", options.certificate, "Serve TLS with this PEM chain");
     certificate->needs(app.add_option("--private-key", options.privateKey, "Its PEM key")->needs(certificate));
-    app.add_option("--threads", options.threads, "Requests served at once")
+    app.add_option("--threads", options.threads, "Requests worked on at once, each with a database connection")
         ->capture_default_str()
         ->check(CLI::Range(1, 1024));
     app.add_flag("--with-broker", withBroker, "Also run the broker for presence, chat and parties");
