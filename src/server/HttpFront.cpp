@@ -111,7 +111,7 @@ int ConnectionsAllowed(int wanted, int workers) {
     return static_cast<int>(std::min<rlim_t>(wanted, spare));
 }
 
-ssl_ctx_st* MakeTls(const HttpFrontOptions& options) {
+ssl_ctx_st* MakeTls(const ServerOptions& options) {
     if (options.certificate.empty()) return nullptr;
     SSL_CTX* tls = SSL_CTX_new(TLS_server_method());
     if (tls && SSL_CTX_set_min_proto_version(tls, TLS1_2_VERSION) &&
@@ -154,7 +154,7 @@ struct HttpFront::Connection {
     }
 };
 
-HttpFront::HttpFront(HttpFrontOptions options, Route route)
+HttpFront::HttpFront(ServerOptions options, Route route)
     : options_(std::move(options)),
       route_(std::move(route)),
       tls_(MakeTls(options_), SSL_CTX_free),
@@ -164,7 +164,7 @@ HttpFront::HttpFront(HttpFrontOptions options, Route route)
       answered_(event_new(base_.get(), -1, 0, OnAnswered, this), event_free),
       stopTimer_(evtimer_new(base_.get(), OnStop, this), event_free) {
     if (!base_ || !http_ || !adopt_ || !answered_ || !stopTimer_) throw std::bad_alloc();
-    options_.connections = ConnectionsAllowed(options_.connections, options_.workers);
+    options_.connections = ConnectionsAllowed(options_.connections, options_.threads);
 
     evhttp* http = http_.get();
     evhttp_set_allowed_methods(http, EVHTTP_REQ_GET | EVHTTP_REQ_POST);
@@ -186,7 +186,7 @@ HttpFront::HttpFront(HttpFrontOptions options, Route route)
         throw std::bad_alloc();
     }
 
-    for (int i = 0; i < options_.workers; ++i) workers_.emplace_back([this] { Work(); });
+    for (int i = 0; i < options_.threads; ++i) workers_.emplace_back([this] { Work(); });
     loop_ = std::jthread([this] {
         event_base_loop(base_.get(), EVLOOP_NO_EXIT_ON_EMPTY);
         // What is still open is closed with the server, on this thread.

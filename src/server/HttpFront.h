@@ -1,6 +1,5 @@
 #pragma once
 
-#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -12,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/base/Files.h"
+#include "server/Server.h"
 
 struct bufferevent;
 struct event;
@@ -40,20 +39,6 @@ struct HttpAnswer {
     std::string type, body;
 };
 
-struct HttpFrontOptions {
-    std::string host;
-    /// 0 takes any free port.
-    int port = 0;
-    /// With both, it serves TLS.
-    Path certificate, privateKey;
-    /// Requests answered at once. Each worker is a thread that may hold a database connection.
-    int workers = 4;
-    /// Connections held at once; more wait to be accepted. Lowered to what the process may open.
-    int connections = 4000;
-    /// How long a client may take to send a whole request: from its connection, or from the previous answer.
-    std::chrono::milliseconds requestTime = std::chrono::seconds(10);
-};
-
 /// HTTP and HTTPS on one thread of events, which hands whole requests to a few workers. So no number of slow or idle
 /// clients takes a worker from anyone.
 class HttpFront {
@@ -61,7 +46,7 @@ public:
     using Route = std::function<HttpAnswer(const HttpAsk&)>;
 
     /// Listens by the time it returns. Throws std::runtime_error with a message for the operator.
-    HttpFront(HttpFrontOptions options, Route route);
+    HttpFront(ServerOptions options, Route route);
     /// Finishes the requests under way and sends their answers, within about a second and a half.
     ~HttpFront();
 
@@ -92,7 +77,7 @@ private:
     void PauseAccepting(bool pause);
     void FinishStopping();
 
-    HttpFrontOptions options_;
+    ServerOptions options_;
     const Route route_;
     std::unique_ptr<ssl_ctx_st, void (*)(ssl_ctx_st*)> tls_;
     std::unique_ptr<event_base, void (*)(event_base*)> base_;

@@ -52,14 +52,7 @@ Server::Server(ServerOptions options)
       webService_(std::make_unique<WebService>(keyCode_, options_.database.empty()
                                                              ? OpenSqliteStore(options_.dataFolder / "server.db3")
                                                              : OpenMariaDbStore(options_.database))),
-      http_(std::make_unique<HttpFront>(HttpFrontOptions{.host = options_.host,
-                                                         .port = options_.port,
-                                                         .certificate = options_.certificate,
-                                                         .privateKey = options_.privateKey,
-                                                         .workers = options_.threads,
-                                                         .connections = options_.connections,
-                                                         .requestTime = options_.requestTime},
-                                        [this](const HttpAsk& ask) { return Answer(ask); })) {
+      http_(std::make_unique<HttpFront>(options_, [this](const HttpAsk& ask) { return Answer(ask); })) {
     options_.port = http_->port();
 }
 

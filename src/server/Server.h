@@ -27,7 +27,7 @@ struct ServerOptions {
     Path certificate, privateKey;
     /// Requests worked on at once, each with a database connection of its own while it lasts.
     int threads = 4;
-    /// Connections held at once; more wait to be accepted.
+    /// Connections held at once; more wait to be accepted. Lowered to what the process may open.
     int connections = 4000;
     /// How long a client may take to send a whole request, from its connection or from the previous answer.
     std::chrono::milliseconds requestTime = std::chrono::seconds(10);
