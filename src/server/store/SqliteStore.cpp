@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstring>
 #include <mutex>
 
 #include "engine/base/Log.h"
@@ -67,16 +68,26 @@ struct SaturatingSum {
     bool any = false;
 
     static void Step(sqlite3_context* context, int, sqlite3_value** value) {
-        auto* sum = static_cast<SaturatingSum*>(sqlite3_aggregate_context(context, sizeof(SaturatingSum)));
-        if (!sum || sqlite3_value_type(*value) == SQLITE_NULL) return;
-        sum->total += sqlite3_value_int64(*value);
-        sum->any = true;
+        void* kept = sqlite3_aggregate_context(context, sizeof(SaturatingSum));
+        if (!kept || sqlite3_value_type(*value) == SQLITE_NULL) return;
+        SaturatingSum sum = Load(kept);
+        sum.total += sqlite3_value_int64(*value);
+        sum.any = true;
+        std::memcpy(kept, &sum, sizeof sum);
     }
 
     static void Final(sqlite3_context* context) {
-        const auto* sum = static_cast<SaturatingSum*>(sqlite3_aggregate_context(context, 0));
-        if (!sum || !sum->any) return sqlite3_result_null(context);
-        sqlite3_result_int64(context, static_cast<int64_t>(std::clamp<__int128>(sum->total, INT64_MIN, INT64_MAX)));
+        const void* kept = sqlite3_aggregate_context(context, 0);
+        const SaturatingSum sum = kept ? Load(kept) : SaturatingSum();
+        if (!sum.any) return sqlite3_result_null(context);
+        sqlite3_result_int64(context, static_cast<int64_t>(std::clamp<__int128>(sum.total, INT64_MIN, INT64_MAX)));
+    }
+
+    /// SQLite aligns what it keeps for 8 bytes, and the total wants 16.
+    static SaturatingSum Load(const void* kept) {
+        SaturatingSum sum;
+        std::memcpy(&sum, kept, sizeof sum);
+        return sum;
     }
 };
 
