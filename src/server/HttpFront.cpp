@@ -37,8 +37,11 @@ timeval TimeValue(std::chrono::milliseconds time) {
 
 const char* Reason(int status) {
     static const std::pair<int, const char*> reasons[] = {
-        {200, "OK"},        {400, "Bad Request"},           {404, "Not Found"},
-        {413, "Too Large"}, {500, "Internal Server Error"}, {503, "Service Unavailable"},
+        {200, "OK"},
+        {400, "Bad Request"},
+        {404, "Not Found"},
+        {500, "Internal Server Error"},
+        {503, "Service Unavailable"},
     };
     const auto found = std::ranges::find(reasons, status, &std::pair<int, const char*>::first);
     return found == std::end(reasons) ? "" : found->second;
