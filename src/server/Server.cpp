@@ -1,7 +1,6 @@
 #include "server/Server.h"
 
 #include <fmt/format.h>
-#include <httplib.h>
 
 #include <algorithm>
 
@@ -9,20 +8,17 @@
 #include "engine/base/Strings.h"
 #include "engine/crypto/Crypto.h"
 #include "engine/crypto/Rijndael.h"
+#include "server/HttpFront.h"
 #include "server/WebService.h"
 
 namespace gf {
 namespace {
 
 namespace fs = std::filesystem;
-using httplib::Request;
-using httplib::Response;
 
-/// A login, the longest request, takes about a third of this.
-constexpr size_t kMaxBodyBytes = 8192;
+constexpr int kOk = 200;
 constexpr int kBadRequest = 400;
 constexpr int kNotFound = 404;
-constexpr int kServerError = 500;
 
 /// Drawn at the first start, into a file that only its owner may read.
 std::string LoadSecret(const Path& file) {
@@ -44,26 +40,9 @@ std::optional<std::string> ReadListed(Path folder, std::initializer_list<std::st
     return ReadFile(folder);
 }
 
-void Send(Response& response, const std::optional<std::string>& body, const char* type, int statusWithout = kNotFound) {
-    if (body) return response.set_content(*body, type);
-    response.status = statusWithout;
-}
-
-/// The library's size limit sees only a plain body of a stated length, and it does not check byte ranges.
-httplib::Server::HandlerResponse RefuseUnboundedRequests(const Request& request, Response& response) {
-    const_cast<Request&>(request).ranges.clear();
-    const bool isBounded = request.method == "POST" && request.has_header("Content-Length") &&
-                           !request.has_header("Transfer-Encoding") && !request.has_header("Content-Encoding");
-    if (request.method == "GET" || isBounded) return httplib::Server::HandlerResponse::Unhandled;
-    response.status = kBadRequest;
-    return httplib::Server::HandlerResponse::Handled;
-}
-
-std::unique_ptr<httplib::Server> MakeHttpServer(const ServerOptions& options) {
-    if (options.certificate.empty()) return std::make_unique<httplib::Server>();
-    auto secure = std::make_unique<httplib::SSLServer>(options.certificate.c_str(), options.privateKey.c_str());
-    if (!secure->is_valid()) throw std::runtime_error("The certificate or its private key cannot be used");
-    return secure;
+HttpAnswer Send(const std::optional<std::string>& body, const char* type) {
+    if (body) return {.type = type, .body = *body};
+    return {.status = kNotFound};
 }
 
 }  // namespace
@@ -75,12 +54,11 @@ Server::Server(ServerOptions options)
       webService_(std::make_unique<WebService>(keyCode_, options_.database.empty()
                                                              ? OpenSqliteStore(options_.dataFolder / "server.db3")
                                                              : OpenMariaDbStore(options_.database))),
-      http_(MakeHttpServer(options_)) {
-    AddRoutes();
-    Listen();
+      http_(std::make_unique<HttpFront>(options_, [this](const HttpAsk& ask) { return Answer(ask); })) {
+    options_.port = http_->port();
 }
 
-Server::~Server() { http_->stop(); }
+Server::~Server() = default;
 
 Path Server::BrokerPasswordFile() const { return options_.dataFolder / "brokerpassword"; }
 
@@ -89,55 +67,26 @@ std::string Server::Address() const {
     return fmt::format("{}://{}:{}", options_.certificate.empty() ? "http" : "https", host, options_.port);
 }
 
-void Server::AddRoutes() {
-    http_->set_pre_routing_handler(RefuseUnboundedRequests);
-    http_->set_payload_max_length(kMaxBodyBytes);
-    http_->set_exception_handler(
-        [](const Request&, Response& response, std::exception_ptr) { response.status = kServerError; });
-
-    http_->Post("/api", [this](const Request& request, Response& response) {
-        const auto reply = webService_->Answer(request.get_param_value("ivkey"), request.get_param_value("query"),
-                                               request.get_param_value("resultparam"));
-        if (!reply) response.status = kBadRequest;
-        response.set_content(reply.value_or(std::string(kRefusal)), "text/plain");
-    });
-    http_->Get(R"((/api)?/getdate\.php)", [](const Request&, Response& response) {
-        response.set_content(DateTime::Now().ToString(), "text/plain");
-    });
-    http_->Get("/spreadsheet/ccc", [this](const Request& request, Response& response) {
-        const std::string key = request.get_param_value("key"), tab = request.get_param_value("gid") + ".csv";
+HttpAnswer Server::Answer(const HttpAsk& ask) const {
+    if (ask.isPost) {
+        if (ask.path != "/api") return {.status = kNotFound};
+        const auto reply = webService_->Answer(ask.Field("ivkey"), ask.Field("query"), ask.Field("resultparam"));
+        return {
+            .status = reply ? kOk : kBadRequest, .type = "text/plain", .body = reply.value_or(std::string(kRefusal))};
+    }
+    if (ask.path == "/getdate.php" || ask.path == "/api/getdate.php") {
+        return {.type = "text/plain", .body = DateTime::Now().ToString()};
+    }
+    if (ask.path == "/spreadsheet/ccc") {
+        const std::string key = ask.Field("key"), tab = ask.Field("gid") + ".csv";
         std::optional<std::string> text = ReadListed(options_.dataFolder / "sheets", {key, tab});
         if (!text) text = ReadListed(options_.contentFolder / "sheets", {key, tab});
-        Send(response, text, "text/csv; charset=utf-8");
-    });
-    http_->Get("/bundle", [this](const Request& request, Response& response) {
-        Send(response, ReadListed(options_.contentFolder / "bundles", {request.get_param_value("myassetname")}),
-             "application/zip");
-    });
-}
-
-void Server::Listen() {
-    http_->new_task_queue = [this] { return std::make_unique<httplib::ThreadPool>(options_.threads).release(); };
-    http_->set_keep_alive_max_count(1);  // An idle connection would hold a thread.
-    http_->set_tcp_nodelay(true);
-    // The library's own options would let a second server share the port unnoticed.
-    http_->set_socket_options([this](int socket) {
-        const int yes = 1;
-        setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-        socket_ = socket;
-    });
-
-    const std::string wanted = Address();
-    if (options_.port == 0) {
-        options_.port = http_->bind_to_any_port(options_.host);
-    } else if (!http_->bind_to_port(options_.host, options_.port)) {
-        options_.port = -1;
+        return Send(text, "text/csv; charset=utf-8");
     }
-    if (options_.port < 0) throw std::runtime_error("Could not listen on " + wanted);
-    listen(socket_, SOMAXCONN);  // The library queues only five connections.
-
-    listener_ = std::jthread([this] { http_->listen_after_bind(); });
-    while (!http_->is_running()) std::this_thread::yield();  // Until then a stop would be lost.
+    if (ask.path == "/bundle") {
+        return Send(ReadListed(options_.contentFolder / "bundles", {ask.Field("myassetname")}), "application/zip");
+    }
+    return {.status = kNotFound};
 }
 
 }  // namespace gf

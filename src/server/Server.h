@@ -1,18 +1,17 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <string>
-#include <thread>
 
 #include "engine/base/Files.h"
 
-namespace httplib {
-class Server;
-}
-
 namespace gf {
 
+class HttpFront;
 class WebService;
+struct HttpAnswer;
+struct HttpAsk;
 
 struct ServerOptions {
     /// Holds the key code, the broker's password, the SQLite database and the operator's own sheets.
@@ -26,7 +25,12 @@ struct ServerOptions {
     std::string database;
     /// With both, it serves TLS.
     Path certificate, privateKey;
+    /// Requests worked on at once, each with a database connection of its own while it lasts.
     int threads = 4;
+    /// Connections held at once; more wait to be accepted. Lowered to what the process may open.
+    int connections = 4000;
+    /// How long a client may take to send a whole request, from its connection or from the previous answer.
+    std::chrono::milliseconds requestTime = std::chrono::seconds(10);
 };
 
 /// The web service, date page, sheets and bundles, served from threads of its own for as long as it lives.
@@ -34,7 +38,7 @@ class Server {
 public:
     /// Listens by the time it returns. Throws std::runtime_error with a message for the operator.
     explicit Server(ServerOptions options);
-    /// Finishes the requests under way.
+    /// Finishes the requests under way and sends their answers.
     ~Server();
 
     int port() const { return options_.port; }
@@ -46,15 +50,12 @@ public:
     Path BrokerPasswordFile() const;
 
 private:
-    void AddRoutes();
-    void Listen();
+    HttpAnswer Answer(const HttpAsk& ask) const;
 
     ServerOptions options_;
     std::string keyCode_, brokerPassword_;
     std::unique_ptr<WebService> webService_;
-    std::unique_ptr<httplib::Server> http_;
-    int socket_ = -1;
-    std::jthread listener_;
+    std::unique_ptr<HttpFront> http_;
 };
 
 }  // namespace gf

@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
@@ -16,7 +17,8 @@ namespace gf {
 namespace {
 
 constexpr int kDefaultPort = 8470, kDefaultBrokerPort = 8471;
-constexpr int kDefaultThreads = 32;
+/// Each thread holds a database connection while it works, so N servers need N times this many of MariaDB.
+constexpr int kDefaultThreads = 8;
 constexpr const char* kDatabaseVariable = "GLIMMERFOLD_DATABASE";
 
 /// mariadb://USER:PASSWORD@HOST...
@@ -53,7 +55,7 @@ int Serve(int argc, char** argv) {
         ->envname(kDatabaseVariable);
     CLI::Option* certificate = app.add_option("--certificate", options.certificate, "Serve TLS with this PEM chain");
     certificate->needs(app.add_option("--private-key", options.privateKey, "Its PEM key")->needs(certificate));
-    app.add_option("--threads", options.threads, "Requests served at once")
+    app.add_option("--threads", options.threads, "Requests worked on at once, each with a database connection")
         ->capture_default_str()
         ->check(CLI::Range(1, 1024));
     app.add_flag("--with-broker", withBroker, "Also run the broker for presence, chat and parties");
@@ -80,6 +82,12 @@ int Serve(int argc, char** argv) {
     sigemptyset(&stopSignals);
     for (const int number : {SIGINT, SIGTERM, SIGHUP}) sigaddset(&stopSignals, number);
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+
+    // Slow clients are cheap to hold, but each takes a file descriptor.
+    rlimit files{};
+    getrlimit(RLIMIT_NOFILE, &files);
+    files.rlim_cur = files.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &files);
 
     const Server server(options);
     std::optional<Broker> broker;

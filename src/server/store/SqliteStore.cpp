@@ -62,30 +62,32 @@ Value ReadRow(sqlite3_stmt* query) {
     return row;
 }
 
-/// SUM, which stops at the limits of 64 bits where SQLite's own fails with an overflow. SQLite aligns the running total
-/// for 8 bytes only, so the 128-bit total is copied in and out rather than addressed there.
+/// SUM, which stops at the limits of 64 bits where SQLite's own fails with an overflow.
 struct SaturatingSum {
-    struct Stored {
-        unsigned char total[sizeof(__int128)];
-        bool any;
-    };
+    __int128 total = 0;
+    bool any = false;
 
     static void Step(sqlite3_context* context, int, sqlite3_value** value) {
-        auto* sum = static_cast<Stored*>(sqlite3_aggregate_context(context, sizeof(Stored)));
-        if (!sum || sqlite3_value_type(*value) == SQLITE_NULL) return;
-        __int128 total;
-        std::memcpy(&total, sum->total, sizeof total);
-        total += sqlite3_value_int64(*value);
-        std::memcpy(sum->total, &total, sizeof total);
-        sum->any = true;
+        void* kept = sqlite3_aggregate_context(context, sizeof(SaturatingSum));
+        if (!kept || sqlite3_value_type(*value) == SQLITE_NULL) return;
+        SaturatingSum sum = Load(kept);
+        sum.total += sqlite3_value_int64(*value);
+        sum.any = true;
+        std::memcpy(kept, &sum, sizeof sum);
     }
 
     static void Final(sqlite3_context* context) {
-        const auto* sum = static_cast<Stored*>(sqlite3_aggregate_context(context, 0));
-        if (!sum || !sum->any) return sqlite3_result_null(context);
-        __int128 total;
-        std::memcpy(&total, sum->total, sizeof total);
-        sqlite3_result_int64(context, static_cast<int64_t>(std::clamp<__int128>(total, INT64_MIN, INT64_MAX)));
+        const void* kept = sqlite3_aggregate_context(context, 0);
+        const SaturatingSum sum = kept ? Load(kept) : SaturatingSum();
+        if (!sum.any) return sqlite3_result_null(context);
+        sqlite3_result_int64(context, static_cast<int64_t>(std::clamp<__int128>(sum.total, INT64_MIN, INT64_MAX)));
+    }
+
+    /// SQLite aligns what it keeps for 8 bytes, and the total wants 16.
+    static SaturatingSum Load(const void* kept) {
+        SaturatingSum sum;
+        std::memcpy(&sum, kept, sizeof sum);
+        return sum;
     }
 };
 
