@@ -8,6 +8,8 @@
 #include <fstream>
 #include <system_error>
 
+#include "engine/base/DateTime.h"
+
 namespace gf {
 namespace {
 
@@ -20,6 +22,15 @@ bool WriteAll(int descriptor, std::string_view bytes) {
         if (written > 0) bytes.remove_prefix(written);
     }
     return true;
+}
+
+/// A rename is kept by the folder, which has to reach the disk too, or a power cut may undo it.
+bool SyncFolder(const Path& folder) {
+    const int descriptor = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0) return false;
+    const bool synced = fsync(descriptor) == 0;
+    close(descriptor);
+    return synced;
 }
 
 }  // namespace
@@ -41,11 +52,29 @@ void WriteFileSafely(const Path& file, std::string_view bytes, FileAccess access
                                 access == FileAccess::OwnerOnly ? 0600 : 0644);
     const bool written = descriptor >= 0 && WriteAll(descriptor, bytes) && fsync(descriptor) == 0 &&
                          rename(temporary.c_str(), file.c_str()) == 0;
-    const int error = errno;
+    int error = errno;
     if (descriptor >= 0) close(descriptor);
-    if (written) return;
-    unlink(temporary.c_str());
+    if (!written) {
+        unlink(temporary.c_str());
+    } else if (SyncFolder(file.parent_path())) {
+        return;
+    } else {
+        error = errno;
+    }
     throw std::system_error(error, std::generic_category(), "Could not write " + file.string());
+}
+
+Path SetAside(const Path& file) {
+    const std::string stem = file.stem().string(), extension = file.extension().string();
+    const std::string date = DateTime::Now().ToString("yyyy-MM-dd-HHmmss");
+    Path aside;
+    for (int copy = 1; aside.empty() || std::filesystem::exists(aside); ++copy) {
+        aside = file.parent_path() /
+                fmt::format("{}.damaged-{}{}{}", stem, date, copy > 1 ? fmt::format("-{}", copy) : "", extension);
+    }
+    if (rename(file.c_str(), aside.c_str()) != 0 || !SyncFolder(file.parent_path()))
+        throw std::system_error(errno, std::generic_category(), "Could not set aside " + file.string());
+    return aside;
 }
 
 const Path& ProgramFolder() {

@@ -18,6 +18,10 @@ enum class FileAccess { Everyone, OwnerOnly };
 /// happens. Makes missing folders. Throws std::runtime_error on failure.
 void WriteFileSafely(const Path& file, std::string_view bytes, FileAccess access = FileAccess::Everyone);
 
+/// Renames a damaged file or folder to a dated name beside it, such as "gameicon.damaged-2026-12-29-041500.qjv",
+/// which no earlier one has. Gives that name. Throws std::runtime_error when it cannot.
+Path SetAside(const Path& file);
+
 /// Where the running program lies.
 const Path& ProgramFolder();
 /// The read-only app package: "package" beside the program.
