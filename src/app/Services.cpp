@@ -40,7 +40,8 @@ Services::Services(const Options& options) {
         throw std::runtime_error("A broker's address is mqtt://HOST:PORT or mqtts://HOST:PORT");
     if (const char* keyCode = std::getenv("GLIMMERFOLD_KEY_CODE")) settings.keyCode = keyCode;
     if (settings.server.empty()) {
-        embedded_ = std::make_unique<Server>(ServerOptions{.dataFolder = DataFolder() / "Server"});
+        embedded_ =
+            std::make_unique<Server>(ServerOptions{.dataFolder = DataFolder() / "Server", .remakesDamagedFiles = true});
         settings.keyCode = embedded_->keyCode();
     } else {
         CheckRemoteServer(settings);

@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 
 #include "app/Game.h"
+#include "engine/window/Window.h"
 
 int main(int argc, char** argv) {
     gf::Game::Options options;
@@ -19,6 +20,10 @@ int main(int argc, char** argv) {
         return 0;
     } catch (const std::exception& failure) {
         fmt::print(stderr, "{}\n", failure.what());
+        // In both languages, like the launch screen's, since the player's choice may be what could not be read.
+        gf::Window::ShowFailure(
+            "Glimmerfold",
+            fmt::format("The game could not start.\nゲームを起動できませんでした。\n\n{}", failure.what()));
         return 1;
     }
 }

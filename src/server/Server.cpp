@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "engine/base/DateTime.h"
+#include "engine/base/Log.h"
 #include "engine/base/Strings.h"
 #include "engine/crypto/Crypto.h"
 #include "engine/crypto/Rijndael.h"
@@ -23,6 +24,25 @@ constexpr size_t kMaxBodyBytes = 8192;
 constexpr int kBadRequest = 400;
 constexpr int kNotFound = 404;
 constexpr int kServerError = 500;
+
+/// Runs `open` again once the damaged file has been set aside, when `remakes` allows that.
+template <class Open>
+auto OpenRemaking(const Path& file, bool remakes, Open open) -> decltype(open()) {
+    try {
+        return open();
+    } catch (const std::exception& damaged) {
+        if (!remakes || !fs::exists(fs::symlink_status(file))) throw;
+        const Path aside = SetAside(file);
+        // A log of the old database would be played back into the new one.
+        for (const char* companion : {"-wal", "-shm", "-journal"}) {
+            const Path log = file.string() + companion;
+            if (fs::exists(fs::symlink_status(log))) fs::rename(log, aside.string() + companion);
+        }
+        LogError(fmt::format("{} The damaged file was set aside as {}, and a new one made.", damaged.what(),
+                             aside.string()));
+        return open();
+    }
+}
 
 std::string LoadKeyCode(const Path& file) {
     if (!fs::exists(file)) WriteFileSafely(file, SecureRandomText(kRijndaelSize) + "\n", FileAccess::OwnerOnly);
@@ -69,10 +89,13 @@ std::unique_ptr<httplib::Server> MakeHttpServer(const ServerOptions& options) {
 
 Server::Server(ServerOptions options)
     : options_(std::move(options)),
-      keyCode_(LoadKeyCode(options_.dataFolder / "keycode")),
-      webService_(std::make_unique<WebService>(keyCode_, options_.database.empty()
-                                                             ? OpenSqliteStore(options_.dataFolder / "server.db3")
-                                                             : OpenMariaDbStore(options_.database))),
+      keyCode_(OpenRemaking(options_.dataFolder / "keycode", options_.remakesDamagedFiles,
+                            [this] { return LoadKeyCode(options_.dataFolder / "keycode"); })),
+      webService_(std::make_unique<WebService>(
+          keyCode_, options_.database.empty()
+                        ? OpenRemaking(options_.dataFolder / "server.db3", options_.remakesDamagedFiles,
+                                       [this] { return OpenSqliteStore(options_.dataFolder / "server.db3"); })
+                        : OpenMariaDbStore(options_.database))),
       http_(MakeHttpServer(options_)) {
     AddRoutes();
     Listen();

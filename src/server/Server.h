@@ -27,6 +27,9 @@ struct ServerOptions {
     /// With both, it serves TLS.
     Path certificate, privateKey;
     int threads = 4;
+    /// For a server inside the game, whose files hold nothing that cannot be made again: a damaged key code or SQLite
+    /// database is set aside under a dated name and made anew, rather than stopping the start.
+    bool remakesDamagedFiles = false;
 };
 
 /// The web service, date page, sheets and bundles, served from threads of its own for as long as it lives.
