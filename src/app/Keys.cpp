@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "engine/base/Files.h"
 #include "engine/base/Yaml.h"
 #include "engine/crypto/Crypto.h"
@@ -41,7 +43,11 @@ void Generate(const Path& file) {
 PlayerKeys Load(const Path& file) {
     if (!fs::exists(file)) Generate(file);
     const auto keys = FromValue<PlayerKeys>(ParseYaml(ReadFile(file).value_or(""), file.string()));
-    if (!DecryptAes256(keys.saveKey, keys.fixedIv, DecodeBase64(keys.passPhrase).value_or(""))) {
+    const auto passPhrase = DecryptAes256(keys.saveKey, keys.fixedIv, DecodeBase64(keys.passPhrase).value_or(""));
+    // A changed IV spoils only the first block of the pass phrase, which then holds more than the letters it was
+    // made of, and would otherwise be taken for a damaged database.
+    if (!passPhrase ||
+        !std::ranges::all_of(*passPhrase, [](char c) { return kDigitsAndLetters.find(c) != std::string_view::npos; })) {
         throw std::runtime_error(file.string() + " is damaged or cannot be read. Put a good copy back.");
     }
     return keys;

@@ -8,10 +8,14 @@
 #include "data/db/SqliteHelper.h"
 #include "data/master/DbHelperMaster.h"
 #include "data/save/EncryptHelper.h"
+#include "data/save/SaveEncrypt.h"
+#include "engine/base/Format.h"
 #include "engine/base/Log.h"
 
 namespace gf {
 namespace {
+
+namespace fs = std::filesystem;
 
 DbInstance* instance = nullptr;
 bool isReady = false;
@@ -24,6 +28,37 @@ std::string PassPhraseOf(DB_LIST db) {
     // An empty one would store the player's data in the clear.
     if (passPhrase.empty()) throw SqliteException("The pass phrase of the player databases cannot be deciphered");
     return passPhrase;
+}
+
+/// A player database copied anew beside the other player files would start the saved game over. A first start makes
+/// Player, then Player2, then the save records, and may be cut short between any two.
+void CheckThePlayersFilesAreWhole() {
+    const Path player = SqliteHelper::PersistentFolder() / DbInstance::FileName(DB_LIST::Player);
+    const Path player2 = SqliteHelper::PersistentFolder() / DbInstance::FileName(DB_LIST::Player2);
+    const Path records = SaveEncrypt::UiSaveFolder();
+    const bool hasRecords = fs::is_directory(records) && !fs::is_empty(records);
+    const bool hasPlayer = fs::exists(fs::symlink_status(player)), hasPlayer2 = fs::exists(fs::symlink_status(player2));
+    Path missing;
+    if (!hasPlayer && (hasPlayer2 || hasRecords)) {
+        missing = player;
+    } else if (!hasPlayer2 && hasRecords) {
+        missing = player2;
+    }
+    if (!missing.empty())
+        throw SqliteException(
+            Format(DbHelperMaster::Instance()->GetText(MTEXT_NUM::SYSTEM_MissingPlayerFile), missing.string()));
+}
+
+/// Whether the file is there, and does not open under that pass phrase.
+bool RefusesKey(DB_LIST db, const std::string& passPhrase) {
+    const Path file = SqliteHelper::PersistentFolder() / DbInstance::FileName(db);
+    if (!fs::is_regular_file(file) || fs::is_empty(file)) return false;
+    try {
+        SqliteConnection(file, passPhrase);
+        return false;
+    } catch (const SqliteException&) {
+        return true;
+    }
 }
 
 }  // namespace
@@ -46,7 +81,19 @@ bool DbInstance::Open() {
         for (const DB_LIST db : EnumValues<DB_LIST>()) {
             LogInfo(
                 fmt::format("FORCE_USE_LOCAL_DB {}{}", EnumName(db), IsRebuilt(db) ? " FORCE_COPY_WITHDECRYPT" : ""));
-            dbDict.try_emplace(db, FileName(db), IsRebuilt(db), IsRebuilt(db), PassPhraseOf(db));
+            // The master comes first and has the words for this.
+            if (db == DB_LIST::Player) CheckThePlayersFilesAreWhole();
+            const std::string passPhrase = PassPhraseOf(db);
+            try {
+                dbDict.try_emplace(db, FileName(db), IsRebuilt(db), IsRebuilt(db), passPhrase);
+            } catch (const SqliteException&) {
+                // When its partner will not open under the same keys either, the keys are what is wrong.
+                if (db == DB_LIST::Player && RefusesKey(DB_LIST::Player2, passPhrase)) {
+                    throw SqliteException(Format(DbHelperMaster::Instance()->GetText(MTEXT_NUM::SYSTEM_KeysDoNotFit),
+                                                 (DataFolder() / "keys.yaml").string()));
+                }
+                throw;
+            }
         }
         SqliteHelper::WirteTextToPersistent("DBVersionControl.txt", "");
         DbHelperMaster::Instance()->InitDrop();

@@ -42,7 +42,8 @@ Path PrepareFile(const std::string& dbName, bool isForceCopy, bool needDecrypt, 
     if (!passPhrase.empty()) bytes = ExportWithPassPhrase(source, passPhrase, target.string() + ".export");
     // A journal left by the file's predecessor would be played back into the new one.
     fs::remove(target.string() + "-journal");
-    WriteFileSafely(target, bytes);
+    // A copy already whole needs no room on the disk, which may have none left.
+    if (!hasTarget || ReadFile(target) != bytes) WriteFileSafely(target, bytes);
     if (needDecrypt) LogInfo("DECRYPY SUCCESS");
     return target;
 }
