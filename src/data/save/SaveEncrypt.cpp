@@ -30,13 +30,22 @@ std::optional<std::string_view> TakeBlock(std::string_view& rest) {
 
 }  // namespace
 
-void SaveEncrypt::Save(std::string_view json, std::string_view filename) const {
+void SaveEncrypt::Save(std::string_view json, std::string_view filename, bool keepPrevious) const {
     const std::string iv = SecureRandomText(EncryptPasswordCount);
     std::string file;
     AppendBlock(file, iv);
     AppendBlock(file, EncryptHelper::EncryptAesBase64(json, iv));
+    // Copied rather than renamed, so that a good current file is there whenever the process ends.
+    if (const auto current = keepPrevious ? ReadFile(FileOf(filename)) : std::nullopt)
+        WriteFileSafely(FileOf(PreviousOf(filename)), *current);
     WriteFileSafely(FileOf(filename), file);
 }
+
+bool SaveEncrypt::Exists(std::string_view filename) const {
+    return std::filesystem::exists(std::filesystem::symlink_status(FileOf(filename)));
+}
+
+Path SaveEncrypt::SetAside(std::string_view filename) const { return gf::SetAside(FileOf(filename)); }
 
 std::string SaveEncrypt::Load(std::string_view filename) const {
     const std::string file = ReadFile(FileOf(filename)).value_or("");
