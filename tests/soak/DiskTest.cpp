@@ -1,4 +1,7 @@
 #include "data/save/PlayingDataSaveManager.h"
+#include "engine/base/Format.h"
+#include "pilot/ScreenReader.h"
+#include "rules/StoreHelper.h"
 #include "soak/TradingTest.h"
 #include "support/BadDisk.h"
 
@@ -24,6 +27,20 @@ protected:
     }
 };
 
+/// Each purse that the screen shows, beside what is stored in it.
+std::vector<std::pair<std::string, std::string>> ShownAndStoredPurses() {
+    const std::string coins = ToText(DbHelperPlayer::Instance()->GetWallet()->coin, "#,##0");
+    const std::string gems = ToText(StoreHelper::Instance()->GetCurrentGem(), "#,##0");
+    std::vector<std::pair<std::string, std::string>> purses;
+    const Value screen = pilot::DescribeScreen();
+    for (const Value& entry : screen.items()) {
+        const std::string path = entry["path"].AsText();
+        if (path.ends_with("coin_text")) purses.emplace_back(entry["text"].AsText(), coins);
+        if (path.ends_with("gem_text")) purses.emplace_back(entry["text"].AsText(), gems);
+    }
+    return purses;
+}
+
 INSTANTIATE_TEST_SUITE_P(, SoakDisk, testing::Values(Disk::Full, Disk::ReadOnly), testing::PrintToStringParamName());
 
 TEST_P(SoakDisk, NoDealLooksDoneUntilThereIsRoomAgain) {
@@ -36,6 +53,8 @@ TEST_P(SoakDisk, NoDealLooksDoneUntilThereIsRoomAgain) {
         {
             const BadDisk bad = BreakTheDisk();
             EXPECT_FALSE(Make(deal)) << deal.name;
+            EXPECT_TRUE(pilot::IsTextShown("couldn't be saved")) << deal.name;
+            for (const auto& [shown, stored] : ShownAndStoredPurses()) EXPECT_EQ(shown, stored) << deal.name;
             Leave();
         }
         EXPECT_EQ(Holdings(), before) << deal.name;
