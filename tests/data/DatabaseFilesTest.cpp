@@ -89,7 +89,9 @@ TEST_F(DatabaseFiles, ThePlayerFilesOpenInTheShellOnlyWithThePassPhrase) {
 
 TEST_F(DatabaseFiles, ADamagedPlayerFileIsReportedAndLeftAlone) {
     const Path file = SqliteHelper::PersistentFolder() / "Player.db3";
-    for (const std::string& damaged : {std::string(4096, 'x'), std::string()}) {
+    std::string flipped = *ReadFile(file);
+    flipped[flipped.size() / 2] ^= 1;  // In a page that a start would not read.
+    for (const std::string& damaged : {std::string(4096, 'x'), std::string(), flipped}) {
         DbInstance::Close();
         WriteFileSafely(file, damaged);
         EXPECT_FALSE(DbInstance::Open());
@@ -176,6 +178,30 @@ TEST_F(DatabaseFiles, KeysThatOpenNeitherPlayerFileAreNamedAsWhatIsWrong) {
         EXPECT_THAT(DbInstance::OpeningError(), testing::Not(HasSubstr("Player")));
         EXPECT_THAT(TakeErrors(), ElementsAre(DbInstance::OpeningError()));
     }
+}
+
+TEST_F(DatabaseFiles, ADamagedFileThatHoldsNothingOfThePlayersIsSetAsideAndMadeAnew) {
+    for (const char* name : {"Patch.db3", "Master.db3"}) {
+        const Path file = SqliteHelper::PersistentFolder() / name;
+        for (const std::string& damaged : {std::string("folder"), std::string(), std::string(4096, 'x')}) {
+            DbInstance::Close();
+            fs::remove(file);
+            if (damaged == "folder") {
+                fs::create_directories(file / "in the way");
+            } else {
+                WriteFileSafely(file, damaged);
+            }
+            EXPECT_TRUE(DbInstance::Open()) << name << DbInstance::OpeningError();
+            EXPECT_TRUE(SqliteConnection(file).IsWhole()) << name;
+        }
+        std::vector<std::string> aside;
+        for (const auto& entry : fs::directory_iterator(file.parent_path()))
+            if (entry.path().filename().string().starts_with(file.stem().string() + ".damaged-"))
+                aside.push_back(entry.path().filename());
+        // A damaged master copy is simply replaced, as at every start.
+        EXPECT_EQ(aside.size(), name == std::string("Patch.db3") ? 3u : 1u) << name;
+    }
+    TakeErrors();
 }
 
 TEST_F(DatabaseFiles, AMissingSourceCreatesNothing) {

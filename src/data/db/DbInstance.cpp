@@ -61,6 +61,32 @@ bool RefusesKey(DB_LIST db, const std::string& passPhrase) {
     }
 }
 
+/// Throws SqliteException, naming what the player has to put right.
+void OpenOne(DB_LIST db) {
+    if (db == DB_LIST::Player) CheckThePlayersFilesAreWhole();  // The master comes first and has the words for it.
+    const std::string passPhrase = PassPhraseOf(db);
+    const Path file = SqliteHelper::PersistentFolder() / DbInstance::FileName(db);
+    const auto open = [&] {
+        dbDict.try_emplace(db, DbInstance::FileName(db), DbInstance::IsRebuilt(db), DbInstance::IsRebuilt(db),
+                           passPhrase);
+    };
+    try {
+        open();
+    } catch (const SqliteException& damaged) {
+        if (db == DB_LIST::Patch && fs::exists(fs::symlink_status(file))) {
+            // It indexes only downloads, which are made again.
+            LogError(fmt::format("{} It was set aside as {}.", damaged.what(), SetAside(file).string()));
+            return open();
+        }
+        // When its partner will not open under the same keys either, the keys are what is wrong.
+        if (db == DB_LIST::Player && RefusesKey(DB_LIST::Player2, passPhrase)) {
+            throw SqliteException(Format(DbHelperMaster::Instance()->GetText(MTEXT_NUM::SYSTEM_KeysDoNotFit),
+                                         (DataFolder() / "keys.yaml").string()));
+        }
+        throw;
+    }
+}
+
 }  // namespace
 
 DbInstance* DbInstance::Instance() { return instance; }
@@ -81,19 +107,7 @@ bool DbInstance::Open() {
         for (const DB_LIST db : EnumValues<DB_LIST>()) {
             LogInfo(
                 fmt::format("FORCE_USE_LOCAL_DB {}{}", EnumName(db), IsRebuilt(db) ? " FORCE_COPY_WITHDECRYPT" : ""));
-            // The master comes first and has the words for this.
-            if (db == DB_LIST::Player) CheckThePlayersFilesAreWhole();
-            const std::string passPhrase = PassPhraseOf(db);
-            try {
-                dbDict.try_emplace(db, FileName(db), IsRebuilt(db), IsRebuilt(db), passPhrase);
-            } catch (const SqliteException&) {
-                // When its partner will not open under the same keys either, the keys are what is wrong.
-                if (db == DB_LIST::Player && RefusesKey(DB_LIST::Player2, passPhrase)) {
-                    throw SqliteException(Format(DbHelperMaster::Instance()->GetText(MTEXT_NUM::SYSTEM_KeysDoNotFit),
-                                                 (DataFolder() / "keys.yaml").string()));
-                }
-                throw;
-            }
+            OpenOne(db);
         }
         SqliteHelper::WirteTextToPersistent("DBVersionControl.txt", "");
         DbHelperMaster::Instance()->InitDrop();

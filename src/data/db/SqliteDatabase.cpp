@@ -33,8 +33,13 @@ std::string ExportWithPassPhrase(const Path& source, std::string_view passPhrase
 Path PrepareFile(const std::string& dbName, bool isForceCopy, bool needDecrypt, std::string_view passPhrase) {
     const Path target = SqliteHelper::PersistentFolder() / dbName;
     const Path source = SqliteHelper::ShippedFolder() / (needDecrypt ? SqliteHelper::EncryptedName(dbName) : dbName);
-    const bool hasTarget = fs::exists(target);
+    bool hasTarget = fs::exists(target);
     if (hasTarget && (!(isForceCopy || needDecrypt) || !fs::exists(source))) return target;
+    // What stands in the way of a copy made at every start holds nothing of the player's.
+    if (hasTarget && !fs::is_regular_file(target)) {
+        LogError(fmt::format("{} was no file, and is kept as {}", target.string(), SetAside(target).string()));
+        hasTarget = false;
+    }
 
     std::string bytes = ReadDatabaseFile(source);
     fs::create_directories(target.parent_path());
@@ -56,6 +61,10 @@ SqliteDatabase::SqliteDatabase(const std::string& dbName, bool isForceCopy, bool
     // An empty file opens under any key, and every later query would fail.
     if (fs::is_empty(pathDB)) {
         throw SqliteException(fmt::format("Could not open database file: {} (the file is empty)", pathDB.string()));
+    }
+    // A damaged page of a file that is kept would otherwise show only when play reaches it.
+    if (!isForceCopy && !_connection.IsWhole()) {
+        throw SqliteException(fmt::format("Could not open database file: {} (the file is damaged)", pathDB.string()));
     }
 }
 
