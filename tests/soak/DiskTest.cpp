@@ -88,5 +88,19 @@ TEST_P(SoakDisk, AStartAndRandomPlayLeaveTheFilesWhole) {
     EXPECT_EQ(PlayersFiles(), files);
 }
 
+using LittleRoom = FieldTest;
+
+TEST_F(LittleRoom, AStartWithoutRoomForANewMasterCopyUsesTheOneItHas) {
+    constexpr rlim_t kLessThanTheMasterCopy = 200 * 1024;
+    EarlierVisit([this] {
+        ReachLobby();
+        PlayingDataSaveManager::Instance()->Save();
+    });
+    EarlierVisit([this] {
+        const BadDisk little(Disk::Full, dataFolder.path(), kLessThanTheMasterCopy);
+        Play("include steps/continue.play");
+    });
+}
+
 }  // namespace
 }  // namespace gf

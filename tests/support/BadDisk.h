@@ -20,21 +20,22 @@ inline void PrintTo(Disk disk, std::ostream* out) { *out << (disk == Disk::Full 
 /// Makes writing to a folder fail for as long as it lives, for root as for anyone else.
 class BadDisk {
 public:
-    BadDisk(Disk disk, Path folder) : disk_(disk), folder_(std::move(folder)) { Set(true); }
+    /// A full disk leaves room for files of `bytesLeft` at most, which by default lets a write begin and none end.
+    BadDisk(Disk disk, Path folder, rlim_t bytesLeft = 10)
+        : disk_(disk), folder_(std::move(folder)), bytesLeft_(bytesLeft) {
+        Set(true);
+    }
     BadDisk(const BadDisk&) = delete;
     ~BadDisk() { Set(false); }
 
 private:
-    /// Enough for a write to begin, and too little for any to end.
-    static constexpr rlim_t kBytesLeft = 10;
-
     void Set(bool bad) const { disk_ == Disk::Full ? SetFull(bad) : SetReadOnly(bad); }
 
-    static void SetFull(bool full) {
+    void SetFull(bool full) const {
         signal(SIGXFSZ, SIG_IGN);
         rlimit limit{};
         getrlimit(RLIMIT_FSIZE, &limit);
-        limit.rlim_cur = full ? kBytesLeft : limit.rlim_max;
+        limit.rlim_cur = full ? bytesLeft_ : limit.rlim_max;
         setrlimit(RLIMIT_FSIZE, &limit);
     }
 
@@ -56,6 +57,7 @@ private:
 
     Disk disk_;
     Path folder_;
+    rlim_t bytesLeft_;
 };
 
 }  // namespace gf
