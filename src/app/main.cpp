@@ -18,12 +18,12 @@ int main(int argc, char** argv) {
     try {
         gf::Game::PlayInWindow(options);
         return 0;
+    } catch (const gf::Game::ShownFailure&) {
+        return 1;
     } catch (const std::exception& failure) {
         fmt::print(stderr, "{}\n", failure.what());
-        // In both languages, like the launch screen's, since the player's choice may be what could not be read.
-        gf::Window::ShowFailure(
-            "Glimmerfold",
-            fmt::format("The game could not start.\nゲームを起動できませんでした。\n\n{}", failure.what()));
+        // There is no window of the game's own to show it in. The box may not have the letters for Japanese.
+        gf::Window::ShowFailure("Glimmerfold", fmt::format("The game could not start.\n\n{}", failure.what()));
         return 1;
     }
 }
