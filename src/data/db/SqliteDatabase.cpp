@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "data/db/SqliteHelper.h"
+#include "data/db/Transaction.h"
 #include "engine/base/Log.h"
 
 namespace gf {
@@ -76,6 +77,8 @@ int SqliteDatabase::ExecuteNonQuery(std::string_view query, const SqlArguments& 
         return _connection.Execute(query, arguments);
     } catch (...) {
         ++failedStatements_;
+        // A scope tells of its own failure once it has been undone.
+        if (openTransactions_ == 0 && Transaction::onFailedWrite) Transaction::onFailedWrite();
         throw;
     }
 }

@@ -25,8 +25,8 @@ public:
     /// False, with everything undone, when the commit or any statement since the scope began has failed.
     [[nodiscard]] bool Commit();
 
-    /// Called after an outermost scope has been undone because a write failed, as on a full disk: the player must be
-    /// told that what they did was not kept.
+    /// Called after a write outside any scope has failed, as on a full disk, or after an outermost scope has been
+    /// undone because one of its writes did: the player must be told that what they did was not kept.
     static inline std::function<void()> onFailedWrite;
 
 private:
