@@ -45,5 +45,25 @@ TEST(Files, AReplacedFileAndItsFolderReachTheDiskBeforeTheWriteReturns) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(file.parent_path()), {}), 1);
 }
 
+TEST(Files, TheReplacedFileBecomesThePreviousOneOnlyOnceTheNewIsSafe) {
+    const TempFolder folder;
+    const Path file = folder / "gameicon.qjv", previous = folder / "gameicon.previous.qjv";
+    WriteFileSafely(file, "first", FileAccess::Everyone, previous);
+    EXPECT_FALSE(std::filesystem::exists(previous));
+    gSynced.clear();
+    gRecording = true;
+    WriteFileSafely(file, "second", FileAccess::Everyone, previous);
+    gRecording = false;
+    EXPECT_EQ(ReadFile(file), "second");
+    EXPECT_EQ(ReadFile(previous), "first");
+    EXPECT_EQ(gSynced.size(), 2u);  // The previous bytes are not written again.
+
+    // A folder where the new bytes would go stands in for a disk without room for them.
+    std::filesystem::create_directories(file.string() + "." + std::to_string(gettid()) + ".tmp/in the way");
+    EXPECT_THROW(WriteFileSafely(file, "third", FileAccess::Everyone, previous), std::system_error);
+    EXPECT_EQ(ReadFile(file), "second");
+    EXPECT_EQ(ReadFile(previous), "first");
+}
+
 }  // namespace
 }  // namespace gf

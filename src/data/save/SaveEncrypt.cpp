@@ -35,10 +35,7 @@ void SaveEncrypt::Save(std::string_view json, std::string_view filename, bool ke
     std::string file;
     AppendBlock(file, iv);
     AppendBlock(file, EncryptHelper::EncryptAesBase64(json, iv));
-    // Copied rather than renamed, so that a good current file is there whenever the process ends.
-    if (const auto current = keepPrevious ? ReadFile(FileOf(filename)) : std::nullopt)
-        WriteFileSafely(FileOf(PreviousOf(filename)), *current);
-    WriteFileSafely(FileOf(filename), file);
+    WriteFileSafely(FileOf(filename), file, FileAccess::Everyone, keepPrevious ? FileOf(PreviousOf(filename)) : Path());
 }
 
 bool SaveEncrypt::Exists(std::string_view filename) const {

@@ -45,13 +45,39 @@ std::optional<std::string> ReadFile(const Path& file) {
     return bytes;
 }
 
-void WriteFileSafely(const Path& file, std::string_view bytes, FileAccess access) {
+namespace {
+
+/// Gives the file that is about to be replaced a second name, whole, by a link that writes none of its bytes again; or
+/// else by a copy.
+bool KeepAs(const Path& file, const Path& previous) {
+    const std::string temporary = fmt::format("{}.{}.tmp", previous.string(), gettid());
+    unlink(temporary.c_str());
+    if (link(file.c_str(), temporary.c_str()) == 0) {
+        if (rename(temporary.c_str(), previous.c_str()) == 0) return true;
+        unlink(temporary.c_str());
+        return false;
+    }
+    const std::optional<std::string> bytes = ReadFile(file);
+    if (!bytes) return false;
+    try {
+        WriteFileSafely(previous, *bytes);
+        return true;
+    } catch (const std::system_error& failure) {
+        errno = failure.code().value();
+        return false;
+    }
+}
+
+}  // namespace
+
+void WriteFileSafely(const Path& file, std::string_view bytes, FileAccess access, const Path& previous) {
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
     const std::string temporary = fmt::format("{}.{}.tmp", file.string(), gettid());
     const int descriptor = open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC,
                                 access == FileAccess::OwnerOnly ? 0600 : 0644);
+    const bool keeps = previous.empty() || !std::filesystem::is_regular_file(file);
     const bool written = descriptor >= 0 && WriteAll(descriptor, bytes) && fsync(descriptor) == 0 &&
-                         rename(temporary.c_str(), file.c_str()) == 0;
+                         (keeps || KeepAs(file, previous)) && rename(temporary.c_str(), file.c_str()) == 0;
     int error = errno;
     if (descriptor >= 0) close(descriptor);
     if (!written) {
