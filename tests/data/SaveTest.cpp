@@ -154,6 +154,18 @@ TEST_F(Saves, ADamagedRecordIsSetAsideAndThePreviousGenerationLoaded) {
     }
 }
 
+TEST_F(Saves, WhatStandsWherePreviousGenerationWouldGoIsSetAsideAndSavesGoOn) {
+    ASSERT_TRUE(saves->Save());
+    const Path previous = folder.SaveFolder() / "gameicon.previous.qjv";
+    fs::create_directories(previous / "in the way");
+    for (int save = 0; save < 2; ++save) EXPECT_TRUE(saves->Save());
+    EXPECT_TRUE(fs::is_regular_file(previous));
+    size_t aside = 0;
+    for (const auto& entry : fs::directory_iterator(folder.SaveFolder()))
+        aside += entry.path().filename().string().starts_with("gameicon.previous.damaged-") && entry.is_directory();
+    EXPECT_EQ(aside, 1u);
+}
+
 TEST_F(Saves, APlayerWhoseRecordIsLostIsToldOnceInTheirLanguageAndSkipsTheTutorial) {
     ASSERT_TRUE(DbInstance::Open());
     ASSERT_TRUE(DbHelperPlayer::Instance()->UpdateName("Mochi"));

@@ -128,6 +128,14 @@ TEST_F(SoakDamagedFiles, NoCrashNoSilentLossAndTheOtherFilesUntouched) {
             EXPECT_TRUE(after.contains(other)) << other;
             if (std::ranges::find(changing, other) == changing.end()) EXPECT_EQ(after.at(other), bytes) << other;
         }
+        // What stood in a record's place must not hold its saves up.
+        if (name.starts_with("Icon/")) {
+            EXPECT_NO_THROW(EarlierVisit([&] {
+                Start(name, progress);
+                const Ref<PlayingDataSaveManager> saves = PlayingDataSaveManager::Instance();
+                EXPECT_TRUE(saves->Save() && saves->SaveUI() && saves->SaveFriend());
+            }));
+        }
     }
 }
 

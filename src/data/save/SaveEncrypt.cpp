@@ -35,7 +35,12 @@ void SaveEncrypt::Save(std::string_view json, std::string_view filename, bool ke
     std::string file;
     AppendBlock(file, iv);
     AppendBlock(file, EncryptHelper::EncryptAesBase64(json, iv));
-    WriteFileSafely(FileOf(filename), file, FileAccess::Everyone, keepPrevious ? FileOf(PreviousOf(filename)) : Path());
+    const Path previous = keepPrevious ? FileOf(PreviousOf(filename)) : Path();
+    // A save replaces only a file, and what stands in its place may still be wanted.
+    namespace fs = std::filesystem;
+    if (keepPrevious && fs::exists(fs::symlink_status(previous)) && !fs::is_regular_file(previous))
+        SetAside(PreviousOf(filename));
+    WriteFileSafely(FileOf(filename), file, FileAccess::Everyone, previous);
 }
 
 bool SaveEncrypt::Exists(std::string_view filename) const {

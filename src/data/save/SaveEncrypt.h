@@ -27,7 +27,6 @@ public:
     bool Exists(std::string_view filename) const;
     /// Renames a damaged file to a dated name beside it, which it gives. Throws std::runtime_error when it cannot.
     Path SetAside(std::string_view filename) const;
-    Path SetAsidePrevious(std::string_view filename) const { return SetAside(PreviousOf(filename)); }
 
     Path SaveFolder() const { return DataFolder() / saveFolder; }
     static Path UiSaveFolder() { return DataFolder() / kRecordFolder; }
