@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "app/Keys.h"
+#include "core/Define.h"
 #include "data/db/DbInstance.h"
 #include "data/db/SqliteHelper.h"
 #include "data/gift/DbHelperGift.h"
@@ -25,7 +26,16 @@ namespace fs = std::filesystem;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-using DatabaseFiles = DatabaseTest;
+class DatabaseFiles : public DatabaseTest {
+protected:
+    /// The keys are read once in a process, as at a start.
+    void ReadKeysAgain() const {
+        const TempFolder elsewhere;
+        SetDataFolder(elsewhere.path());
+        PlayerKeys::Current();
+        SetDataFolder(dataFolder.path());
+    }
+};
 
 constexpr int kPotion = 23;
 
@@ -157,6 +167,28 @@ TEST_F(DatabaseFiles, AWholeMasterCopyOfThisBuildNeedsNoRoomOnTheDisk) {
     EXPECT_EQ(ReadFile(master), whole);
 }
 
+TEST_F(DatabaseFiles, MissingOrDamagedKeysAreToldInThePlayersLanguage) {
+    const Path keys = dataFolder / "keys.yaml";
+    const struct {
+        LANGUAGE language;
+        const char* stored;
+        const char* told;
+    } cases[] = {{LANGUAGE::JPN, nullptr, " が見つかりません"},
+                 {LANGUAGE::ENG, nullptr, " is missing"},
+                 {LANGUAGE::JPN, "saveKey: short", " が壊れているか"},
+                 {LANGUAGE::ENG, "saveKey: [", " is damaged"}};
+    for (const auto& c : cases) {
+        DbInstance::Close();
+        Define::CURRENT_LANG = c.language;
+        fs::remove(keys);
+        if (c.stored) WriteFileSafely(keys, c.stored);
+        ReadKeysAgain();
+        EXPECT_FALSE(DbInstance::Open());
+        EXPECT_THAT(DbInstance::OpeningError(), HasSubstr(keys.string() + c.told));
+        EXPECT_THAT(TakeErrors(), ElementsAre(DbInstance::OpeningError()));
+    }
+}
+
 TEST_F(DatabaseFiles, KeysThatOpenNeitherPlayerFileAreNamedAsWhatIsWrong) {
     const Path keys = dataFolder / "keys.yaml";
     const std::string good = *ReadFile(keys);
@@ -166,13 +198,7 @@ TEST_F(DatabaseFiles, KeysThatOpenNeitherPlayerFileAreNamedAsWhatIsWrong) {
         std::string otherIv = good;
         otherIv[changed] = otherIv[changed] == 'q' ? 'r' : 'q';
         WriteFileSafely(keys, otherIv);
-        {
-            // The keys are read once in a process, as at a start.
-            const TempFolder elsewhere;
-            SetDataFolder(elsewhere.path());
-            PlayerKeys::Current();
-            SetDataFolder(dataFolder.path());
-        }
+        ReadKeysAgain();
         EXPECT_FALSE(DbInstance::Open());
         EXPECT_THAT(DbInstance::OpeningError(), HasSubstr(keys.string()));
         EXPECT_THAT(DbInstance::OpeningError(), testing::Not(HasSubstr("Player")));

@@ -24,6 +24,13 @@ std::map<DB_LIST, SqliteDatabase> dbDict;
 
 std::string PassPhraseOf(DB_LIST db) {
     if (db != DB_LIST::Player && db != DB_LIST::Player2) return "";
+    try {
+        PlayerKeys::Current();
+    } catch (const PlayerKeys::Unusable& unusable) {
+        // The master is open by now, with the words for it.
+        const MTEXT_NUM told = unusable.isMissing ? MTEXT_NUM::SYSTEM_KeysMissing : MTEXT_NUM::SYSTEM_KeysDamaged;
+        throw SqliteException(Format(DbHelperMaster::Instance()->GetText(told), unusable.file.string()));
+    }
     std::string passPhrase = EncryptHelper::DecryptAesBase64(PlayerKeys::Current().passPhrase);
     // An empty one would store the player's data in the clear.
     if (passPhrase.empty()) throw SqliteException("The pass phrase of the player databases cannot be deciphered");
@@ -63,7 +70,7 @@ bool RefusesKey(DB_LIST db, const std::string& passPhrase) {
 
 /// Throws SqliteException, naming what the player has to put right.
 void OpenOne(DB_LIST db) {
-    if (db == DB_LIST::Player) CheckThePlayersFilesAreWhole();  // The master comes first and has the words for it.
+    if (db == DB_LIST::Player) CheckThePlayersFilesAreWhole();
     const std::string passPhrase = PassPhraseOf(db);
     const Path file = SqliteHelper::PersistentFolder() / DbInstance::FileName(db);
     const auto open = [&] {
