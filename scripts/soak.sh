@@ -1,13 +1,14 @@
 # Sourced by ./test --soak: the survival checks at length, on every core. See docs/testing.md.
 
-# The preset, the test, how many seeds, and the length of each round: inputs, kills, outages, or seconds of slow clients
-# or of fuzzing.
+# The preset, the test, how many seeds, and the length of each round: inputs, kills, outages, damaged files, or seconds
+# of slow clients or of fuzzing.
 soak_plan() {
     cat <<'PLAN'
 release   SoakKills.LeaveEachDealWholeOrUnmade                    10    50
 release   SoakDisk.AStartAndRandomPlayLeaveTheFilesWhole/Full     10  2000
 release   SoakDisk.AStartAndRandomPlayLeaveTheFilesWhole/ReadOnly 10  2000
 release   SoakSlowClients.LeaveOrdinaryRequestsPromptAndTheStopQuick  1    60
+release   SoakDamagedFiles.NoCrashNoSilentLossAndTheOtherFilesUntouched 4 200
 sanitize  SoakNetwork.PlayGoesOnWhileServerAndBrokerStallStopAndRestart 10 10
 sanitize  SoakRandomPlay.FromTheFirstStart                       100  2000
 sanitize  SoakRandomPlay.FromARichSave                           400  2000

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <stdexcept>
 #include <string>
 
 #include "app/Services.h"
@@ -14,8 +15,14 @@ public:
         std::string firstScene = "Launch";
     };
 
+    /// A failure to start that the window, and stderr, have shown until the player closed it.
+    struct ShownFailure : std::runtime_error {
+        using std::runtime_error::runtime_error;
+    };
+
     static std::string Version();
-    /// Plays until the window is closed. Throws std::runtime_error with a message for the player.
+    /// Plays until the window is closed. Throws std::runtime_error with a message for the player, a ShownFailure
+    /// once the window has shown it.
     static void PlayInWindow(const Options& options);
 
     explicit Game(const Options& options);

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "engine/base/Files.h"
 #include "engine/base/Yaml.h"
 #include "engine/crypto/Crypto.h"
@@ -23,10 +25,11 @@ bool HasPlayerFiles(const Path& folder) {
 
 void Generate(const Path& file) {
     if (HasPlayerFiles(file.parent_path())) {
-        throw std::runtime_error(fmt::format(
-            "{} is missing, and the saved game cannot be opened without it. Put it back, or move the folders Db and "
-            "Icon away to start a new game.",
-            file.string()));
+        throw PlayerKeys::Unusable(
+            true, file,
+            fmt::format("{} is missing, and the saved game cannot be opened without it. Put it back, or move the "
+                        "folders Db and Icon away to start a new game.",
+                        file.string()));
     }
     const std::string key = SecureRandomText(kSaveKeyLength), iv = SecureRandomText(kFixedIvLength);
     const std::string passPhrase = EncodeBase64(EncryptAes256(key, iv, SecureRandomText(kPassPhraseLength)));
@@ -40,9 +43,22 @@ void Generate(const Path& file) {
 
 PlayerKeys Load(const Path& file) {
     if (!fs::exists(file)) Generate(file);
-    const auto keys = FromValue<PlayerKeys>(ParseYaml(ReadFile(file).value_or(""), file.string()));
-    if (!DecryptAes256(keys.saveKey, keys.fixedIv, DecodeBase64(keys.passPhrase).value_or(""))) {
-        throw std::runtime_error(file.string() + " is damaged or cannot be read. Put a good copy back.");
+    const auto damaged = [&file] {
+        return PlayerKeys::Unusable(false, file,
+                                    file.string() + " is damaged or cannot be read. Put a good copy back.");
+    };
+    PlayerKeys keys;
+    try {
+        keys = FromValue<PlayerKeys>(ParseYaml(ReadFile(file).value_or(""), file.string()));
+    } catch (const ValueError&) {
+        throw damaged();
+    }
+    const auto passPhrase = DecryptAes256(keys.saveKey, keys.fixedIv, DecodeBase64(keys.passPhrase).value_or(""));
+    // A changed IV changes letters of the pass phrase, often into ones that it was not made of. The others show when
+    // neither player database opens.
+    if (!passPhrase ||
+        !std::ranges::all_of(*passPhrase, [](char c) { return kDigitsAndLetters.find(c) != std::string_view::npos; })) {
+        throw damaged();
     }
     return keys;
 }

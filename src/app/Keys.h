@@ -1,9 +1,11 @@
 #pragma once
 
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
 #include "engine/base/Fields.h"
+#include "engine/base/Files.h"
 
 namespace gf {
 
@@ -17,8 +19,16 @@ struct PlayerKeys {
     std::string passPhrase;
     FIELDS(saveKey, fixedIv, passPhrase)
 
-    /// The keys of the current data folder, generated on first use. Throws std::runtime_error, with a message for the
-    /// player, when the file is damaged, or is missing while there are player files that new keys could not open.
+    /// Why the keys cannot be had: the file is missing while there are player files that new keys could not open, or
+    /// it is damaged.
+    struct Unusable : std::runtime_error {
+        Unusable(bool isMissing, Path file, const std::string& message)
+            : std::runtime_error(message), isMissing(isMissing), file(std::move(file)) {}
+        bool isMissing;
+        Path file;
+    };
+
+    /// The keys of the current data folder, generated on first use. Throws Unusable, with a message for the player.
     static const PlayerKeys& Current();
 };
 

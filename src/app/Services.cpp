@@ -48,7 +48,8 @@ Services::Services(const Options& options) {
                         settings.broker, Settings::FileIn(DataFolder()).string()));
     }
     if (settings.server.empty()) {
-        embedded_ = std::make_unique<Server>(ServerOptions{.dataFolder = DataFolder() / "Server"});
+        embedded_ =
+            std::make_unique<Server>(ServerOptions{.dataFolder = DataFolder() / "Server", .remakesDamagedFiles = true});
         settings.keyCode = embedded_->keyCode();
     } else {
         CheckRemoteServer(settings);

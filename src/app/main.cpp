@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 
 #include "app/Game.h"
+#include "engine/window/Window.h"
 
 int main(int argc, char** argv) {
     gf::Game::Options options;
@@ -17,8 +18,12 @@ int main(int argc, char** argv) {
     try {
         gf::Game::PlayInWindow(options);
         return 0;
+    } catch (const gf::Game::ShownFailure&) {
+        return 1;
     } catch (const std::exception& failure) {
         fmt::print(stderr, "{}\n", failure.what());
+        // There is no window of the game's own to show it in. The box may not have the letters for Japanese.
+        gf::Window::ShowFailure("Glimmerfold", fmt::format("The game could not start.\n\n{}", failure.what()));
         return 1;
     }
 }

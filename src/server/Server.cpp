@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/base/DateTime.h"
+#include "engine/base/Log.h"
 #include "engine/base/Strings.h"
 #include "engine/crypto/Crypto.h"
 #include "engine/crypto/Rijndael.h"
@@ -19,6 +20,25 @@ namespace fs = std::filesystem;
 constexpr int kOk = 200;
 constexpr int kBadRequest = 400;
 constexpr int kNotFound = 404;
+
+/// Runs `open` again once the damaged file has been set aside, when `remakes` allows that.
+template <class Open>
+auto OpenRemaking(const Path& file, bool remakes, Open open) -> decltype(open()) {
+    try {
+        return open();
+    } catch (const std::exception& damaged) {
+        if (!remakes || !fs::exists(fs::symlink_status(file))) throw;
+        const Path aside = SetAside(file);
+        // A log of the old database would be played back into the new one.
+        for (const char* companion : {"-wal", "-shm", "-journal"}) {
+            const Path log = file.string() + companion;
+            if (fs::exists(fs::symlink_status(log))) fs::rename(log, aside.string() + companion);
+        }
+        LogError(fmt::format("{} The damaged file was set aside as {}, and a new one made.", damaged.what(),
+                             aside.string()));
+        return open();
+    }
+}
 
 /// Drawn at the first start, into a file that only its owner may read.
 std::string LoadSecret(const Path& file) {
@@ -49,11 +69,14 @@ HttpAnswer Send(const std::optional<std::string>& body, const char* type) {
 
 Server::Server(ServerOptions options)
     : options_(std::move(options)),
-      keyCode_(LoadSecret(options_.dataFolder / "keycode")),
+      keyCode_(OpenRemaking(options_.dataFolder / "keycode", options_.remakesDamagedFiles,
+                            [this] { return LoadSecret(options_.dataFolder / "keycode"); })),
       brokerPassword_(LoadSecret(BrokerPasswordFile())),
-      webService_(std::make_unique<WebService>(keyCode_, options_.database.empty()
-                                                             ? OpenSqliteStore(options_.dataFolder / "server.db3")
-                                                             : OpenMariaDbStore(options_.database))),
+      webService_(std::make_unique<WebService>(
+          keyCode_, options_.database.empty()
+                        ? OpenRemaking(options_.dataFolder / "server.db3", options_.remakesDamagedFiles,
+                                       [this] { return OpenSqliteStore(options_.dataFolder / "server.db3"); })
+                        : OpenMariaDbStore(options_.database))),
       http_(std::make_unique<HttpFront>(options_, [this](const HttpAsk& ask) { return Answer(ask); })) {
     options_.port = http_->port();
 }

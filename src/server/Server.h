@@ -31,6 +31,9 @@ struct ServerOptions {
     int connections = 4000;
     /// How long a client may take to send a whole request, from its connection or from the previous answer.
     std::chrono::milliseconds requestTime = std::chrono::seconds(10);
+    /// For a server inside the game, whose files hold nothing that cannot be made again: a damaged key code or SQLite
+    /// database is set aside under a dated name and made anew, rather than stopping the start.
+    bool remakesDamagedFiles = false;
 };
 
 /// The web service, date page, sheets and bundles, served from threads of its own for as long as it lives.

@@ -75,6 +75,52 @@ TEST(Services, ABrokerPasswordComesFromTheLineOrTheSettingsAndItsAbsenceIsReport
     unsetenv("GLIMMERFOLD_BROKER_PASSWORD");
 }
 
+TEST(Services, AFileInTheWayIsNamed) {
+    for (const char* file : {"lock", "settings.yaml"}) {
+        const TempFolder folder;
+        fs::create_directories(folder / file / "in the way");
+        EXPECT_THAT([&] { Services({folder.path()}); },
+                    ThrowsMessage<std::runtime_error>(HasSubstr((folder / file).string())))
+            << file;
+    }
+}
+
+/// The embedded server's files hold only what its own player wrote: comments and damage to the daily boss.
+TEST(Services, DamagedFilesOfTheGamesOwnServerAreSetAsideAndMadeAnew) {
+    const struct {
+        const char* file;
+        std::string bytes;
+    } cases[] = {{"keycode", "short"},
+                 {"keycode", ""},
+                 {"server.db3", "SQLite format 3" + std::string(200, 'x')},
+                 {"server.db3", "directory"}};
+    for (const auto& c : cases) {
+        const TempFolder folder;
+        const Path file = folder / "Server" / c.file;
+        if (c.bytes == "directory") {
+            fs::create_directories(file / "in the way");
+        } else {
+            WriteFileSafely(file, c.bytes);
+        }
+        const LogSink before = SetLogSink([](LogLevel, std::string_view) {});
+        {
+            const Services services({folder.path()});
+            const auto date = Http::Get("/getdate.php");
+            Http::WaitUntilIdle();
+            EXPECT_TRUE(date->Succeeded()) << c.file;
+        }
+        SetLogSink(before);
+        std::vector<std::string> aside;
+        for (const auto& entry : fs::directory_iterator(folder / "Server"))
+            if (entry.path().filename().string().starts_with(Path(c.file).stem().string() + ".damaged-"))
+                aside.push_back(entry.path().filename());
+        ASSERT_EQ(aside.size(), 1u) << c.file;
+        EXPECT_THAT(aside[0], testing::EndsWith(Path(c.file).extension().string()));
+        if (c.bytes != "directory") EXPECT_EQ(ReadFile(folder / "Server" / aside[0]), c.bytes);
+        EXPECT_TRUE(fs::is_regular_file(file)) << c.file;
+    }
+}
+
 TEST(PlayerKeys, AreMadeOnceAndNeverOverASavedGame) {
     const TempFolder first, second;
     SetDataFolder(first.path());

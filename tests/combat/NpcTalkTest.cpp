@@ -32,7 +32,7 @@ TEST_F(NpcTalk, ASaveThatFailsIsToldOfAndHoldsNobodyUp) {
     Play("allow \"Could not write\"");
     GreetKeeper();
     Choose("Save this place");
-    Hear("Error.");
+    Hear("couldn't be saved");
     Enter(MAPENUM::PUD_FLD_001);
 }
 

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "app/Keys.h"
+#include "core/Define.h"
 #include "data/db/DbInstance.h"
 #include "data/db/SqliteHelper.h"
 #include "data/gift/DbHelperGift.h"
@@ -13,7 +14,9 @@
 #include "data/player/SkillData.h"
 #include "data/player/TPlayerCharacter.h"
 #include "data/save/EncryptHelper.h"
+#include "data/save/SaveEncrypt.h"
 #include "engine/net/Http.h"
+#include "support/BadDisk.h"
 #include "support/DatabaseTest.h"
 
 namespace gf {
@@ -23,7 +26,16 @@ namespace fs = std::filesystem;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-using DatabaseFiles = DatabaseTest;
+class DatabaseFiles : public DatabaseTest {
+protected:
+    /// The keys are read once in a process, as at a start.
+    void ReadKeysAgain() const {
+        const TempFolder elsewhere;
+        SetDataFolder(elsewhere.path());
+        PlayerKeys::Current();
+        SetDataFolder(dataFolder.path());
+    }
+};
 
 constexpr int kPotion = 23;
 
@@ -87,7 +99,9 @@ TEST_F(DatabaseFiles, ThePlayerFilesOpenInTheShellOnlyWithThePassPhrase) {
 
 TEST_F(DatabaseFiles, ADamagedPlayerFileIsReportedAndLeftAlone) {
     const Path file = SqliteHelper::PersistentFolder() / "Player.db3";
-    for (const std::string& damaged : {std::string(4096, 'x'), std::string()}) {
+    std::string flipped = *ReadFile(file);
+    flipped[flipped.size() / 2] ^= 1;  // In a page that a start would not read.
+    for (const std::string& damaged : {std::string(4096, 'x'), std::string(), flipped}) {
         DbInstance::Close();
         WriteFileSafely(file, damaged);
         EXPECT_FALSE(DbInstance::Open());
@@ -95,8 +109,125 @@ TEST_F(DatabaseFiles, ADamagedPlayerFileIsReportedAndLeftAlone) {
         EXPECT_THAT(TakeErrors(), ElementsAre(DbInstance::OpeningError()));
         EXPECT_EQ(ReadFile(file), damaged);
     }
+    // With its partner gone too, nothing is left to be continued.
     fs::remove(file);
+    fs::remove(SqliteHelper::PersistentFolder() / "Player2.db3");
     EXPECT_TRUE(DbInstance::Open());
+}
+
+TEST_F(DatabaseFiles, APlayerFileMissingBesideTheOthersIsNamedAndNotMadeAnew) {
+    const Path player = SqliteHelper::PersistentFolder() / "Player.db3";
+    const Path player2 = SqliteHelper::PersistentFolder() / "Player2.db3";
+    const Path record = SaveEncrypt::UiSaveFolder() / "gameicon.qjv";
+    DbInstance::Close();
+    const std::string playerBytes = *ReadFile(player), player2Bytes = *ReadFile(player2);
+    const struct {
+        std::vector<Path> missing;
+        bool hasRecords;
+        Path named;
+    } cases[] = {
+        {{player}, false, player},
+        {{player2}, true, player2},
+        {{player, player2}, true, player},
+        {{player2}, false, {}},  // A first start cut short between the two.
+    };
+    for (const auto& c : cases) {
+        WriteFileSafely(player, playerBytes);
+        WriteFileSafely(player2, player2Bytes);
+        fs::remove_all(SaveEncrypt::UiSaveFolder());
+        if (c.hasRecords) WriteFileSafely(record, "a saved record");
+        for (const Path& file : c.missing) fs::remove(file);
+
+        EXPECT_EQ(DbInstance::Open(), c.named.empty());
+        if (c.named.empty()) continue;
+        EXPECT_THAT(DbInstance::OpeningError(), HasSubstr(c.named.string() + " is missing"));
+        EXPECT_THAT(TakeErrors(), ElementsAre(DbInstance::OpeningError()));
+        for (const Path& file : c.missing) EXPECT_FALSE(fs::exists(file)) << file;
+        if (c.hasRecords) EXPECT_EQ(ReadFile(record), "a saved record");
+    }
+}
+
+TEST_F(DatabaseFiles, AWholeMasterCopyOfThisBuildNeedsNoRoomOnTheDisk) {
+    const Path master = SqliteHelper::PersistentFolder() / "Master.db3";
+    DbInstance::Close();
+    {
+        const BadDisk full(Disk::Full, dataFolder.path());
+        EXPECT_TRUE(DbInstance::Open()) << DbInstance::OpeningError();
+    }
+    DbInstance::Close();
+    const std::string whole = *ReadFile(master);
+    WriteFileSafely(master, whole.substr(0, whole.size() / 2));
+    {
+        const BadDisk full(Disk::Full, dataFolder.path());
+        EXPECT_FALSE(DbInstance::Open());
+    }
+    EXPECT_THAT(DbInstance::OpeningError(), HasSubstr("Could not write " + master.string()));
+    EXPECT_THAT(TakeErrors(), ElementsAre(DbInstance::OpeningError()));
+    EXPECT_TRUE(DbInstance::Open());
+    EXPECT_EQ(ReadFile(master), whole);
+}
+
+TEST_F(DatabaseFiles, MissingOrDamagedKeysAreToldInThePlayersLanguage) {
+    const Path keys = dataFolder / "keys.yaml";
+    const struct {
+        LANGUAGE language;
+        const char* stored;
+        const char* told;
+    } cases[] = {{LANGUAGE::JPN, nullptr, " が見つかりません"},
+                 {LANGUAGE::ENG, nullptr, " is missing"},
+                 {LANGUAGE::JPN, "saveKey: short", " が壊れているか"},
+                 {LANGUAGE::ENG, "saveKey: [", " is damaged"}};
+    for (const auto& c : cases) {
+        DbInstance::Close();
+        Define::CURRENT_LANG = c.language;
+        fs::remove(keys);
+        if (c.stored) WriteFileSafely(keys, c.stored);
+        ReadKeysAgain();
+        EXPECT_FALSE(DbInstance::Open());
+        EXPECT_THAT(DbInstance::OpeningError(), HasSubstr(keys.string() + c.told));
+        EXPECT_THAT(TakeErrors(), ElementsAre(DbInstance::OpeningError()));
+    }
+}
+
+TEST_F(DatabaseFiles, KeysThatOpenNeitherPlayerFileAreNamedAsWhatIsWrong) {
+    const Path keys = dataFolder / "keys.yaml";
+    const std::string good = *ReadFile(keys);
+    const size_t iv = good.find("fixedIv: \"") + 10;
+    for (const size_t changed : {iv, iv + 7, iv + 15}) {
+        DbInstance::Close();
+        std::string otherIv = good;
+        otherIv[changed] = otherIv[changed] == 'q' ? 'r' : 'q';
+        WriteFileSafely(keys, otherIv);
+        ReadKeysAgain();
+        EXPECT_FALSE(DbInstance::Open());
+        EXPECT_THAT(DbInstance::OpeningError(), HasSubstr(keys.string()));
+        EXPECT_THAT(DbInstance::OpeningError(), testing::Not(HasSubstr("Player")));
+        EXPECT_THAT(TakeErrors(), ElementsAre(DbInstance::OpeningError()));
+    }
+}
+
+TEST_F(DatabaseFiles, ADamagedFileThatHoldsNothingOfThePlayersIsSetAsideAndMadeAnew) {
+    for (const char* name : {"Patch.db3", "Master.db3"}) {
+        const Path file = SqliteHelper::PersistentFolder() / name;
+        for (const std::string& damaged : {std::string("folder"), std::string(), std::string(4096, 'x')}) {
+            DbInstance::Close();
+            fs::remove(file);
+            if (damaged == "folder") {
+                fs::create_directories(file / "in the way");
+            } else {
+                WriteFileSafely(file, damaged);
+            }
+            EXPECT_TRUE(DbInstance::Open()) << name << DbInstance::OpeningError();
+            EXPECT_TRUE(SqliteConnection(file).IsWhole()) << name;
+        }
+        std::vector<std::string> aside;
+        for (const auto& entry : fs::directory_iterator(file.parent_path()))
+            if (entry.path().filename().string().starts_with(file.stem().string() + ".damaged-"))
+                aside.push_back(entry.path().filename());
+        // A damaged master copy is simply replaced, as at every start.
+        EXPECT_EQ(aside.size(), name == std::string("Patch.db3") ? 3u : 1u) << name;
+    }
+    TakeErrors();
 }
 
 TEST_F(DatabaseFiles, AMissingSourceCreatesNothing) {

@@ -1,8 +1,10 @@
 #include <filesystem>
+#include <functional>
 
 #include "app/Keys.h"
 #include "core/Define.h"
 #include "data/db/DbInstance.h"
+#include "data/player/DbHelperPlayer.h"
 #include "data/save/PlayingDataSaveManager.h"
 #include "data/save/SaveHelper.h"
 #include "engine/base/Json.h"
@@ -80,8 +82,21 @@ TEST_F(Saves, ADamagedFileLoadsAsNothing) {
 }
 
 TEST_F(Saves, ANewOrUnreadableRecordStartsTheTutorial) {
-    for (const char* stored : {"", "{\"bgm\":0,", "[1]", R"({"saveVersion":5,"bgm":"loud"})"}) {
-        for (const char* file : {"gameicon", "uiicon", "uifricon"}) folder.Save(stored, file);
+    Device::SetPreference("lastsetlang", static_cast<int>(LANGUAGE::ENG));
+    // The language of a lost record is still known on this device; a first start chooses one later.
+    const struct {
+        const char* stored;
+        LANGUAGE language;
+        size_t errors;
+    } cases[] = {{"", LANGUAGE::ENG, 3},
+                 {"{\"bgm\":0,", LANGUAGE::ENG, 3},
+                 {"[1]", LANGUAGE::ENG, 3},
+                 {R"({"saveVersion":5,"bgm":"loud"})", LANGUAGE::ENG, 1},
+                 {nullptr, LANGUAGE::JPN, 0}};
+    for (const auto& [stored, language, errors] : cases) {
+        if (!stored) fs::remove_all(folder.SaveFolder());
+        for (const char* file : {"gameicon", "uiicon", "uifricon"})
+            if (stored) folder.Save(stored, file);
         Restart();
         EXPECT_EQ(saves->pData.saveVersion, 5);
         EXPECT_EQ(saves->pData.trainingStep, -2);
@@ -89,8 +104,102 @@ TEST_F(Saves, ANewOrUnreadableRecordStartsTheTutorial) {
         EXPECT_EQ(saves->pData.currentGiftLevelId, 10000);
         EXPECT_EQ(WarpPoint::NextMap, MAPENUM::TRN_052);
         EXPECT_EQ(WarpPoint::NextSpawnPoint, "main");
-        EXPECT_EQ(Define::CURRENT_LANG, LANGUAGE::JPN);
+        const char* name = stored ? stored : "a first start";
+        EXPECT_EQ(Define::CURRENT_LANG, language) << name;
+        EXPECT_EQ(TakeErrors().size(), errors) << name;
     }
+}
+
+/// The ways a file can be damaged, other than going missing.
+const std::function<void(const Path&)> kDamages[] = {
+    [](const Path& file) { WriteFileSafely(file, ReadFile(file)->substr(0, 30)); },
+    [](const Path& file) {
+        std::string bytes = *ReadFile(file);
+        bytes[bytes.size() / 2] ^= 0x20;
+        WriteFileSafely(file, bytes);
+    },
+    [](const Path& file) { WriteFileSafely(file, ""); },
+    [](const Path& file) {
+        fs::remove(file);
+        fs::create_directories(file / "in the way");
+    },
+};
+
+TEST_F(Saves, ADamagedRecordIsSetAsideAndThePreviousGenerationLoaded) {
+    for (const auto& damage : kDamages) {
+        for (const int keys : {3, 4}) {
+            saves->pData.questKeyCount = keys;
+            ASSERT_TRUE(saves->Save());
+        }
+        const Path previous = folder.SaveFolder() / "gameicon.previous.qjv";
+        const std::string previousBytes = *ReadFile(previous);
+        damage(PlayFile());
+        const std::string damagedBytes = ReadFile(PlayFile()).value_or("a folder");
+        Restart();
+        EXPECT_EQ(saves->pData.questKeyCount, 3);
+        EXPECT_THAT(saves->TakeNotices(), IsEmpty());
+        EXPECT_EQ(ReadFile(previous), previousBytes);
+
+        std::vector<Path> aside;
+        for (const auto& entry : fs::directory_iterator(folder.SaveFolder()))
+            if (entry.path().filename().string().starts_with("gameicon.damaged-")) aside.push_back(entry.path());
+        ASSERT_EQ(aside.size(), 1u);
+        EXPECT_EQ(ReadFile(aside[0]).value_or("a folder"), damagedBytes);
+        fs::remove_all(aside[0]);
+
+        // The first save after it leaves the good previous generation as it is.
+        ASSERT_TRUE(saves->Save());
+        EXPECT_EQ(ReadFile(previous), previousBytes);
+        EXPECT_EQ(TakeErrors().size(), 1u);
+    }
+}
+
+TEST_F(Saves, WhatStandsWherePreviousGenerationWouldGoIsSetAsideAndSavesGoOn) {
+    ASSERT_TRUE(saves->Save());
+    const Path previous = folder.SaveFolder() / "gameicon.previous.qjv";
+    fs::create_directories(previous / "in the way");
+    for (int save = 0; save < 2; ++save) EXPECT_TRUE(saves->Save());
+    EXPECT_TRUE(fs::is_regular_file(previous));
+    size_t aside = 0;
+    for (const auto& entry : fs::directory_iterator(folder.SaveFolder()))
+        aside += entry.path().filename().string().starts_with("gameicon.previous.damaged-") && entry.is_directory();
+    EXPECT_EQ(aside, 1u);
+}
+
+TEST_F(Saves, APlayerWhoseRecordIsLostIsToldOnceInTheirLanguageAndSkipsTheTutorial) {
+    ASSERT_TRUE(DbInstance::Open());
+    ASSERT_TRUE(DbHelperPlayer::Instance()->UpdateName("Mochi"));
+    Device::SetPreference("lastsetlang", static_cast<int>(LANGUAGE::JPN));
+    Device::SetLanguage("en");
+    const Path previous = folder.SaveFolder() / "gameicon.previous.qjv";
+    const struct {
+        bool damaged;
+        const char* told;
+    } cases[] = {{true, "壊れていた"}, {false, "見つからなかった"}};
+    for (const auto& c : cases) {
+        for (const Path& file : {PlayFile(), previous}) {
+            folder.Save("{\"trainingStep\":13}", file.stem().string());
+            if (c.damaged) {
+                kDamages[1](file);
+            } else {
+                fs::remove(file);
+            }
+        }
+        Restart();
+        const std::vector<std::string> notices = saves->TakeNotices();
+        ASSERT_EQ(notices.size(), 1u);
+        EXPECT_THAT(notices[0], testing::HasSubstr(c.told));
+        if (c.damaged)
+            EXPECT_THAT(notices[0], testing::HasSubstr((folder.SaveFolder() / "gameicon.damaged-").string()));
+        EXPECT_EQ(saves->pData.lang, LANGUAGE::JPN);
+        EXPECT_EQ(saves->pData.trainingStep, 13);
+        EXPECT_EQ(saves->pData.saveMap, MAPENUM::PUD_TOWN_1001);
+
+        Restart();
+        EXPECT_THAT(saves->TakeNotices(), IsEmpty());
+        EXPECT_EQ(saves->pData.trainingStep, 13);
+    }
+    EXPECT_EQ(TakeErrors().size(), 1u);
 }
 
 TEST_F(Saves, OlderRecordsGainOnlyWhatTheirVersionLacked) {

@@ -209,11 +209,15 @@ TEST_P(GearActions, AStaleWindowOrAFailedWriteCostsNothing) {
     Break("insert", Table());
     Break("insert", "TWallets");
     Open(Listed(gear.type, other));
+    // Each failed write is told of.
     Press("Level up");
+    Answer("couldn't be saved");
     Press("Evolve");
     Answer("Evolve it?");
+    Answer("couldn't be saved");
     Press("Sell");
     Answer("coins?");
+    Answer("couldn't be saved");
     EXPECT_EQ(Count(gear.levelItem), 2);
     ASSERT_TRUE(Row(other));
     EXPECT_EQ(Row(other)->GetLevel(), 3);

@@ -83,7 +83,7 @@ TEST_F(ItemActions, APurchaseThatCannotBeMadeChangesNothing) {
         {151, 6, 0, "Gem"},
         {151, 5, 0, "Coin"},
         {30'000'000, 0, 20, "Coin"},  // A hundred of them cost more than 32 bits hold.
-        {1, 1, 0, "Error."},
+        {1, 1, 0, "couldn't be saved"},
     };
     Break("insert", "TPlayerItems");
     for (const auto& c : cases) {

@@ -69,9 +69,12 @@ TEST_F(RealWindow, RefusesASecondCopyAndNoDisplayAndClosesCleanly) {
     Process first("exec " + GameCommand());
     while (first.IsRunning() && !std::filesystem::exists(data / "settings.yaml")) usleep(10'000);
 
+    // It says why on stderr, and in its window until the player closes that.
     Process second("exec " + GameCommand());
+    second.AwaitOutput("already");
+    EXPECT_TRUE(second.IsRunning());
+    second.Signal(SIGTERM);
     EXPECT_EQ(second.ExitCode(), 1);
-    EXPECT_THAT(second.Output(), HasSubstr("already"));
 
     Process blind("exec env -u DISPLAY " + GameCommand());
     EXPECT_EQ(blind.ExitCode(), 1);

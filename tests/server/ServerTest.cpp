@@ -231,6 +231,17 @@ TEST_F(ServerTest, BossDamageStaysWithinWhatBattlesDealOnMariaDb) {
 
 TEST_F(ServerTest, TheSevenStatementsWorkOnSqlite) { CheckOperations(Through(Server(Options()))); }
 
+TEST_F(ServerTest, AnOperatorsDamagedFilesStopTheStartAndStayAsTheyAre) {
+    for (const char* file : {"keycode", "server.db3"}) {
+        const TempFolder folder;
+        const Path damaged = folder / file;
+        std::filesystem::create_directories(damaged / "in the way");
+        EXPECT_THAT([&] { Server({.dataFolder = folder.path(), .contentFolder = folder / "content"}); },
+                    testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(damaged.string())));
+        EXPECT_TRUE(std::filesystem::is_directory(damaged / "in the way"));
+    }
+}
+
 TEST_F(ServerTest, TheSevenStatementsWorkOnMariaDb) {
     const PrivateMariaDb database;
     CheckOperations(Through(Server(Options(database.Address()))));

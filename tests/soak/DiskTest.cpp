@@ -1,59 +1,14 @@
-#include <linux/capability.h>
-#include <signal.h>
-#include <sys/resource.h>
-#include <sys/syscall.h>
-#include <unistd.h>
-
 #include "data/save/PlayingDataSaveManager.h"
+#include "engine/base/Format.h"
+#include "pilot/ScreenReader.h"
+#include "rules/StoreHelper.h"
 #include "soak/TradingTest.h"
+#include "support/BadDisk.h"
 
 namespace gf {
 namespace {
 
 namespace fs = std::filesystem;
-
-enum class Disk { Full, ReadOnly };
-
-void PrintTo(Disk disk, std::ostream* out) { *out << (disk == Disk::Full ? "Full" : "ReadOnly"); }
-
-/// Makes writing to a folder fail for as long as it lives, for root as for anyone else.
-class BadDisk {
-public:
-    BadDisk(Disk disk, Path folder) : disk_(disk), folder_(std::move(folder)) { Set(true); }
-    ~BadDisk() { Set(false); }
-
-private:
-    /// Enough for a write to begin, and too little for any to end.
-    static constexpr rlim_t kBytesLeft = 10;
-
-    void Set(bool bad) const { disk_ == Disk::Full ? SetFull(bad) : SetReadOnly(bad); }
-
-    static void SetFull(bool full) {
-        signal(SIGXFSZ, SIG_IGN);
-        rlimit limit{};
-        getrlimit(RLIMIT_FSIZE, &limit);
-        limit.rlim_cur = full ? kBytesLeft : limit.rlim_max;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-
-    void SetReadOnly(bool readOnly) const {
-        const fs::perm_options change = readOnly ? fs::perm_options::remove : fs::perm_options::add;
-        std::error_code vanished;
-        fs::permissions(folder_, fs::perms::owner_write, change);
-        for (const Path& path : fs::recursive_directory_iterator(folder_))
-            fs::permissions(path, fs::perms::owner_write, change, vanished);
-
-        // Root writes regardless, until it lays that right aside.
-        __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
-        __user_cap_data_struct rights[_LINUX_CAPABILITY_U32S_3]{};
-        syscall(SYS_capget, &header, rights);
-        rights[0].effective = rights[0].permitted & ~(readOnly ? CAP_TO_MASK(CAP_DAC_OVERRIDE) : 0);
-        syscall(SYS_capset, &header, rights);
-    }
-
-    Disk disk_;
-    Path folder_;
-};
 
 class SoakDisk : public TradingTest, public testing::WithParamInterface<Disk> {
 protected:
@@ -72,6 +27,20 @@ protected:
     }
 };
 
+/// Each purse that the screen shows, beside what is stored in it.
+std::vector<std::pair<std::string, std::string>> ShownAndStoredPurses() {
+    const std::string coins = ToText(DbHelperPlayer::Instance()->GetWallet()->coin, "#,##0");
+    const std::string gems = ToText(StoreHelper::Instance()->GetCurrentGem(), "#,##0");
+    std::vector<std::pair<std::string, std::string>> purses;
+    const Value screen = pilot::DescribeScreen();
+    for (const Value& entry : screen.items()) {
+        const std::string path = entry["path"].AsText();
+        if (path.ends_with("coin_text")) purses.emplace_back(entry["text"].AsText(), coins);
+        if (path.ends_with("gem_text")) purses.emplace_back(entry["text"].AsText(), gems);
+    }
+    return purses;
+}
+
 INSTANTIATE_TEST_SUITE_P(, SoakDisk, testing::Values(Disk::Full, Disk::ReadOnly), testing::PrintToStringParamName());
 
 TEST_P(SoakDisk, NoDealLooksDoneUntilThereIsRoomAgain) {
@@ -84,6 +53,8 @@ TEST_P(SoakDisk, NoDealLooksDoneUntilThereIsRoomAgain) {
         {
             const BadDisk bad = BreakTheDisk();
             EXPECT_FALSE(Make(deal)) << deal.name;
+            EXPECT_TRUE(pilot::IsTextShown("couldn't be saved")) << deal.name;
+            for (const auto& [shown, stored] : ShownAndStoredPurses()) EXPECT_EQ(shown, stored) << deal.name;
             Leave();
         }
         EXPECT_EQ(Holdings(), before) << deal.name;
@@ -115,6 +86,20 @@ TEST_P(SoakDisk, AStartAndRandomPlayLeaveTheFilesWhole) {
         Roam(Round::Length(150), /*travels=*/true);
     }
     EXPECT_EQ(PlayersFiles(), files);
+}
+
+using LittleRoom = FieldTest;
+
+TEST_F(LittleRoom, AStartWithoutRoomForANewMasterCopyUsesTheOneItHas) {
+    constexpr rlim_t kLessThanTheMasterCopy = 200 * 1024;
+    EarlierVisit([this] {
+        ReachLobby();
+        PlayingDataSaveManager::Instance()->Save();
+    });
+    EarlierVisit([this] {
+        const BadDisk little(Disk::Full, dataFolder.path(), kLessThanTheMasterCopy);
+        Play("include steps/continue.play");
+    });
 }
 
 }  // namespace

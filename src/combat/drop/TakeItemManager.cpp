@@ -174,7 +174,8 @@ void TakeItemManager::WarpProcess(NPCData& data) {
 }
 
 void TakeItemManager::SavePosiProcess(NPCData& data) {
-    if (!PlayingDataSaveManager::Instance()->SaveMap()) return SubMenuManager::Instance()->ShowTalk("Error.");
+    if (!PlayingDataSaveManager::Instance()->SaveMap())
+        return SubMenuManager::Instance()->ShowTalk(ExClass::Text(MTEXT_NUM::SYSTEM_NotSaved));
     NPCProcess(data.nextAction);
 }
 

@@ -1,5 +1,6 @@
 #include "core/startup/SystemInit.h"
 
+#include "core/Define.h"
 #include "core/ExClass.h"
 #include "core/loop/CorutineManager.h"
 #include "core/loop/CorutineManagerFixUpdate.h"
@@ -53,6 +54,8 @@ Routine SystemInit::StartProcess() {
     co_await sound->PlayBgm(BGM::MAINBGM, kMenuMusicVolume);
 
     PlusLoadingPercent(1, 40);
+    // What goes wrong before the save records are read is told in the language that they would give.
+    Define::CURRENT_LANG = PlayingDataSaveManager::KnownLanguage();
     AddManagers<DbInstance>();
     co_await WaitUntil([] { return DbInstance::IsReady() || !DbInstance::OpeningError().empty(); });
     if (!DbInstance::IsReady()) co_return ShowFailure(DbInstance::OpeningError());
@@ -70,6 +73,8 @@ Routine SystemInit::StartProcess() {
     PlusLoadingPercent(95, 100);
     AddManagers<ChangeSceneManager, GlobalMenuManager, RealtimeManager>();
     IsReady = true;
+    for (std::string& notice : PlayingDataSaveManager::Instance()->TakeNotices())
+        GlobalMenuManager::Instance()->ShowAlert(std::move(notice));
 }
 
 void SystemInit::InitDragEvent() {

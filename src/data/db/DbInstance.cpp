@@ -8,10 +8,14 @@
 #include "data/db/SqliteHelper.h"
 #include "data/master/DbHelperMaster.h"
 #include "data/save/EncryptHelper.h"
+#include "data/save/SaveEncrypt.h"
+#include "engine/base/Format.h"
 #include "engine/base/Log.h"
 
 namespace gf {
 namespace {
+
+namespace fs = std::filesystem;
 
 DbInstance* instance = nullptr;
 bool isReady = false;
@@ -20,10 +24,74 @@ std::map<DB_LIST, SqliteDatabase> dbDict;
 
 std::string PassPhraseOf(DB_LIST db) {
     if (db != DB_LIST::Player && db != DB_LIST::Player2) return "";
+    try {
+        PlayerKeys::Current();
+    } catch (const PlayerKeys::Unusable& unusable) {
+        // The master is open by now, with the words for it.
+        const MTEXT_NUM told = unusable.isMissing ? MTEXT_NUM::SYSTEM_KeysMissing : MTEXT_NUM::SYSTEM_KeysDamaged;
+        throw SqliteException(Format(DbHelperMaster::Instance()->GetText(told), unusable.file.string()));
+    }
     std::string passPhrase = EncryptHelper::DecryptAesBase64(PlayerKeys::Current().passPhrase);
     // An empty one would store the player's data in the clear.
     if (passPhrase.empty()) throw SqliteException("The pass phrase of the player databases cannot be deciphered");
     return passPhrase;
+}
+
+/// A player database copied anew beside the other player files would start the saved game over. A first start makes
+/// Player, then Player2, then the save records, and may be cut short between any two.
+void CheckThePlayersFilesAreWhole() {
+    const Path player = SqliteHelper::PersistentFolder() / DbInstance::FileName(DB_LIST::Player);
+    const Path player2 = SqliteHelper::PersistentFolder() / DbInstance::FileName(DB_LIST::Player2);
+    const Path records = SaveEncrypt::UiSaveFolder();
+    const bool hasRecords = fs::is_directory(records) && !fs::is_empty(records);
+    const bool hasPlayer = fs::exists(fs::symlink_status(player)), hasPlayer2 = fs::exists(fs::symlink_status(player2));
+    Path missing;
+    if (!hasPlayer && (hasPlayer2 || hasRecords)) {
+        missing = player;
+    } else if (!hasPlayer2 && hasRecords) {
+        missing = player2;
+    }
+    if (!missing.empty())
+        throw SqliteException(
+            Format(DbHelperMaster::Instance()->GetText(MTEXT_NUM::SYSTEM_MissingPlayerFile), missing.string()));
+}
+
+/// Whether the file is there, and does not open under that pass phrase.
+bool RefusesKey(DB_LIST db, const std::string& passPhrase) {
+    const Path file = SqliteHelper::PersistentFolder() / DbInstance::FileName(db);
+    if (!fs::is_regular_file(file) || fs::is_empty(file)) return false;
+    try {
+        SqliteConnection(file, passPhrase);
+        return false;
+    } catch (const SqliteException&) {
+        return true;
+    }
+}
+
+/// Throws SqliteException, naming what the player has to put right.
+void OpenOne(DB_LIST db) {
+    if (db == DB_LIST::Player) CheckThePlayersFilesAreWhole();
+    const std::string passPhrase = PassPhraseOf(db);
+    const Path file = SqliteHelper::PersistentFolder() / DbInstance::FileName(db);
+    const auto open = [&] {
+        dbDict.try_emplace(db, DbInstance::FileName(db), DbInstance::IsRebuilt(db), DbInstance::IsRebuilt(db),
+                           passPhrase);
+    };
+    try {
+        open();
+    } catch (const SqliteException& damaged) {
+        if (db == DB_LIST::Patch && fs::exists(fs::symlink_status(file))) {
+            // It indexes only downloads, which are made again.
+            LogError(fmt::format("{} It was set aside as {}.", damaged.what(), SetAside(file).string()));
+            return open();
+        }
+        // When its partner will not open under the same keys either, the keys are what is wrong.
+        if (db == DB_LIST::Player && RefusesKey(DB_LIST::Player2, passPhrase)) {
+            throw SqliteException(Format(DbHelperMaster::Instance()->GetText(MTEXT_NUM::SYSTEM_KeysDoNotFit),
+                                         (DataFolder() / "keys.yaml").string()));
+        }
+        throw;
+    }
 }
 
 }  // namespace
@@ -46,7 +114,7 @@ bool DbInstance::Open() {
         for (const DB_LIST db : EnumValues<DB_LIST>()) {
             LogInfo(
                 fmt::format("FORCE_USE_LOCAL_DB {}{}", EnumName(db), IsRebuilt(db) ? " FORCE_COPY_WITHDECRYPT" : ""));
-            dbDict.try_emplace(db, FileName(db), IsRebuilt(db), IsRebuilt(db), PassPhraseOf(db));
+            OpenOne(db);
         }
         SqliteHelper::WirteTextToPersistent("DBVersionControl.txt", "");
         DbHelperMaster::Instance()->InitDrop();

@@ -113,6 +113,15 @@ int SqliteConnection::LastInsertId() const { return Saturate(sqlite3_last_insert
 
 bool SqliteConnection::IsInTransaction() const { return sqlite3_get_autocommit(handle_.get()) == 0; }
 
+bool SqliteConnection::IsWhole() const {
+    bool whole = false;
+    const auto readRow = [](void* verdict, int columns, char** values, char**) {
+        *static_cast<bool*>(verdict) = columns == 1 && values[0] && std::string_view(values[0]) == "ok";
+        return 0;
+    };
+    return sqlite3_exec(handle_.get(), "pragma quick_check", readRow, &whole, nullptr) == SQLITE_OK && whole;
+}
+
 void SqliteConnection::ReadRows(std::string_view query, const SqlArguments& arguments,
                                 const std::function<FieldList()>& addRecord) {
     Statement statement(handle_.get(), query, arguments);

@@ -41,6 +41,8 @@ public:
 
     int LastInsertId() const;
     bool IsInTransaction() const;
+    /// Reads every page, which a damaged file shows only where it is damaged.
+    bool IsWhole() const;
 
 private:
     void ReadRows(std::string_view query, const SqlArguments& arguments, const std::function<FieldList()>& addRecord);

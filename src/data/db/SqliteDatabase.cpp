@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "data/db/SqliteHelper.h"
+#include "data/db/Transaction.h"
 #include "engine/base/Log.h"
 
 namespace gf {
@@ -33,8 +34,13 @@ std::string ExportWithPassPhrase(const Path& source, std::string_view passPhrase
 Path PrepareFile(const std::string& dbName, bool isForceCopy, bool needDecrypt, std::string_view passPhrase) {
     const Path target = SqliteHelper::PersistentFolder() / dbName;
     const Path source = SqliteHelper::ShippedFolder() / (needDecrypt ? SqliteHelper::EncryptedName(dbName) : dbName);
-    const bool hasTarget = fs::exists(target);
+    bool hasTarget = fs::exists(target);
     if (hasTarget && (!(isForceCopy || needDecrypt) || !fs::exists(source))) return target;
+    // What stands in the way of a copy made at every start holds nothing of the player's.
+    if (hasTarget && !fs::is_regular_file(target)) {
+        LogError(fmt::format("{} was no file, and is kept as {}", target.string(), SetAside(target).string()));
+        hasTarget = false;
+    }
 
     std::string bytes = ReadDatabaseFile(source);
     fs::create_directories(target.parent_path());
@@ -42,7 +48,8 @@ Path PrepareFile(const std::string& dbName, bool isForceCopy, bool needDecrypt, 
     if (!passPhrase.empty()) bytes = ExportWithPassPhrase(source, passPhrase, target.string() + ".export");
     // A journal left by the file's predecessor would be played back into the new one.
     fs::remove(target.string() + "-journal");
-    WriteFileSafely(target, bytes);
+    // A copy already whole needs no room on the disk, which may have none left.
+    if (!hasTarget || ReadFile(target) != bytes) WriteFileSafely(target, bytes);
     if (needDecrypt) LogInfo("DECRYPY SUCCESS");
     return target;
 }
@@ -56,6 +63,10 @@ SqliteDatabase::SqliteDatabase(const std::string& dbName, bool isForceCopy, bool
     if (fs::is_empty(pathDB)) {
         throw SqliteException(fmt::format("Could not open database file: {} (the file is empty)", pathDB.string()));
     }
+    // A damaged page of a file that is kept would otherwise show only when play reaches it.
+    if (!isForceCopy && !_connection.IsWhole()) {
+        throw SqliteException(fmt::format("Could not open database file: {} (the file is damaged)", pathDB.string()));
+    }
 }
 
 int SqliteDatabase::ExecuteNonQuery(std::string_view query, const SqlArguments& arguments) {
@@ -66,6 +77,8 @@ int SqliteDatabase::ExecuteNonQuery(std::string_view query, const SqlArguments& 
         return _connection.Execute(query, arguments);
     } catch (...) {
         ++failedStatements_;
+        // A scope tells of its own failure once it has been undone.
+        if (openTransactions_ == 0 && Transaction::onFailedWrite) Transaction::onFailedWrite();
         throw;
     }
 }

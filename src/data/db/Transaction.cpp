@@ -39,6 +39,7 @@ void Transaction::RollBack() {
     }
     --database_.openTransactions_;
     Repository::DropAllCaches();
+    if (isOutermost_ && database_.failedStatements_ != failuresBefore_ && onFailedWrite) onFailedWrite();
 }
 
 }  // namespace gf

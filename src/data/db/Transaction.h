@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "core/GlobalEnum.h"
 
 namespace gf {
@@ -22,6 +24,10 @@ public:
 
     /// False, with everything undone, when the commit or any statement since the scope began has failed.
     [[nodiscard]] bool Commit();
+
+    /// Called after a write outside any scope has failed, as on a full disk, or after an outermost scope has been
+    /// undone because one of its writes did: the player must be told that what they did was not kept.
+    static inline std::function<void()> onFailedWrite;
 
 private:
     void RollBack();

@@ -1,5 +1,10 @@
 #pragma once
 
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/GlobalEnum.h"
 #include "core/MonoSingleton.h"
 #include "data/save/FriendDataSave.h"
 #include "data/save/PlayingDataSave.h"
@@ -15,8 +20,13 @@ public:
     PlayingUIDataSave pUiData;
     FriendDataSave friendData;
 
-    /// A missing or damaged file gives a new record. Applies the saved language and frame rate.
+    /// A damaged file is set aside and its previous generation loaded; with neither, a new record. Applies the saved
+    /// language and frame rate.
     void Load();
+    /// What the player has to be told about records that could not be loaded, once each, in their language.
+    std::vector<std::string> TakeNotices() { return std::exchange(notices_, {}); }
+    /// The language last chosen on this device, or else the device's own: for when the record that held it is lost.
+    static LANGUAGE KnownLanguage();
     void ApplyFrameRate() const;
 
     // A failed write is logged and answers false. Play goes on, and the next write that succeeds makes up for it.
@@ -34,8 +44,15 @@ protected:
 private:
     Routine SaveLater();
 
+    /// Where a record came from: one of its generations, nowhere, or nowhere because the file was damaged.
+    enum class Found { Record, Nothing, Damaged };
+
+    template <class Record>
+    Found LoadRecord(Record& record, std::string_view file, MTEXT_NUM lost);
+
     SaveEncrypt saveEnc{SaveEncrypt::kRecordFolder};
     RoutineHandle co;
+    std::vector<std::string> notices_;
 };
 
 }  // namespace gf

@@ -30,13 +30,24 @@ std::optional<std::string_view> TakeBlock(std::string_view& rest) {
 
 }  // namespace
 
-void SaveEncrypt::Save(std::string_view json, std::string_view filename) const {
+void SaveEncrypt::Save(std::string_view json, std::string_view filename, bool keepPrevious) const {
     const std::string iv = SecureRandomText(EncryptPasswordCount);
     std::string file;
     AppendBlock(file, iv);
     AppendBlock(file, EncryptHelper::EncryptAesBase64(json, iv));
-    WriteFileSafely(FileOf(filename), file);
+    const Path previous = keepPrevious ? FileOf(PreviousOf(filename)) : Path();
+    // A save replaces only a file, and what stands in its place may still be wanted.
+    namespace fs = std::filesystem;
+    if (keepPrevious && fs::exists(fs::symlink_status(previous)) && !fs::is_regular_file(previous))
+        SetAside(PreviousOf(filename));
+    WriteFileSafely(FileOf(filename), file, FileAccess::Everyone, previous);
 }
+
+bool SaveEncrypt::Exists(std::string_view filename) const {
+    return std::filesystem::exists(std::filesystem::symlink_status(FileOf(filename)));
+}
+
+Path SaveEncrypt::SetAside(std::string_view filename) const { return gf::SetAside(FileOf(filename)); }
 
 std::string SaveEncrypt::Load(std::string_view filename) const {
     const std::string file = ReadFile(FileOf(filename)).value_or("");

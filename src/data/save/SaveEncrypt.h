@@ -16,16 +16,25 @@ public:
 
     explicit SaveEncrypt(std::string folderName) : saveFolder(std::move(folderName)) {}
 
-    /// Replaces the file whole or not at all. Throws std::runtime_error when it cannot be written.
-    void Save(std::string_view json, std::string_view filename) const;
+    /// Replaces the file whole or not at all. Throws std::runtime_error when it cannot be written. With `keepPrevious`
+    /// the file that it replaces becomes the previous generation, which whoever loads must have found good.
+    void Save(std::string_view json, std::string_view filename, bool keepPrevious = false) const;
     /// Empty when the file is missing or damaged.
     std::string Load(std::string_view filename) const;
+    /// The generation before the present one, or empty.
+    std::string LoadPrevious(std::string_view filename) const { return Load(PreviousOf(filename)); }
+    /// Whether anything lies where the file would, damaged or not.
+    bool Exists(std::string_view filename) const;
+    /// Renames a damaged file to a dated name beside it, which it gives. Throws std::runtime_error when it cannot.
+    Path SetAside(std::string_view filename) const;
 
     Path SaveFolder() const { return DataFolder() / saveFolder; }
     static Path UiSaveFolder() { return DataFolder() / kRecordFolder; }
 
-private:
     Path FileOf(std::string_view filename) const;
+
+private:
+    static std::string PreviousOf(std::string_view filename) { return std::string(filename) + ".previous"; }
 
     std::string saveFolder;
 };

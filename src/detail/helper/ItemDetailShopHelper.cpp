@@ -82,9 +82,7 @@ Routine ItemDetailShopHelper::DoBuyItem(Record record, Ref<Object>) {
         InventoryManagerBase::IsDataChange[INVENTORY_TYPE::ITEM] = true;
         co_await overlays->ShowAlertIE(
             Format(ExClass::Text(MTEXT_NUM::UI_ALERT_MSG_purchasednThankyou), record->GetName(), buyCount));
-    } else {
-        co_await overlays->ShowAlertIE("Error.");
-    }
+    }  // A purchase fails only in writing, which the overlays tell of.
     co_await NextFrame();
     ReloadAllData(true);
     CloseWindow();

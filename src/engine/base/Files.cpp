@@ -8,6 +8,8 @@
 #include <fstream>
 #include <system_error>
 
+#include "engine/base/DateTime.h"
+
 namespace gf {
 namespace {
 
@@ -22,6 +24,15 @@ bool WriteAll(int descriptor, std::string_view bytes) {
     return true;
 }
 
+/// A rename is kept by the folder, which has to reach the disk too, or a power cut may undo it.
+bool SyncFolder(const Path& folder) {
+    const int descriptor = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0) return false;
+    const bool synced = fsync(descriptor) == 0;
+    close(descriptor);
+    return synced;
+}
+
 }  // namespace
 
 std::optional<std::string> ReadFile(const Path& file) {
@@ -34,18 +45,62 @@ std::optional<std::string> ReadFile(const Path& file) {
     return bytes;
 }
 
-void WriteFileSafely(const Path& file, std::string_view bytes, FileAccess access) {
+namespace {
+
+/// Gives the file that is about to be replaced a second name, whole, by a link that writes none of its bytes again; or
+/// else by a copy.
+bool KeepAs(const Path& file, const Path& previous) {
+    const std::string temporary = fmt::format("{}.{}.tmp", previous.string(), gettid());
+    unlink(temporary.c_str());
+    if (link(file.c_str(), temporary.c_str()) == 0) {
+        if (rename(temporary.c_str(), previous.c_str()) == 0) return true;
+        unlink(temporary.c_str());
+        return false;
+    }
+    const std::optional<std::string> bytes = ReadFile(file);
+    if (!bytes) return false;
+    try {
+        WriteFileSafely(previous, *bytes);
+        return true;
+    } catch (const std::system_error& failure) {
+        errno = failure.code().value();
+        return false;
+    }
+}
+
+}  // namespace
+
+void WriteFileSafely(const Path& file, std::string_view bytes, FileAccess access, const Path& previous) {
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
     const std::string temporary = fmt::format("{}.{}.tmp", file.string(), gettid());
     const int descriptor = open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC,
                                 access == FileAccess::OwnerOnly ? 0600 : 0644);
+    const bool keeps = previous.empty() || !std::filesystem::is_regular_file(file);
     const bool written = descriptor >= 0 && WriteAll(descriptor, bytes) && fsync(descriptor) == 0 &&
-                         rename(temporary.c_str(), file.c_str()) == 0;
-    const int error = errno;
+                         (keeps || KeepAs(file, previous)) && rename(temporary.c_str(), file.c_str()) == 0;
+    int error = errno;
     if (descriptor >= 0) close(descriptor);
-    if (written) return;
-    unlink(temporary.c_str());
+    if (!written) {
+        unlink(temporary.c_str());
+    } else if (SyncFolder(file.parent_path())) {
+        return;
+    } else {
+        error = errno;
+    }
     throw std::system_error(error, std::generic_category(), "Could not write " + file.string());
+}
+
+Path SetAside(const Path& file) {
+    const std::string stem = file.stem().string(), extension = file.extension().string();
+    const std::string date = DateTime::Now().ToString("yyyy-MM-dd-HHmmss");
+    Path aside;
+    for (int copy = 1; aside.empty() || std::filesystem::exists(aside); ++copy) {
+        aside = file.parent_path() /
+                fmt::format("{}.damaged-{}{}{}", stem, date, copy > 1 ? fmt::format("-{}", copy) : "", extension);
+    }
+    if (rename(file.c_str(), aside.c_str()) != 0 || !SyncFolder(file.parent_path()))
+        throw std::system_error(errno, std::generic_category(), "Could not set aside " + file.string());
+    return aside;
 }
 
 const Path& ProgramFolder() {

@@ -15,8 +15,14 @@ std::optional<std::string> ReadFile(const Path& file);
 enum class FileAccess { Everyone, OwnerOnly };
 
 /// Writes a temporary file, flushes it to the disk and renames it, so the target is whole, old or new, whatever
-/// happens. Makes missing folders. Throws std::runtime_error on failure.
-void WriteFileSafely(const Path& file, std::string_view bytes, FileAccess access = FileAccess::Everyone);
+/// happens. Makes missing folders. Throws std::runtime_error on failure. With `previous`, the file that it replaces
+/// becomes that one, once the new bytes are safe.
+void WriteFileSafely(const Path& file, std::string_view bytes, FileAccess access = FileAccess::Everyone,
+                     const Path& previous = {});
+
+/// Renames a damaged file or folder to a dated name beside it, such as "gameicon.damaged-2026-12-29-041500.qjv",
+/// which no earlier one has. Gives that name. Throws std::runtime_error when it cannot.
+Path SetAside(const Path& file);
 
 /// Where the running program lies.
 const Path& ProgramFolder();

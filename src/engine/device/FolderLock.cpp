@@ -10,7 +10,7 @@ namespace gf {
 FolderLock::FolderLock(const Path& folder) : file_(std::fopen((folder / "lock").c_str(), "ae"), std::fclose) {
     if (file_ && flock(fileno(file_.get()), LOCK_EX | LOCK_NB) == 0) return;
     if (errno == EWOULDBLOCK) throw std::runtime_error("Another copy of the game is already using " + folder.string());
-    throw std::system_error(errno, std::generic_category(), "Could not use the folder " + folder.string());
+    throw std::system_error(errno, std::generic_category(), "Could not use " + (folder / "lock").string());
 }
 
 }  // namespace gf

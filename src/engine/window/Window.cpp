@@ -75,6 +75,11 @@ void PostKey(const SDL_Keysym& pressed) {
 
 }  // namespace
 
+void Window::ShowFailure(const std::string& title, const std::string& message) {
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(),
+                             gOpen ? gOpen->window_.get() : nullptr);
+}
+
 Window::Window(const std::string& title, Display display) {
     [[maybe_unused]] const DriverMemory unchecked;
     StartVideo(display);

@@ -21,6 +21,8 @@ public:
 
     /// What the game shows at this moment. Works without a window too.
     static Bitmap Capture();
+    /// A message box that waits for the player, with or without a window open. Does nothing without a display.
+    static void ShowFailure(const std::string& title, const std::string& message);
 
     /// Posts what the player has done to Input. False once they have closed the window.
     bool PumpEvents();

@@ -1,6 +1,7 @@
 #include "ui/overlay/GlobalMenuManager.h"
 
 #include "core/ExClass.h"
+#include "data/db/Transaction.h"
 #include "engine/base/Format.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/object/Clock.h"
@@ -30,6 +31,18 @@ void GlobalMenuManager::OnCreate() {
     fadebg = parts->Get<CanvasGroup>("fadebg");
     focus_menu = parts->Get<UI_FocusMenu>("focus_menu");
     IsReady = true;
+    Transaction::onFailedWrite = [] {
+        if (const Ref<GlobalMenuManager> menus = Instance()) menus->ReportNotSaved();
+    };
+}
+
+void GlobalMenuManager::ReportNotSaved() {
+    std::string text = ExClass::Text(MTEXT_NUM::SYSTEM_NotSaved);
+    // Not again while the last one waits its turn or is up.
+    const bool isWaiting = notSavedTurn_ >= 0 && alertsShown_ <= notSavedTurn_;
+    if (isWaiting || (IsAlerting() && alert_menu->desc == text)) return;
+    notSavedTurn_ = alertsAsked_;
+    ShowAlert(std::move(text));
 }
 
 void GlobalMenuManager::ShowAlert(std::string desc, std::string title, SpritePtr img, Action yes, Action no) {

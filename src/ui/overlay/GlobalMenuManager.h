@@ -26,6 +26,8 @@ public:
     Routine ShowAlertIE(std::string desc, std::string title = "", SpritePtr img = nullptr, Action yes = {},
                         Action no = {});
     bool IsAlerting() const;
+    /// Tells the player that what they just did could not be saved; once, however many writes failed meanwhile.
+    void ReportNotSaved();
     /// Asks the player to check the connection, and tries for the trusted time again.
     void ReportNoNetwork();
     /// Offers the store of UI_Coin or UI_Gem.
@@ -86,6 +88,8 @@ private:
     float nextLockAble = 0;
     RoutineHandle fadeCo;
     int alertsAsked_ = 0, alertsShown_ = 0;
+    /// The turn of the last alert that told of a failed write.
+    int notSavedTurn_ = -1;
 };
 
 }  // namespace gf

@@ -90,6 +90,20 @@ TEST_F(Characters, PointsAreSpentBoughtAndEaten) {
     Play("gone candy2 0");
 }
 
+TEST_F(Characters, AStatRaiseThatCannotBeWrittenIsToldOfAndSpendsNothing) {
+    EnterYard();
+    OpenWindowOf(kHero);
+    const TPlayerCharacter before = Row(kHero);
+    Repository::PlayerDB().ExecuteNonQuery(
+        "create trigger full before insert on TPlayerCharacters begin select raise(abort, 'full'); end");
+    Play("allow full");
+    Press("detailContent3_VIT_DEX/r_plus");
+    Play("see \"couldn't be saved\" 0");
+    Press("alert_menu/yes");
+    EXPECT_EQ(Row(kHero).Dex, before.Dex);
+    EXPECT_EQ(Row(kHero).statusPoint, before.statusPoint);
+}
+
 TEST_F(Characters, AnExtraSkillIsBoughtReplacedAndRemoved) {
     EnterYard();
     Owned().GetPlayerData(kHero)->baseMonsterData->extraSkillSlot = 9;
