@@ -9,6 +9,8 @@ release   SoakDisk.AStartAndRandomPlayLeaveTheFilesWhole/ReadOnly 10  2000
 sanitize  SoakNetwork.PlayGoesOnWhileServerAndBrokerStallStopAndRestart 10 10
 sanitize  SoakRandomPlay.FromTheFirstStart                       100  2000
 sanitize  SoakRandomPlay.FromARichSave                           400  2000
+release   BrokerClusterTest.PlayersOnTwoNodesMeetChatAndFormAParty  10     1
+release   ClusterBrokerTest.*                                      10     1
 PLAN
     build/sanitize/glimmerfold-fuzz --gtest_list_tests |
         awk '/^Fuzz/ { suite = $1 } /^  / { print "fuzz", suite $1, 1, 600 }'

@@ -86,19 +86,10 @@ TEST_F(PlayingTogetherTest, TwoPlayersMeetChatAndShareAParty) {
     Await(host, "see Mint:こんにちは！");
     Shots("chat");
 
-    Do(host, "tap open_party", "await create");
-    Do(host, "tap create", "await request");
-    Do(host, "tap request", "await req_msg");
-    const Cell guestCell = CellAt(OtherPlayerGenerateManager::LinkOf(guestKey)->GetCurrentPosition());
-    Do(host, fmt::format("tapcell {} {}", guestCell.x, guestCell.y + 1), "see \"You invited Mint\"");
-    Await(guest, "see \"Party Request from : Cocoa\"");
-    Try(guest, "wait 0.5");
-    Shots("invitation");
-    Do(guest, "tap accept", "gone accept");
-    Do(host, "tap close_party", "gone close_party");
-    Chat(host, "party", "Welcome");
-    Await(host, "see \"Mint:[Party Joined]\"");
-    Do(guest, "tap tabs/party", "see Cocoa:Welcome");
+    const Cell guestCell = FormAParty(guestKey, [&] {
+        Try(guest, "wait 0.5");
+        Shots("invitation");
+    });
 
     Await(guest, "await \"text=Cocoa\"");
     Online().PartyObtainEXP(10);

@@ -109,6 +109,22 @@ void TwoGamesTest::Chat(Seat seat, const std::string& tab, const std::string& me
     Do(seat, "tap send", "see \":" + message + '"');
 }
 
+Cell TwoGamesTest::FormAParty(const std::string& guestKey, const std::function<void()>& whileInvited) {
+    Do(host, "tap open_party", "await create");
+    Do(host, "tap create", "await request");
+    Do(host, "tap request", "await req_msg");
+    const Cell guestCell = CellAt(OtherPlayerGenerateManager::LinkOf(guestKey)->GetCurrentPosition());
+    Do(host, fmt::format("tapcell {} {}", guestCell.x, guestCell.y + 1), "see \"You invited Mint\"");
+    Await(guest, "see \"Party Request from : Cocoa\"");
+    if (whileInvited) whileInvited();
+    Do(guest, "tap accept", "gone accept");
+    Do(host, "tap close_party", "gone close_party");
+    Chat(host, "party", "Welcome");
+    Await(host, "see \"Mint:[Party Joined]\"");
+    Do(guest, "tap tabs/party", "see Cocoa:Welcome");
+    return guestCell;
+}
+
 void TwoGamesTest::Shots(const std::string& name) {
     Try(host, "shot " + name + "_en.png");
     if (guest_) Try(guest, "shot " + name + "_ja.png");

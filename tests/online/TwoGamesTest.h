@@ -41,6 +41,9 @@ protected:
     /// Presses until it has had its effect, since a button is deaf while its menu opens.
     void Do(Seat seat, const std::string& press, const std::string& effect);
     void Chat(Seat seat, const std::string& tab, const std::string& message);
+    /// The host makes a party and invites the guest, who accepts once `whileInvited` has run. Both then read the host's
+    /// welcome in party chat. Gives the cell where the guest stood.
+    Cell FormAParty(const std::string& guestKey, const std::function<void()>& whileInvited = {});
     void Shots(const std::string& name);
 
     static constexpr int kHat = 103;

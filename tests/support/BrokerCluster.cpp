@@ -1,0 +1,124 @@
+#include "support/BrokerCluster.h"
+
+#include <fmt/format.h>
+
+#include <chrono>
+#include <thread>
+
+#include "engine/base/Strings.h"
+#include "support/Loopback.h"
+
+namespace gf {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+constexpr auto kPatience = 60s;
+/// The package's table definitions, of which the broker needs one.
+constexpr const char* kTables = "/usr/share/ejabberd/sql/mysql.sql";
+
+Path Shipped() { return ProgramFolder() / "broker" / "ejabberd"; }
+
+std::string TableOfRecords() {
+    const std::string tables = ReadFile(kTables).value_or("");
+    const size_t start = tables.find("CREATE TABLE mqtt_pub"), end = tables.find(';', start);
+    if (end == std::string::npos) throw std::runtime_error(std::string("There is no table mqtt_pub in ") + kTables);
+    return tables.substr(start, end - start);
+}
+
+/// Waits, for a while at most, until the command has ended well.
+void Finish(Process& command, const std::string& what) {
+    for (const auto end = std::chrono::steady_clock::now() + kPatience; command.IsRunning();) {
+        if (std::chrono::steady_clock::now() > end) throw std::runtime_error(what + " took too long");
+        std::this_thread::sleep_for(10ms);
+    }
+    if (command.ExitCode() != 0) throw std::runtime_error(what + " failed: " + command.Output());
+}
+
+/// Waits, for a while at most, until the process listens on that port.
+void AwaitListening(int port, Process& process, const std::string& what) {
+    for (const auto end = std::chrono::steady_clock::now() + kPatience; !IsListening(port);) {
+        if (!process.IsRunning() || std::chrono::steady_clock::now() > end)
+            throw std::runtime_error(what + " did not start: " + process.Output());
+        std::this_thread::sleep_for(10ms);
+    }
+}
+
+}  // namespace
+
+Path BrokerCluster::Installation() {
+    std::error_code absent;
+    if (!fs::exists("/usr/bin/erl")) return {};
+    for (const fs::path libraries : {"/usr/lib/x86_64-linux-gnu", "/usr/lib/aarch64-linux-gnu", "/usr/lib"}) {
+        for (const auto& entry : fs::directory_iterator(libraries, absent)) {
+            if (entry.path().filename().string().starts_with("ejabberd-") &&
+                fs::exists(entry.path() / "ebin" / "ejabberd.app"))
+                return entry.path();
+        }
+    }
+    return {};
+}
+
+BrokerCluster::BrokerCluster(const Path& passwordFile)
+    : cookie_(SecureRandomText(20)),
+      databasePort_(FreeLoopbackPort()),
+      database_(databasePort_),
+      epmdPort_(FreeLoopbackPort()),
+      epmd_(fmt::format("exec epmd -port {} -address 127.0.0.1", epmdPort_)) {
+    if (installation_.empty()) throw std::runtime_error("ejabberd is not installed");
+    database_.Run(TableOfRecords());
+    Process compiler(fmt::format("cd '{}' && exec erlc -I include -pa ebin -o '{}' '{}'", installation_.string(),
+                                 folder_.path().string(), (Shipped() / "mod_retained_index.erl").string()));
+    Finish(compiler, "Compiling the module");
+    AwaitListening(epmdPort_, epmd_, "epmd");
+
+    for (int i = 0; i < kNodes; ++i) {
+        nodes_.push_back({fmt::format("glimmerfold{}@127.0.0.1", i + 1), FreeLoopbackPort()});
+        Start(nodes_.back(), passwordFile);
+    }
+    for (Node& node : nodes_) AwaitListening(node.port, *node.process, node.name);
+
+    // The first node's records are kept; a joining node restarts with an empty spool folder of its own.
+    for (size_t i = 1; i < nodes_.size(); ++i) {
+        Process join(fmt::format("exec {} -name join@127.0.0.1 -hidden -s ejabberd_ctl -extra {} join_cluster {}",
+                                 Erlang(), nodes_[i].name, nodes_[0].name));
+        Finish(join, "Joining the cluster");
+        AwaitListening(nodes_[i].port, *nodes_[i].process, nodes_[i].name);
+    }
+}
+
+std::string BrokerCluster::Address(int node) const { return fmt::format("mqtt://127.0.0.1:{}", nodes_.at(node).port); }
+
+/// The start of every command line of Erlang's here: its own port mapper and cookie, on loopback alone.
+std::string BrokerCluster::Erlang() const {
+    return fmt::format(
+        "env ERL_EPMD_PORT={} ERL_LIBS='{}' ERL_CRASH_DUMP='{}' erl -setcookie {} -start_epmd false -noinput "
+        "-kernel inet_dist_use_interface '{{127,0,0,1}}'",
+        epmdPort_, installation_.parent_path().string(), (folder_ / "crash.dump").string(), cookie_);
+}
+
+void BrokerCluster::Start(Node& node, const Path& passwordFile) {
+    const Path folder = folder_ / node.name;
+    fs::create_directories(folder / "spool");
+    WriteFileSafely(folder / "ejabberd.yml",
+                    fmt::format("define_macro:\n"
+                                "  BROKER_ADDRESS: \"127.0.0.1\"\n"
+                                "  BROKER_PORT: {}\n"
+                                "  BROKER_TLS: false\n"
+                                "  PASSWORD_CHECK: \"{} {}\"\n"
+                                "  DATABASE_HOST: \"127.0.0.1\"\n"
+                                "  DATABASE_PORT: {}\n"
+                                "  DATABASE: game\n"
+                                "  DATABASE_USER: test\n"
+                                "  DATABASE_PASSWORD: \"\"\n"
+                                "include_config_file: {}\n",
+                                node.port, (Shipped() / "check-password").string(), passwordFile.string(),
+                                databasePort_, (Shipped() / "glimmerfold.yml").string()));
+    node.process = std::make_unique<Process>(fmt::format(
+        "EJABBERD_CONFIG_PATH='{0}/ejabberd.yml' EJABBERD_LOG_PATH='{0}/ejabberd.log' exec {1} -name {2} -pa '{3}' "
+        "-mnesia dir '\"{0}/spool\"' -s ejabberd",
+        folder.string(), Erlang(), node.name, folder_.path().string()));
+}
+
+}  // namespace gf
