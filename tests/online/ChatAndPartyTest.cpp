@@ -1,15 +1,19 @@
 #include <fmt/format.h>
 
+#include "core/GameMainController.h"
 #include "data/master/DbHelperMaster.h"
 #include "data/master/MCard.h"
 #include "online/OnlineTest.h"
 #include "presentation/overhead/ObjectInfo.h"
 #include "rules/PlayingData.h"
+#include "support/OldBroker.h"
 #include "support/TestBroker.h"
+#include "ui/overlay/GlobalMenuManager.h"
 
 namespace gf {
 namespace {
 
+using namespace std::chrono_literals;
 using ChatTest = OnlineTest;
 
 TEST_F(ChatTest, EachTabShowsItsOwnLinesAsTheyWereWritten) {
@@ -89,6 +93,34 @@ TEST_F(ChatTest, AnAcceptThatTheBrokerNeverAnsweredCanBePressedAgain) {
     Play("tap accept");
     Settle(*Online().fbDb());
     EXPECT_EQ(Party(), "ours");
+}
+
+class RefusedTest : public OnlineTest, public testing::WithParamInterface<std::string> {};
+
+INSTANTIATE_TEST_SUITE_P(, RefusedTest, testing::Values("Password", "Version"),
+                         [](const auto& test) { return test.param; });
+
+TEST_P(RefusedTest, TheGameSaysSoOnceAndPlaysOn) {
+    const TempFolder brokerFolder;
+    std::optional<Broker> broker;
+    std::optional<OldBroker> oldBroker;
+    if (GetParam() == "Password") {
+        options.broker = broker.emplace(TestBrokerOptions(brokerFolder.path())).Address();
+        setenv("GLIMMERFOLD_BROKER_PASSWORD", "not-the-password", 1);
+    } else {
+        options.broker = oldBroker.emplace(kOlderRefusal).Address();
+        setenv("GLIMMERFOLD_BROKER_PASSWORD", kTestBrokerPassword, 1);
+    }
+    Play("allow \"turns this game away\"");  // The lobby connects already.
+    EnterYard();
+    Play(GetParam() == "Password" ? "see \"this game's password\"" : "see \"MQTT 5, which\"");
+    Play("wait 3\nshot refused_" + GetParam() + "\ntap yes\nwait 1.2");
+
+    // It goes on being refused, in real time, and asks nothing more of the player.
+    const auto end = std::chrono::steady_clock::now() + 3s;
+    while (std::chrono::steady_clock::now() < end) Play("wait 0.1");
+    EXPECT_FALSE(GlobalMenuManager::Instance()->IsAlerting());
+    EXPECT_TRUE(GameMainController::ReadyPlayer());
 }
 
 class OnlinePartyTest : public OnlineTest {

@@ -10,6 +10,7 @@
 #include "online/avatar/OtherPlayerGenerateManager.h"
 #include "online/chat/UI_OnlineChatMenu.h"
 #include "presentation/overhead/ObjectInfo.h"
+#include "ui/menu/UIManager.h"
 #include "ui/overlay/GlobalMenuManager.h"
 
 namespace gf {
@@ -44,13 +45,7 @@ std::shared_ptr<RealtimeDatabase> RealtimeManager::ConnectAs(const std::string& 
 void RealtimeManager::InitRealtime() {
     if (_fbDb || !IsUserKey(TUserData::UserKey())) return;
     _fbDb = ConnectAs(TUserData::UserKey());
-    _fbDb->OnRefused([](BrokerRefusal refusal) {
-        if (const auto dialogs = GlobalMenuManager::Instance()) {
-            dialogs->ShowAlert(ExClass::Text(refusal == BrokerRefusal::Password
-                                                 ? MTEXT_NUM::UI_ALERT_MSG_BrokerRefusedPassword
-                                                 : MTEXT_NUM::UI_ALERT_MSG_BrokerRefusedVersion));
-        }
-    });
+    _fbDb->OnRefused(WhileAlive([this](BrokerRefusal refusal) { refusal_ = refusal; }));
 }
 
 std::shared_ptr<RealtimeDatabase> RealtimeManager::fbDb() {
@@ -67,7 +62,22 @@ void RealtimeManager::InitEvent() {
     InitChatEvent();
     InitWorldEvent();
     InitPartyRequestEvent();
+    StartRoutine(TellRefusals());
     isReady = true;
+}
+
+Routine RealtimeManager::TellRefusals() {
+    while (true) {
+        co_await WaitUntil([this] {
+            const Ref<UIManager> menus = UIManager::Instance();
+            return refusal_ && GameMainController::ReadyPlayer() && menus && !menus->IsOnGui();
+        });
+        const bool password = std::exchange(refusal_, std::nullopt) == BrokerRefusal::Password;
+        if (const auto dialogs = GlobalMenuManager::Instance()) {
+            dialogs->ShowAlert(ExClass::Text(password ? MTEXT_NUM::UI_ALERT_MSG_BrokerRefusedPassword
+                                                      : MTEXT_NUM::UI_ALERT_MSG_BrokerRefusedVersion));
+        }
+    }
 }
 
 void RealtimeManager::InitChatEvent() {

@@ -84,6 +84,9 @@ private:
     void HandleWorldDataValueChanged(const RealtimeRecord& record);
     static void SetWorldDataByJson(const RealtimeRecord& record);
     Routine AutoCheck();
+    /// Once the main character is on the field after an online start, and once for each time the broker is reported to
+    /// turn the game away.
+    Routine TellRefusals();
 
     void InitPartyRequestEvent();
     void SetPartyCallback();
@@ -98,6 +101,7 @@ private:
 
     std::shared_ptr<RealtimeDatabase> _fbDb;
     RealtimeListener chatQuery_, worldQuery_, partyRequestQuery_, currentPartyQuery;
+    std::optional<BrokerRefusal> refusal_;
     bool processingWorld = false;
     /// The real time after which the own presence is posted again.
     double lastAutoSendWorld = -40;

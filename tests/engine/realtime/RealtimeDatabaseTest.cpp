@@ -2,19 +2,15 @@
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
-#include <netinet/in.h>
-#include <poll.h>
 #include <signal.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
-#include <atomic>
 #include <thread>
 
 #include "engine/base/Log.h"
 #include "engine/object/Clock.h"
 #include "server/Broker.h"
 #include "support/BrokerCluster.h"
+#include "support/OldBroker.h"
 #include "support/Process.h"
 #include "support/TempFolder.h"
 #include "support/TestBroker.h"
@@ -302,52 +298,8 @@ TEST_F(BrokerTest, TurnsAwayWhoeverLacksThePasswordAndTheClientSaysSoOnce) {
     EXPECT_THAT(annRefusals.told, ElementsAre(BrokerRefusal::Password));
 }
 
-/// Answers every connection as a broker that does not speak MQTT 5 would, and hangs up.
-class OldBroker {
-public:
-    explicit OldBroker(std::string answer) : answer_(std::move(answer)) {
-        sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}};
-        socklen_t size = sizeof address;
-        bind(listener_, reinterpret_cast<sockaddr*>(&address), size);
-        listen(listener_, SOMAXCONN);
-        getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &size);
-        port_ = ntohs(address.sin_port);
-        thread_ = std::jthread([this](const std::stop_token& stop) { Serve(stop); });
-    }
-    OldBroker(const OldBroker&) = delete;
-    ~OldBroker() {
-        thread_.request_stop();
-        thread_.join();
-        close(listener_);
-    }
-
-    std::string Address() const { return fmt::format("mqtt://127.0.0.1:{}", port_); }
-    int connections() const { return connections_; }
-
-private:
-    void Serve(const std::stop_token& stop) {
-        pollfd waiting{.fd = listener_, .events = POLLIN};
-        while (!stop.stop_requested()) {
-            if (poll(&waiting, 1, kTurnMilliseconds) != 1) continue;
-            const int client = accept(listener_, nullptr, nullptr);
-            std::array<char, 256> connect{};
-            if (read(client, connect.data(), connect.size()) > 0)
-                static_cast<void>(write(client, answer_.data(), answer_.size()));
-            close(client);
-            ++connections_;
-        }
-    }
-
-    static constexpr int kTurnMilliseconds = 50;
-    const std::string answer_;
-    int listener_ = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0), port_ = 0;
-    std::atomic<int> connections_ = 0;
-    std::jthread thread_;
-};
-
 TEST(OldBrokerTest, RefusingMqtt5IsReportedOnceAndTheClientAsksAgain) {
-    // The refusal in the form of the older protocol, and in that of MQTT 5.
-    for (const std::string& answer : {std::string("\x20\x02\x00\x01", 4), std::string("\x20\x03\x00\x84\x00", 5)}) {
+    for (const std::string& answer : {kOlderRefusal, kMqtt5Refusal}) {
         const OldBroker broker(answer);
         const auto ann = RealtimeDatabase::Open({broker.Address(), "ann", kTestBrokerPassword});
         Refusals refusals(*ann);
