@@ -27,13 +27,14 @@ std::string TableOfRecords() {
     return tables.substr(start, end - start);
 }
 
-/// Waits, for a while at most, until the command has ended well.
-void Finish(Process& command, const std::string& what) {
+/// Waits, for a while at most, until the command has ended. Gives its exit code.
+int Ended(Process& command, const std::string& what) {
     for (const auto end = std::chrono::steady_clock::now() + kPatience; command.IsRunning();) {
-        if (std::chrono::steady_clock::now() > end) throw std::runtime_error(what + " took too long");
+        if (std::chrono::steady_clock::now() > end)
+            throw std::runtime_error(what + " took too long: " + command.Output());
         std::this_thread::sleep_for(10ms);
     }
-    if (command.ExitCode() != 0) throw std::runtime_error(what + " failed: " + command.Output());
+    return command.ExitCode();
 }
 
 /// Waits, for a while at most, until the process listens on that port.
@@ -70,21 +71,23 @@ BrokerCluster::BrokerCluster(const Path& passwordFile)
     database_.Run(TableOfRecords());
     Process compiler(fmt::format("cd '{}' && exec erlc -I include -pa ebin -o '{}' '{}'", installation_.string(),
                                  folder_.path().string(), (Shipped() / "mod_retained_index.erl").string()));
-    Finish(compiler, "Compiling the module");
+    if (Ended(compiler, "Compiling the module") != 0)
+        throw std::runtime_error("The module did not compile: " + compiler.Output());
     AwaitListening(epmdPort_, epmd_, "epmd");
 
+    const std::string tag = SecureRandomText(6);
     for (int i = 0; i < kNodes; ++i) {
-        nodes_.push_back({fmt::format("glimmerfold{}@127.0.0.1", i + 1), FreeLoopbackPort()});
+        nodes_.push_back({fmt::format("glimmerfold{}-{}@127.0.0.1", i + 1, tag), FreeLoopbackPort()});
         Start(nodes_.back(), passwordFile);
     }
-    for (Node& node : nodes_) AwaitListening(node.port, *node.process, node.name);
+    for (Node& node : nodes_) AwaitStarted(node);
 
     // The first node's records are kept; a joining node restarts with an empty spool folder of its own.
     for (size_t i = 1; i < nodes_.size(); ++i) {
-        Process join(fmt::format("exec {} -name join@127.0.0.1 -hidden -s ejabberd_ctl -extra {} join_cluster {}",
-                                 Erlang(), nodes_[i].name, nodes_[0].name));
-        Finish(join, "Joining the cluster");
-        AwaitListening(nodes_[i].port, *nodes_[i].process, nodes_[i].name);
+        Process join(Control(nodes_[i], "join_cluster " + nodes_[0].name));
+        if (Ended(join, "Joining the cluster") != 0)
+            throw std::runtime_error("The nodes formed no cluster: " + join.Output() + nodes_[i].process->Output());
+        AwaitStarted(nodes_[i]);
     }
 }
 
@@ -96,6 +99,22 @@ std::string BrokerCluster::Erlang() const {
         "env ERL_EPMD_PORT={} ERL_LIBS='{}' ERL_CRASH_DUMP='{}' erl -setcookie {} -start_epmd false -noinput "
         "-kernel inet_dist_use_interface '{{127,0,0,1}}'",
         epmdPort_, installation_.parent_path().string(), (folder_ / "crash.dump").string(), cookie_);
+}
+
+std::string BrokerCluster::Control(const Node& node, const std::string& command) const {
+    return fmt::format("exec {} -name control@127.0.0.1 -hidden -s ejabberd_ctl -extra {} {}", Erlang(), node.name,
+                       command);
+}
+
+/// Until ejabberd itself says so, the port might be another's and the node about to stop.
+void BrokerCluster::AwaitStarted(Node& node) const {
+    AwaitListening(node.port, *node.process, node.name);
+    for (const auto end = std::chrono::steady_clock::now() + kPatience;; std::this_thread::sleep_for(100ms)) {
+        Process status(Control(node, "status"));
+        if (Ended(status, "Asking " + node.name) == 0) return;
+        if (!node.process->IsRunning() || std::chrono::steady_clock::now() > end)
+            throw std::runtime_error(node.name + " did not start: " + node.process->Output());
+    }
 }
 
 void BrokerCluster::Start(Node& node, const Path& passwordFile) {

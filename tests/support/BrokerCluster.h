@@ -37,6 +37,9 @@ private:
     };
 
     std::string Erlang() const;
+    /// An ejabberdctl command line for that node.
+    std::string Control(const Node& node, const std::string& command) const;
+    void AwaitStarted(Node& node) const;
     void Start(Node& node, const Path& passwordFile);
 
     const Path installation_ = Installation();

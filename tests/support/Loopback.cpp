@@ -5,6 +5,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <random>
 #include <stdexcept>
 
 namespace gf {
@@ -23,12 +24,7 @@ public:
 
     bool Connects() { return connect(descriptor_, Address(), sizeof address_) == 0; }
 
-    int Bound() {
-        socklen_t length = sizeof address_;
-        if (bind(descriptor_, Address(), sizeof address_) != 0 || getsockname(descriptor_, Address(), &length) != 0)
-            throw std::runtime_error("No port of 127.0.0.1 is free");
-        return ntohs(address_.sin_port);
-    }
+    bool Binds() { return bind(descriptor_, Address(), sizeof address_) == 0; }
 
 private:
     sockaddr* Address() { return reinterpret_cast<sockaddr*>(&address_); }
@@ -39,7 +35,15 @@ private:
 
 }  // namespace
 
-int FreeLoopbackPort() { return LoopbackSocket(0).Bound(); }
+int FreeLoopbackPort() {
+    constexpr int kLowest = 20000, kHighest = 32000, kTries = 1000;
+    std::mt19937 random{std::random_device{}()};
+    std::uniform_int_distribution<int> ports(kLowest, kHighest);
+    for (int i = 0; i < kTries; ++i) {
+        if (const int port = ports(random); LoopbackSocket(port).Binds()) return port;
+    }
+    throw std::runtime_error("No port of 127.0.0.1 is free");
+}
 
 bool IsListening(int port) { return LoopbackSocket(port).Connects(); }
 
