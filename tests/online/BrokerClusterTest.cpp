@@ -32,7 +32,7 @@ TEST_F(BrokerClusterTest, PlayersOnTwoNodesMeetChatAndFormAParty) {
     BrokerCluster cluster(password);
     PrivateMariaDb& database = cluster.database();
     setenv("GLIMMERFOLD_DATABASE", database.Address().c_str(), 1);
-    const JoinLine line = StartServer("--broker " + cluster.Address(0));
+    const JoinLine line = StartServer("--port 0 --broker " + cluster.Address(0));
     options.broker = cluster.Address(1);
 
     PrepareBothPlayers();

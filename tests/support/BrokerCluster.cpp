@@ -63,21 +63,19 @@ Path BrokerCluster::Installation() {
 
 BrokerCluster::BrokerCluster(const Path& passwordFile)
     : cookie_(SecureRandomText(20)),
-      databasePort_(FreeLoopbackPort()),
-      database_(databasePort_),
-      epmdPort_(FreeLoopbackPort()),
-      epmd_(fmt::format("exec epmd -port {} -address 127.0.0.1", epmdPort_)) {
+      database_(databasePort_.number()),
+      epmd_(fmt::format("exec epmd -port {} -address 127.0.0.1", epmdPort_.number())) {
     if (installation_.empty()) throw std::runtime_error("ejabberd is not installed");
     database_.Run(TableOfRecords());
     Process compiler(fmt::format("cd '{}' && exec erlc -I include -pa ebin -o '{}' '{}'", installation_.string(),
                                  folder_.path().string(), (Shipped() / "mod_retained_index.erl").string()));
     if (Ended(compiler, "Compiling the module") != 0)
         throw std::runtime_error("The module did not compile: " + compiler.Output());
-    AwaitListening(epmdPort_, epmd_, "epmd");
+    AwaitListening(epmdPort_.number(), epmd_, "epmd");
 
     const std::string tag = SecureRandomText(6);
     for (int i = 0; i < kNodes; ++i) {
-        nodes_.push_back({fmt::format("glimmerfold{}-{}@127.0.0.1", i + 1, tag), FreeLoopbackPort()});
+        nodes_.push_back({fmt::format("glimmerfold{}-{}@127.0.0.1", i + 1, tag)});
         Start(nodes_.back(), passwordFile);
     }
     for (Node& node : nodes_) AwaitStarted(node);
@@ -91,14 +89,16 @@ BrokerCluster::BrokerCluster(const Path& passwordFile)
     }
 }
 
-std::string BrokerCluster::Address(int node) const { return fmt::format("mqtt://127.0.0.1:{}", nodes_.at(node).port); }
+std::string BrokerCluster::Address(int node) const {
+    return fmt::format("mqtt://127.0.0.1:{}", nodes_.at(node).port->number());
+}
 
 /// The start of every command line of Erlang's here: its own port mapper and cookie, on loopback alone.
 std::string BrokerCluster::Erlang() const {
     return fmt::format(
         "env ERL_EPMD_PORT={} ERL_LIBS='{}' ERL_CRASH_DUMP='{}' erl -setcookie {} -start_epmd false -noinput "
         "-kernel inet_dist_use_interface '{{127,0,0,1}}'",
-        epmdPort_, installation_.parent_path().string(), (folder_ / "crash.dump").string(), cookie_);
+        epmdPort_.number(), installation_.parent_path().string(), (folder_ / "crash.dump").string(), cookie_);
 }
 
 std::string BrokerCluster::Control(const Node& node, const std::string& command) const {
@@ -108,7 +108,7 @@ std::string BrokerCluster::Control(const Node& node, const std::string& command)
 
 /// Until ejabberd itself says so, the port might be another's and the node about to stop.
 void BrokerCluster::AwaitStarted(Node& node) const {
-    AwaitListening(node.port, *node.process, node.name);
+    AwaitListening(node.port->number(), *node.process, node.name);
     for (const auto end = std::chrono::steady_clock::now() + kPatience;; std::this_thread::sleep_for(100ms)) {
         Process status(Control(node, "status"));
         if (Ended(status, "Asking " + node.name) == 0) return;
@@ -132,8 +132,8 @@ void BrokerCluster::Start(Node& node, const Path& passwordFile) {
                                 "  DATABASE_USER: test\n"
                                 "  DATABASE_PASSWORD: \"\"\n"
                                 "include_config_file: {}\n",
-                                node.port, (Shipped() / "check-password").string(), passwordFile.string(),
-                                databasePort_, (Shipped() / "glimmerfold.yml").string()));
+                                node.port->number(), (Shipped() / "check-password").string(), passwordFile.string(),
+                                databasePort_.number(), (Shipped() / "glimmerfold.yml").string()));
     node.process = std::make_unique<Process>(fmt::format(
         "EJABBERD_CONFIG_PATH='{0}/ejabberd.yml' EJABBERD_LOG_PATH='{0}/ejabberd.log' exec {1} -name {2} -pa '{3}' "
         "-mnesia dir '\"{0}/spool\"' -s ejabberd",

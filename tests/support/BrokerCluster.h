@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "server/PrivateMariaDb.h"
+#include "support/Loopback.h"
 #include "support/Process.h"
 #include "support/TempFolder.h"
 
@@ -32,7 +33,7 @@ public:
 private:
     struct Node {
         std::string name;
-        int port = 0;
+        std::unique_ptr<LoopbackPort> port = std::make_unique<LoopbackPort>();
         std::unique_ptr<Process> process;
     };
 
@@ -45,9 +46,9 @@ private:
     const Path installation_ = Installation();
     const TempFolder folder_;
     const std::string cookie_;
-    const int databasePort_;
+    const LoopbackPort databasePort_;
     PrivateMariaDb database_;
-    const int epmdPort_;
+    const LoopbackPort epmdPort_;
     Process epmd_;
     std::vector<Node> nodes_;
 };

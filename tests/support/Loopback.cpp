@@ -1,11 +1,15 @@
 #include "support/Loopback.h"
 
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <filesystem>
+#include <mutex>
 #include <random>
+#include <set>
 #include <stdexcept>
 
 namespace gf {
@@ -33,17 +37,63 @@ private:
     sockaddr_in address_{};
 };
 
+/// The tests of a machine share a file, and each holds a lock on the byte of every port that it has chosen. The system
+/// drops a process's locks when it ends, however it ends. Those locks belong to the process, so it also keeps a list.
+class Reservations {
+public:
+    bool Take(int port) {
+        const std::lock_guard lock(mutex_);
+        if (held_.contains(port) || !Lock(port, F_WRLCK)) return false;
+        held_.insert(port);
+        return true;
+    }
+    void Give(int port) {
+        const std::lock_guard lock(mutex_);
+        Lock(port, F_UNLCK);
+        held_.erase(port);
+    }
+
+private:
+    bool Lock(int port, short kind) const {
+        struct flock range = {};
+        range.l_type = kind;
+        range.l_whence = SEEK_SET;
+        range.l_start = port;
+        range.l_len = 1;
+        return file_ < 0 || fcntl(file_, F_SETLK, &range) == 0;
+    }
+
+    /// Never closed, since closing any descriptor of the file would drop all of the process's locks on it. Without it,
+    /// as when another user made it, only the list keeps ports apart.
+    const int file_ = open((std::filesystem::temp_directory_path() / "glimmerfold-test-ports").c_str(),
+                           O_CREAT | O_RDWR | O_CLOEXEC, 0666);
+    std::mutex mutex_;
+    std::set<int> held_;
+};
+
+Reservations& Shared() {
+    static Reservations reservations;
+    return reservations;
+}
+
 }  // namespace
 
-int FreeLoopbackPort() {
+LoopbackPort::LoopbackPort() {
     constexpr int kLowest = 20000, kHighest = 32000, kTries = 1000;
     std::mt19937 random{std::random_device{}()};
     std::uniform_int_distribution<int> ports(kLowest, kHighest);
-    for (int i = 0; i < kTries; ++i) {
-        if (const int port = ports(random); LoopbackSocket(port).Binds()) return port;
+    for (int i = 0; i < kTries && number_ == 0; ++i) {
+        const int port = ports(random);
+        if (!Shared().Take(port)) continue;
+        if (LoopbackSocket(port).Binds())
+            number_ = port;
+        else
+            Shared().Give(port);
     }
-    throw std::runtime_error("No port of 127.0.0.1 is free");
+    if (number_ == 0) throw std::runtime_error("No port of 127.0.0.1 is free");
 }
+
+LoopbackPort::~LoopbackPort() { Shared().Give(number_); }
 
 bool IsListening(int port) { return LoopbackSocket(port).Connects(); }
 
