@@ -1,14 +1,14 @@
 # Shared by ./run, ./test and ./serve, which source it from the top of the repository.
 
-# Installs whatever packages.txt lists and this machine lacks, through sudo when not root. Without either, it prints the
-# command to run as root and fails.
+# install_packages [LIST]: installs whatever packages.txt, or that list, names and this machine lacks, through sudo when
+# not root. Without either, it prints the command to run as root and fails.
 install_packages() {
     if ! command -v dpkg-query >/dev/null; then
         echo "This is not a Debian system: install the equivalents of packages.txt yourself." >&2
         return
     fi
     local missing=() package as_root=()
-    for package in $(grep -v '^#' packages.txt); do
+    for package in $(grep -v '^#' "${1:-packages.txt}"); do
         dpkg-query -W -f='${Status}\n' "$package" 2>/dev/null | grep -q 'ok installed' || missing+=("$package")
     done
     [ ${#missing[@]} -gt 0 ] || return 0

@@ -1,129 +1,36 @@
-#include <fcntl.h>
 #include <fmt/format.h>
-#include <signal.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <regex>
 
 #include "combat/drop/ItemGenerate.h"
 #include "combat/monster/Monster.h"
 #include "combat/monster/MonsterGenerateManager.h"
 #include "combat/monster/MonsterMovementController.h"
 #include "data/master/MEquipment.h"
-#include "data/player/DbHelperPlayer.h"
 #include "engine/base/Random.h"
-#include "engine/object/Clock.h"
 #include "features/item/UseItemManager.h"
 #include "field/map/MapData.h"
 #include "field/npc/NPCPlayer.h"
-#include "online/OnlineTest.h"
+#include "online/TwoGamesTest.h"
 #include "online/web/PlayerOnlineData.h"
 #include "presentation/actor/SpriteManager.h"
-#include "support/Process.h"
 
 namespace gf {
 namespace {
 
-constexpr int kHat = 103;
-constexpr double kPatienceSeconds = 90;
-
-/// Two games on the real clock against a real server and broker. The host is this process, and plays in English. The
-/// guest is a pilot in Japanese, which is told what to do through a pipe and stands still in between.
-class PlayingTogetherTest : public OnlineTest {
+/// The server runs the broker itself.
+class PlayingTogetherTest : public TwoGamesTest {
 protected:
-    enum Seat { host, guest };
-
-    ~PlayingTogetherTest() override {
-        GameRandom().Rig({});
-        close(toGuest_);
-        if (server_) StopServer();
-    }
-
-    /// Joins by the printed line alone. A second start takes the ports of the first.
+    /// A second start takes the ports of the first.
     void StartServer() {
-        server_.emplace(fmt::format("exec '{}' --data '{}' --with-broker --join-line --port {} --broker-port {}",
-                                    (ProgramFolder() / "glimmerfold-server").string(), (folder_ / "server").string(),
-                                    port_, brokerPort_));
-        server_->AwaitOutput("--broker ");
-        const std::string output = server_->Output();
-        std::smatch line;
-        ASSERT_TRUE(
-            std::regex_search(output, line,
-                              std::regex(R"(GLIMMERFOLD_KEY_CODE=(\S+) GLIMMERFOLD_BROKER_PASSWORD=(\S+) ./run )"
-                                         R"((--server (\S+:(\d+)) --broker (\S+:(\d+))))")));
-        setenv("GLIMMERFOLD_KEY_CODE", line.str(1).c_str(), 1);
-        setenv("GLIMMERFOLD_BROKER_PASSWORD", line.str(2).c_str(), 1);
-        joinOptions_ = line[3];
-        options.server = line[4];
-        port_ = line[5];
-        options.broker = line[6];
-        brokerPort_ = line[7];
-    }
-
-    void StopServer() {
-        server_->Signal(SIGTERM);
-        EXPECT_EQ(server_->ExitCode(), 0) << server_->Output();
-    }
-
-    /// Leaves a player in the first town, with a hat, and known to the server.
-    void Prepare(const std::string& name, const std::string& language, float sideways) {
-        EarlierVisit([&] {
-            options.language = language;
-            startButton = "start_offline_btn";
-            ReachLobby();
-            Owned().UpdateName(name);
-            Owned().Equip(Owned().GetEquipment(kHat, false), false);
-            Enter(MAPENUM::PUD_TOWN_1001);
-            Saved().lastPosition = Hero().object().position() + Vec3(sideways, 0, 0);
-            Saved().UI_Log_ON = true;
-            PlayingDataSaveManager::Instance()->Save();
-        });
+        const JoinLine line =
+            TwoGamesTest::StartServer(fmt::format("--with-broker --port {} --broker-port {}", port_, brokerPort_));
+        port_ = line.serverPort;
+        brokerPort_ = line.brokerPort;
+        joinOptions_ = line.options;
     }
 
     void StartBothGames() {
-        Prepare("Mint", "ja", -2);
-        std::filesystem::rename(dataFolder.path(), folder_ / "guest");
-        Prepare("Cocoa", "en", 0);
-
-        const Path pipe = folder_ / "commands";
-        mkfifo(pipe.c_str(), 0600);
-        toGuest_ = open(pipe.c_str(), O_RDWR | O_CLOEXEC);
-        options.realtime = true;
-        Play("wait 0");  // Both take their screenshots in the folder that this enters.
-        guest_.emplace(fmt::format("exec '{}' --realtime --lang ja --data '{}' {} <'{}'",
-                                   (ProgramFolder() / "glimmerfold-pilot").string(), (folder_ / "guest").string(),
-                                   joinOptions_, pipe.string()));
-    }
-
-    /// Whether the command succeeded. An error in either game's log ends the test.
-    bool Try(Seat seat, const std::string& command) {
-        const std::string answer = seat == host ? AskHost(command) : AskGuest(command);
-        if (Contains(answer, "the game logged")) throw std::runtime_error(answer);
-        return answer.starts_with("ok");
-    }
-
-    /// Keeps both games running until it holds.
-    void Until(const std::string& what, const std::function<bool()>& condition) {
-        for (const double end = Clock::RealTime() + kPatienceSeconds; !condition(); Idle()) {
-            if (Clock::RealTime() < end) continue;
-            Shots("stuck");
-            throw std::runtime_error("Waited in vain for: " + what);
-        }
-    }
-    void Await(Seat seat, const std::string& check) {
-        Until(check, [&] { return Try(seat, check + " 0"); });
-    }
-    /// Presses until it has had its effect, since a button is deaf while its menu opens.
-    void Do(Seat seat, const std::string& press, const std::string& effect) {
-        Until(press, [&] { return Try(seat, effect + " 0") || (Try(seat, press) && Try(seat, effect + " 3")); });
-    }
-
-    void Chat(Seat seat, const std::string& tab, const std::string& message) {
-        for (const std::string& press : {"press tabs/" + tab, std::string("tap online_chat/input")})
-            Until(press, [&] { return Try(seat, "gone chat_block") && Try(seat, press); });
-        Try(seat, "type " + message);
-        Do(seat, "tap send", "see \":" + message + '"');
+        PrepareBothPlayers();
+        StartGuest(joinOptions_);
     }
 
     /// The host taps a monster and fells it, with every drop roll won. Gives how many rewards it reported.
@@ -149,50 +56,8 @@ protected:
         return static_cast<int>(Split(report, '|').size());
     }
 
-    void Shots(const std::string& name) {
-        Try(host, "shot " + name + "_en.png");
-        Try(guest, "shot " + name + "_ja.png");
-    }
-
 private:
-    /// The login board, and after it the gift box, may come up on any arrival.
-    void Idle() {
-        Try(guest, "wait 0.05");
-        for (const Seat seat : {host, guest}) {
-            if (!Try(seat, "tap login_bonus_menu/close_btn")) Try(seat, "tap ui_root/close_btn");
-        }
-    }
-
-    std::string AskHost(const std::string& command) {
-        try {
-            Play(command);
-            return "ok";
-        } catch (const std::runtime_error& failure) {
-            return failure.what();
-        }
-    }
-
-    std::string AskGuest(const std::string& command) {
-        const size_t answered = guest_->Output().size();
-        dprintf(toGuest_, "%s\n", command.c_str());
-        std::string answer;
-        PlayUntil(
-            [&] {
-                const std::string output = guest_->Output().substr(answered);
-                if (!guest_->IsRunning()) throw std::runtime_error("The guest's game ended: " + output);
-                for (const std::string& line : Split(output, '\n')) {
-                    if (line.starts_with("ok") || line.starts_with("error ")) answer = line;
-                }
-                return !answer.empty() && output.ends_with('\n');
-            },
-            kPatienceSeconds);
-        return answer;
-    }
-
-    const TempFolder folder_;
-    std::optional<Process> server_, guest_;
     std::string port_ = "0", brokerPort_ = "0", joinOptions_;
-    int toGuest_ = -1;
 };
 
 TEST_F(PlayingTogetherTest, TwoPlayersMeetChatAndShareAParty) {
@@ -221,19 +86,10 @@ TEST_F(PlayingTogetherTest, TwoPlayersMeetChatAndShareAParty) {
     Await(host, "see Mint:こんにちは！");
     Shots("chat");
 
-    Do(host, "tap open_party", "await create");
-    Do(host, "tap create", "await request");
-    Do(host, "tap request", "await req_msg");
-    const Cell guestCell = CellAt(OtherPlayerGenerateManager::LinkOf(guestKey)->GetCurrentPosition());
-    Do(host, fmt::format("tapcell {} {}", guestCell.x, guestCell.y + 1), "see \"You invited Mint\"");
-    Await(guest, "see \"Party Request from : Cocoa\"");
-    Try(guest, "wait 0.5");
-    Shots("invitation");
-    Do(guest, "tap accept", "gone accept");
-    Do(host, "tap close_party", "gone close_party");
-    Chat(host, "party", "Welcome");
-    Await(host, "see \"Mint:[Party Joined]\"");
-    Do(guest, "tap tabs/party", "see Cocoa:Welcome");
+    const Cell guestCell = FormAParty(guestKey, [&] {
+        Try(guest, "wait 0.5");
+        Shots("invitation");
+    });
 
     Await(guest, "await \"text=Cocoa\"");
     Online().PartyObtainEXP(10);

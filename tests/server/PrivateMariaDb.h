@@ -12,10 +12,11 @@
 
 namespace gf {
 
-/// A real MariaDB of the test's own, on a private socket, with one empty database.
+/// A real MariaDB of the test's own, on a private socket, with one empty database "game" that anyone may use.
 class PrivateMariaDb {
 public:
-    PrivateMariaDb();
+    /// With a port, it also listens there on 127.0.0.1.
+    explicit PrivateMariaDb(int port = 0);
 
     std::string Address() const;
     /// Runs the text as it stands. Every cell comes back as text.

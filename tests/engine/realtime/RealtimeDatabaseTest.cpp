@@ -9,6 +9,7 @@
 #include "engine/base/Log.h"
 #include "engine/object/Clock.h"
 #include "server/Broker.h"
+#include "support/BrokerCluster.h"
 #include "support/OldBroker.h"
 #include "support/Process.h"
 #include "support/TempFolder.h"
@@ -47,6 +48,24 @@ Lines KeysOf(RealtimeDatabase& database, const RealtimeQuery& query) {
 /// Ends once the broker has all of the writer's writes, and the reader has been told of them.
 void Settle(RealtimeDatabase& writer, RealtimeDatabase& reader) {
     for (RealtimeDatabase* database : {&writer, &reader}) KeysOf(*database, {"users/nobody"});
+}
+
+const std::string kKeyedRoots[] = {"chatdata", "worlddata", "partyrequest", "partydata/p"};
+
+/// Ann writes each kind of record under her key and under Bob's. Ends once the broker has dealt with them all.
+void WriteUnderAnnsKeyAndBobs(RealtimeDatabase& ann) {
+    for (const std::string& root : kKeyedRoots) {
+        for (const char* user : {"/bob", "/ann"}) ann.Set(root + user, "1");
+    }
+    for (const char* path : {"bob/_actionData", "ann/_actionData", "ann/other"})
+        ann.Set(std::string("otherdata/") + path, "1");
+    KeysOf(ann, {"users/nobody"});
+}
+
+void ExpectAnnsKeysAlone(RealtimeDatabase& reader) {
+    for (const std::string& root : kKeyedRoots) EXPECT_THAT(KeysOf(reader, {root}), ElementsAre("ann")) << root;
+    EXPECT_THAT(KeysOf(reader, {"otherdata/ann"}), ElementsAre("_actionData"));
+    EXPECT_THAT(KeysOf(reader, {"otherdata/bob"}), IsEmpty());
 }
 
 class BrokerTest : public testing::Test {
@@ -144,14 +163,8 @@ TEST_F(BrokerTest, TakesOnlySmallWritesUnderTheWritersOwnKey) {
     StartBroker();
     const auto ann = Open("ann");
     ann->Set("users/huge", std::string(5000, '1'));
-    for (const std::string root : {"chatdata", "worlddata", "partyrequest", "partydata/p"}) {
-        for (const char* user : {"/bob", "/ann"}) ann->Set(root + user, "1");
-        EXPECT_THAT(KeysOf(*ann, {root}), ElementsAre("ann")) << root;
-    }
-    for (const char* path : {"bob/_actionData", "ann/_actionData", "ann/other"})
-        ann->Set(std::string("otherdata/") + path, "1");
-    EXPECT_THAT(KeysOf(*ann, {"otherdata/ann"}), ElementsAre("_actionData"));
-    EXPECT_THAT(KeysOf(*ann, {"otherdata/bob"}), IsEmpty());
+    WriteUnderAnnsKeyAndBobs(*ann);
+    ExpectAnnsKeysAlone(*ann);
     EXPECT_THAT(KeysOf(*ann, {"users"}), IsEmpty());
 }
 
@@ -295,6 +308,47 @@ TEST(OldBrokerTest, RefusingMqtt5IsReportedOnceAndTheClientAsksAgain) {
         EXPECT_THAT(refusals.logged, ElementsAre(HasSubstr("it does not speak MQTT 5")));
         EXPECT_GE(broker.connections(), 3);
     }
+}
+
+/// The same rules on two ejabberd nodes in a cluster. A client may connect to either.
+class ClusterBrokerTest : public testing::Test {
+protected:
+    void SetUp() override {
+        if (BrokerCluster::Installation().empty()) GTEST_SKIP() << BrokerCluster::kNotInstalled;
+        WriteFileSafely(folder.path() / "password", std::string(kTestBrokerPassword) + "\n", FileAccess::OwnerOnly);
+        cluster.emplace(folder.path() / "password");
+    }
+    std::shared_ptr<RealtimeDatabase> Open(int node, const std::string& user,
+                                           const std::string& password = kTestBrokerPassword) const {
+        return RealtimeDatabase::Open({cluster->Address(node), user, password, {}});
+    }
+
+    TempFolder folder;
+    std::optional<BrokerCluster> cluster;
+};
+
+TEST_F(ClusterBrokerTest, TakesWritesOnlyUnderTheWritersOwnKeyWithThePasswordAndShowsThemOnEveryNode) {
+    const auto ann = Open(0, "ann");
+    WriteUnderAnnsKeyAndBobs(*ann);
+    ExpectAnnsKeysAlone(*Open(1, "bob"));
+
+    for (const std::string password : {"", "wrong"}) {
+        const auto eve = Open(1, "eve", password);
+        Refusals refusals(*eve);
+        eve->Set("chatdata/eve", "1");
+        refusals.AwaitSeveral();
+        EXPECT_THAT(refusals.told, ElementsAre(BrokerRefusal::Password)) << password;
+    }
+    EXPECT_THAT(KeysOf(*Open(0, "bob"), {"chatdata"}), ElementsAre("ann"));
+}
+
+TEST_F(ClusterBrokerTest, ANewcomerOnAnotherNodeReadsThousandsOfRecordsWhole) {
+    const auto ann = Open(0, "ann");
+    for (int i = 1; i <= 2000; ++i) {
+        ann->Set("users/" + std::to_string(i), "1");
+        if (i % 500 == 0) Settle(*ann, *ann);
+    }
+    EXPECT_EQ(KeysOf(*Open(1, "bob"), {"users"}).size(), 2000u);
 }
 
 TEST(BrokerAddress, NeedsASchemeAHostAndASanePort) {

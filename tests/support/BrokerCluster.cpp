@@ -1,0 +1,143 @@
+#include "support/BrokerCluster.h"
+
+#include <fmt/format.h>
+
+#include <chrono>
+#include <thread>
+
+#include "engine/base/Strings.h"
+#include "support/Loopback.h"
+
+namespace gf {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+constexpr auto kPatience = 60s;
+/// The package's table definitions, of which the broker needs one.
+constexpr const char* kTables = "/usr/share/ejabberd/sql/mysql.sql";
+
+Path Shipped() { return ProgramFolder() / "broker" / "ejabberd"; }
+
+std::string TableOfRecords() {
+    const std::string tables = ReadFile(kTables).value_or("");
+    const size_t start = tables.find("CREATE TABLE mqtt_pub"), end = tables.find(';', start);
+    if (end == std::string::npos) throw std::runtime_error(std::string("There is no table mqtt_pub in ") + kTables);
+    return tables.substr(start, end - start);
+}
+
+/// Waits, for a while at most, until the command has ended. Gives its exit code.
+int Ended(Process& command, const std::string& what) {
+    for (const auto end = std::chrono::steady_clock::now() + kPatience; command.IsRunning();) {
+        if (std::chrono::steady_clock::now() > end)
+            throw std::runtime_error(what + " took too long: " + command.Output());
+        std::this_thread::sleep_for(10ms);
+    }
+    return command.ExitCode();
+}
+
+/// Waits, for a while at most, until the process listens on that port.
+void AwaitListening(int port, Process& process, const std::string& what) {
+    for (const auto end = std::chrono::steady_clock::now() + kPatience; !IsListening(port);) {
+        if (!process.IsRunning() || std::chrono::steady_clock::now() > end)
+            throw std::runtime_error(what + " did not start: " + process.Output());
+        std::this_thread::sleep_for(10ms);
+    }
+}
+
+}  // namespace
+
+Path BrokerCluster::Installation() {
+    std::error_code absent;
+    if (!fs::exists("/usr/bin/erl")) return {};
+    for (const fs::path libraries : {"/usr/lib/x86_64-linux-gnu", "/usr/lib/aarch64-linux-gnu", "/usr/lib"}) {
+        for (const auto& entry : fs::directory_iterator(libraries, absent)) {
+            if (entry.path().filename().string().starts_with("ejabberd-") &&
+                fs::exists(entry.path() / "ebin" / "ejabberd.app"))
+                return entry.path();
+        }
+    }
+    return {};
+}
+
+BrokerCluster::BrokerCluster(const Path& passwordFile)
+    : cookie_(SecureRandomText(20)),
+      database_(databasePort_.number()),
+      epmd_(fmt::format("exec epmd -port {} -address 127.0.0.1", epmdPort_.number())) {
+    if (installation_.empty()) throw std::runtime_error("ejabberd is not installed");
+    database_.Run(TableOfRecords());
+    Process compiler(fmt::format("cd '{}' && exec erlc -I include -pa ebin -o '{}' '{}'", installation_.string(),
+                                 folder_.path().string(), (Shipped() / "mod_retained_index.erl").string()));
+    if (Ended(compiler, "Compiling the module") != 0)
+        throw std::runtime_error("The module did not compile: " + compiler.Output());
+    AwaitListening(epmdPort_.number(), epmd_, "epmd");
+
+    const std::string tag = SecureRandomText(6);
+    for (int i = 0; i < kNodes; ++i) {
+        nodes_.push_back({fmt::format("glimmerfold{}-{}@127.0.0.1", i + 1, tag)});
+        Start(nodes_.back(), passwordFile);
+    }
+    for (Node& node : nodes_) AwaitStarted(node);
+
+    // The first node's records are kept; a joining node restarts with an empty spool folder of its own.
+    for (size_t i = 1; i < nodes_.size(); ++i) {
+        Process join(Control(nodes_[i], "join_cluster " + nodes_[0].name));
+        if (Ended(join, "Joining the cluster") != 0)
+            throw std::runtime_error("The nodes formed no cluster: " + join.Output() + nodes_[i].process->Output());
+        AwaitStarted(nodes_[i]);
+    }
+}
+
+std::string BrokerCluster::Address(int node) const {
+    return fmt::format("mqtt://127.0.0.1:{}", nodes_.at(node).port->number());
+}
+
+/// The start of every command line of Erlang's here: its own port mapper and cookie, on loopback alone.
+std::string BrokerCluster::Erlang() const {
+    return fmt::format(
+        "env ERL_EPMD_PORT={} ERL_LIBS='{}' ERL_CRASH_DUMP='{}' erl -setcookie {} -start_epmd false -noinput "
+        "-kernel inet_dist_use_interface '{{127,0,0,1}}'",
+        epmdPort_.number(), installation_.parent_path().string(), (folder_ / "crash.dump").string(), cookie_);
+}
+
+std::string BrokerCluster::Control(const Node& node, const std::string& command) const {
+    return fmt::format("exec {} -name control@127.0.0.1 -hidden -s ejabberd_ctl -extra {} {}", Erlang(), node.name,
+                       command);
+}
+
+/// Until ejabberd itself says so, the port might be another's and the node about to stop.
+void BrokerCluster::AwaitStarted(Node& node) const {
+    AwaitListening(node.port->number(), *node.process, node.name);
+    for (const auto end = std::chrono::steady_clock::now() + kPatience;; std::this_thread::sleep_for(100ms)) {
+        Process status(Control(node, "status"));
+        if (Ended(status, "Asking " + node.name) == 0) return;
+        if (!node.process->IsRunning() || std::chrono::steady_clock::now() > end)
+            throw std::runtime_error(node.name + " did not start: " + node.process->Output());
+    }
+}
+
+void BrokerCluster::Start(Node& node, const Path& passwordFile) {
+    const Path folder = folder_ / node.name;
+    fs::create_directories(folder / "spool");
+    WriteFileSafely(folder / "ejabberd.yml",
+                    fmt::format("define_macro:\n"
+                                "  BROKER_ADDRESS: \"127.0.0.1\"\n"
+                                "  BROKER_PORT: {}\n"
+                                "  BROKER_TLS: false\n"
+                                "  PASSWORD_CHECK: \"{} {}\"\n"
+                                "  DATABASE_HOST: \"127.0.0.1\"\n"
+                                "  DATABASE_PORT: {}\n"
+                                "  DATABASE: game\n"
+                                "  DATABASE_USER: test\n"
+                                "  DATABASE_PASSWORD: \"\"\n"
+                                "include_config_file: {}\n",
+                                node.port->number(), (Shipped() / "check-password").string(), passwordFile.string(),
+                                databasePort_.number(), (Shipped() / "glimmerfold.yml").string()));
+    node.process = std::make_unique<Process>(fmt::format(
+        "EJABBERD_CONFIG_PATH='{0}/ejabberd.yml' EJABBERD_LOG_PATH='{0}/ejabberd.log' exec {1} -name {2} -pa '{3}' "
+        "-mnesia dir '\"{0}/spool\"' -s ejabberd",
+        folder.string(), Erlang(), node.name, folder_.path().string()));
+}
+
+}  // namespace gf
