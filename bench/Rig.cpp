@@ -73,7 +73,10 @@ void Rig::Step() {
         window_ ? window_->Show() : BuildDrawList(list_);
     });
     meter.EndFrame();
-    if (window_) mostDrawCalls = std::max(mostDrawCalls, window_->drawCalls());
+    if (window_) {
+        mostDrawCalls = std::max(mostDrawCalls, window_->drawCalls());
+        mostTriangles = std::max(mostTriangles, window_->triangles());
+    }
     pilot_.Run("wait 0");  // Throws what the game has logged.
 }
 

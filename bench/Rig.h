@@ -40,7 +40,7 @@ public:
 
     Meter meter;
     /// In any frame drawn so far.
-    int mostDrawCalls = 0;
+    int mostDrawCalls = 0, mostTriangles = 0;
 
 private:
     Window* const window_;
