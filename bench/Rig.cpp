@@ -76,6 +76,8 @@ void Rig::Step() {
     if (window_) {
         mostDrawCalls = std::max(mostDrawCalls, window_->drawCalls());
         mostTriangles = std::max(mostTriangles, window_->triangles());
+        triangles += window_->triangles();
+        ++framesDrawn;
     }
     pilot_.Run("wait 0");  // Throws what the game has logged.
 }

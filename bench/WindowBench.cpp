@@ -43,7 +43,8 @@ void Field(benchmark::State& state) {
     Rig& rig = RigInWindow();
     Fight fight(rig, 20);
     fight.WarmUp();
-    rig.mostDrawCalls = rig.mostTriangles = 0;
+    rig.mostDrawCalls = rig.mostTriangles = rig.framesDrawn = 0;
+    rig.triangles = 0;
     for (auto _ : state) {
         fight.Step();
         state.SetIterationTime(rig.meter.TakeSeconds());
@@ -51,7 +52,8 @@ void Field(benchmark::State& state) {
     state.counters["MB"] = ResidentMegabytes();
     state.counters["all_threads_ms"] = rig.meter.meanAllThreadsMs();
     state.counters["draw_calls"] = rig.mostDrawCalls;
-    state.counters["triangles"] = rig.mostTriangles;
+    state.counters["triangles"] = rig.triangles / rig.framesDrawn;
+    state.counters["most_triangles"] = rig.mostTriangles;
     state.counters["worst_ms"] = rig.meter.worstFrameMs();
 }
 BENCHMARK(Field)->Name("window/field")->Iterations(1800)->UseManualTime();

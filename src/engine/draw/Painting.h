@@ -19,6 +19,9 @@ public:
     DrawList& Repaint();
 
     Vec2 size() const { return content_.area().Size(); }
+
+    /// Nothing shows through it anywhere, so it can be drawn without blending.
+    bool opaque = false;
     /// Never reused.
     uint64_t id() const { return id_; }
     /// Changes at every repaint.

@@ -37,15 +37,20 @@ std::optional<PaintingPages::Place> PaintingPages::TakeFrom(Page& page, glm::ive
     return place;
 }
 
-std::optional<PaintingPages::Place> PaintingPages::Take(glm::ivec2 size) {
+std::optional<PaintingPages::Place> PaintingPages::Take(glm::ivec2 size, bool opaque) {
     for (size_t i = 0; i < kMostPages; ++i) {
+        if (i < pages_.size() && pages_[i].opaque != opaque) continue;
         if (i == pages_.size()) {
             SDL_Texture* texture = SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
                                                      kPageSize.x, kPageSize.y);
             if (!texture) throw std::runtime_error(SDL_GetError());
             SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-            Atlas::BlendPremultiplied(*texture);
-            pages_.push_back({{texture, SDL_DestroyTexture}});
+            if (opaque) {
+                SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+            } else {
+                Atlas::BlendPremultiplied(*texture);
+            }
+            pages_.push_back({{texture, SDL_DestroyTexture}, {}, {}, 0, opaque});
         }
         if (const auto place = TakeFrom(pages_[i], size)) return place;
     }

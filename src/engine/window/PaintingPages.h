@@ -12,7 +12,8 @@ struct SDL_Texture;
 namespace gf {
 
 /// Room for paintings on a few large textures that can be drawn on, so that many paintings cost one draw call. Each
-/// page is cut into shelves, and a place given back goes to the next painting of its size.
+/// page is cut into shelves, and a place given back goes to the next painting of its size. Opaque paintings have pages
+/// of their own, which are drawn without blending.
 class PaintingPages {
 public:
     static constexpr glm::ivec2 kPageSize{2048, 1024};
@@ -25,7 +26,7 @@ public:
     explicit PaintingPages(SDL_Renderer& renderer) : renderer_(renderer) {}
 
     /// None when every page is full.
-    std::optional<Place> Take(glm::ivec2 size);
+    std::optional<Place> Take(glm::ivec2 size, bool opaque);
     void Give(const Place& place);
 
 private:
@@ -37,6 +38,7 @@ private:
         std::vector<Shelf> shelves;
         std::vector<Place> given;
         int taken = 0;
+        bool opaque;
     };
 
     std::optional<Place> TakeFrom(Page& page, glm::ivec2 size);

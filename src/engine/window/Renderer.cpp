@@ -64,6 +64,7 @@ void Renderer::Draw(const DrawList& list, const Rect& viewport, bool exact) {
         if (quad.painting) Prepare(quad, exact);
     }
     LetGo(frame_ - kPaintingKeptFrames);
+    ChooseFiltering();
 
     SDL_SetRenderDrawColor(&target_, 0, 0, 0, 255);
     SDL_RenderClear(&target_);
@@ -76,6 +77,11 @@ void Renderer::Draw(const DrawList& list, const Rect& viewport, bool exact) {
     atlas_.EndFrame();
 }
 
+void Renderer::NoteNewScene() {
+    atlas_.Tidy();
+    LetGo(frame_ + 1);
+}
+
 void Renderer::LetGo(int unusedSince) {
     std::erase_if(paintings_, [&](const auto& entry) {
         const Painted& painted = entry.second;
@@ -83,6 +89,20 @@ void Renderer::LetGo(int unusedSince) {
         if (painted.place) pages_.Give(*painted.place);
         return true;
     });
+}
+
+void Renderer::ChooseFiltering() {
+    std::unordered_map<SDL_Texture*, bool> allAligned;
+    for (const auto& [id, painted] : paintings_) {
+        if (painted.place && painted.lastFrame == frame_) {
+            const auto [entry, isNew] = allAligned.try_emplace(painted.place->page, true);
+            entry->second = entry->second && painted.aligned;
+        }
+    }
+    // Taking the nearest texel then gives the very pixels that filtering would, for less work.
+    for (const auto& [page, aligned] : allAligned) {
+        SDL_SetTextureScaleMode(page, aligned ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    }
 }
 
 void Renderer::DrawQuads(const DrawList& list) {
@@ -111,13 +131,14 @@ void Renderer::Prepare(const Quad& quad, bool exact) {
     const bool drifted = glm::any(glm::greaterThan(glm::abs(phase - painted.phase), Vec2(kDrift)));
     const bool atRest = glm::all(glm::lessThan(glm::abs(phase - painted.lastPhase), Vec2(kAtRest)));
     painted.lastPhase = phase;
+    painted.aligned = !resized && glm::all(glm::lessThan(glm::abs(phase - painted.phase), Vec2(kAtRest)));
     if (resized || !painted.place) {
         if (painted.place) pages_.Give(*painted.place);
         const glm::ivec2 texels = glm::ivec2(glm::ceil(shown)) + 1;
-        painted.place = pages_.Take(texels);
+        painted.place = pages_.Take(texels, painting.opaque);
         if (!painted.place) {
             LetGo(frame_);
-            painted.place = pages_.Take(texels);
+            painted.place = pages_.Take(texels, painting.opaque);
         }
         if (!painted.place) return;
         painted.shown = shown;
@@ -127,6 +148,7 @@ void Renderer::Prepare(const Quad& quad, bool exact) {
 
     painted.version = painting.version();
     painted.phase = phase;
+    painted.aligned = true;
     const PaintingPages::Place& place = *painted.place;
     const Rect from = from_, to = to_;
     SDL_SetRenderTarget(&target_, place.page);

@@ -22,8 +22,8 @@ public:
     /// moved by part of a pixel since it was painted is shown filtered, and painted anew once it stands still; with
     /// `exact`, at once.
     void Draw(const DrawList& list, const Rect& viewport, bool exact = false);
-    /// A good moment to pack the sprites anew.
-    void NoteNewScene() { atlas_.Tidy(); }
+    /// A good moment to pack the sprites anew, and to let go of the last scene's paintings.
+    void NoteNewScene();
     /// In the last frame drawn, paintings included.
     int drawCalls() const { return drawCalls_; }
     int triangles() const { return triangles_; }
@@ -42,6 +42,8 @@ private:
         Vec2 phase{0}, lastPhase{0};
         uint64_t version = 0;
         int lastFrame = 0;
+        /// Whether its texels fall on the screen's pixels in this frame, so that it needs no filtering.
+        bool aligned = false;
     };
 
     Vec2 ToPixels(Vec2 point) const;
@@ -51,6 +53,7 @@ private:
     void DrawQuads(const DrawList& list);
     void Prepare(const Quad& quad, bool exact);
     void LetGo(int unusedSince);
+    void ChooseFiltering();
     void Append(const Quad& quad);
     void AppendClipped(const std::array<Vertex, 3>& triangle);
     void Flush();

@@ -162,8 +162,8 @@ const Painting& Terrain::PaintingAt(int column, int row) const {
     const Vec2 low = Vec2(Cell(column, row) * kChunkCells) - kRim;
     painting = std::make_unique<Painting>(Vec2(kChunkCells + 2 * kRim));
     DrawList& content = painting->Repaint();
-    const bool opaque = base.a >= 1;
-    if (opaque) content.Add(*Sprite::White(), Affine{}, content.area(), base);
+    painting->opaque = base.a >= 1;
+    if (painting->opaque) content.Add(*Sprite::White(), Affine{}, content.area(), base);
     // In the order in which the whole ground would be drawn, so that marks which overlap come out the same.
     std::vector<const Chunk*> near;
     for (int y = row + 1; y >= row - 1; --y) {
