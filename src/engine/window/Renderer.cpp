@@ -11,8 +11,11 @@ namespace {
 constexpr int kMostHalvings = 4;
 /// A painting not shown for this many frames lets go of its texture.
 constexpr int kPaintingKeptFrames = 120;
-/// A painting that has drifted this far within a pixel, and then moved less than `kAtRest` in a frame, is painted anew.
-constexpr float kDrift = 1 / 16.f, kAtRest = 1 / 256.f;
+/// A painting that has drifted this far within a pixel, and then moves less than `kAtRest` in a frame, is painted anew.
+/// What a camera that eases to a stop still has to go by then is less than the drift, so it is painted once for a stop.
+constexpr float kDrift = 1 / 16.f, kAtRest = 1 / 1024.f;
+/// Nearer than this, texels count as lying on the pixels.
+constexpr float kLinedUp = 1 / 256.f;
 
 /// How often the sprite can be halved and still have about a pixel for each that it covers.
 int Halvings(const Quad& quad, float pixelsPerUnit) {
@@ -127,11 +130,11 @@ void Renderer::Prepare(const Quad& quad, bool exact) {
                  Vec2(PaintingPages::kPageSize - 2));
     const Vec2 topLeft = ToPixels(quad.screen[3]) - Vec2(quad.source[3].x, 1 - quad.source[3].y) * shown;
     const Vec2 phase = topLeft - glm::floor(topLeft);
-    const bool resized = glm::any(glm::greaterThan(glm::abs(shown - painted.shown), Vec2(kAtRest)));
+    const bool resized = glm::any(glm::greaterThan(glm::abs(shown - painted.shown), Vec2(kLinedUp)));
     const bool drifted = glm::any(glm::greaterThan(glm::abs(phase - painted.phase), Vec2(kDrift)));
     const bool atRest = glm::all(glm::lessThan(glm::abs(phase - painted.lastPhase), Vec2(kAtRest)));
     painted.lastPhase = phase;
-    painted.aligned = !resized && glm::all(glm::lessThan(glm::abs(phase - painted.phase), Vec2(kAtRest)));
+    painted.aligned = !resized && glm::all(glm::lessThan(glm::abs(phase - painted.phase), Vec2(kLinedUp)));
     if (resized || !painted.place) {
         if (painted.place) pages_.Give(*painted.place);
         const glm::ivec2 texels = glm::ivec2(glm::ceil(shown)) + 1;
