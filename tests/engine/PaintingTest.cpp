@@ -22,9 +22,9 @@ protected:
             return;
         }
         if (!painting_) {
-            painting_.emplace(kSize);
-            DrawList& content = painting_->Repaint();
-            for (const auto& [sprite, area, tint] : parts_) content.Add(*sprite, Affine{}, area, tint);
+            painting_.emplace(kSize, [this](DrawList& content) {
+                for (const auto& [sprite, area, tint] : parts_) content.Add(*sprite, Affine{}, area, tint);
+            });
         }
         const Corners screen{toScreen.Apply({0, 0}), toScreen.Apply({kSize.x, 0}), toScreen.Apply(kSize),
                              toScreen.Apply({0, kSize.y})};

@@ -4,15 +4,15 @@
 
 namespace gf {
 
-Painting::Painting(Vec2 size) : content_(Rect{0, 0, size.x, size.y}) {
+Painting::Painting(Vec2 size, Paint paint) : size_(size), paint_(std::move(paint)) {
     static std::atomic<uint64_t> lastId = 0;
     id_ = ++lastId;
 }
 
-DrawList& Painting::Repaint() {
-    content_.Clear();
-    ++version_;
-    return content_;
+DrawList Painting::Content() const {
+    DrawList content(Rect{0, 0, size_.x, size_.y});
+    paint_(content);
+    return content;
 }
 
 }  // namespace gf

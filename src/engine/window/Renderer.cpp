@@ -10,7 +10,7 @@ namespace {
 
 constexpr int kMostHalvings = 4;
 /// A painting not shown for this many frames lets go of its texture.
-constexpr int kPaintingKeptFrames = 120;
+constexpr int kPaintingKeptFrames = 20;
 /// A painting that has drifted this far within a pixel, and then moves less than `kAtRest` in a frame, is painted anew.
 /// What a camera that eases to a stop still has to go by then is less than the drift, so it is painted once for a stop.
 constexpr float kDrift = 1 / 16.f, kAtRest = 1 / 1024.f;
@@ -145,11 +145,10 @@ void Renderer::Prepare(const Quad& quad, bool exact) {
         }
         if (!painted.place) return;
         painted.shown = shown;
-    } else if (painted.version == painting.version() && !(drifted && (exact || atRest))) {
+    } else if (!(drifted && (exact || atRest))) {
         return;
     }
 
-    painted.version = painting.version();
     painted.phase = phase;
     painted.aligned = true;
     const PaintingPages::Place& place = *painted.place;
@@ -159,9 +158,10 @@ void Renderer::Prepare(const Quad& quad, bool exact) {
     const SDL_Rect slot{place.corner.x, place.corner.y, place.size.x, place.size.y};
     SDL_SetRenderDrawColor(&target_, 0, 0, 0, 0);
     SDL_RenderFillRect(&target_, &slot);
-    from_ = painting.content().area();
+    const DrawList content = painting.Content();
+    from_ = content.area();
     to_ = {Vec2(place.corner).x + phase.x, Vec2(place.corner).y + phase.y, shown.x, shown.y};
-    DrawQuads(painting.content());
+    DrawQuads(content);
     SDL_SetRenderTarget(&target_, nullptr);
     from_ = from, to_ = to;
 }

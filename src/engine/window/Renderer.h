@@ -40,7 +40,6 @@ private:
         Vec2 shown{0};
         /// Where its top left corner fell within a pixel when it was painted, and in the last frame.
         Vec2 phase{0}, lastPhase{0};
-        uint64_t version = 0;
         int lastFrame = 0;
         /// Whether its texels fall on the screen's pixels in this frame, so that it needs no filtering.
         bool aligned = false;

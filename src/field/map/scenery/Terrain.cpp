@@ -158,12 +158,15 @@ Terrain::Chunk& Terrain::ChunkAt(int column, int row) const {
 const Painting& Terrain::PaintingAt(int column, int row) const {
     std::unique_ptr<Painting>& painting = ChunkAt(column, row).painting;
     if (painting) return *painting;
-
-    const Vec2 low = Vec2(Cell(column, row) * kChunkCells) - kRim;
-    painting = std::make_unique<Painting>(Vec2(kChunkCells + 2 * kRim));
-    DrawList& content = painting->Repaint();
+    painting = std::make_unique<Painting>(Vec2(kChunkCells + 2 * kRim),
+                                          [this, column, row](DrawList& content) { Paint(content, column, row); });
     painting->opaque = base.a >= 1;
-    if (painting->opaque) content.Add(*Sprite::White(), Affine{}, content.area(), base);
+    return *painting;
+}
+
+void Terrain::Paint(DrawList& content, int column, int row) const {
+    const Vec2 low = Vec2(Cell(column, row) * kChunkCells) - kRim;
+    if (base.a >= 1) content.Add(*Sprite::White(), Affine{}, content.area(), base);
     // In the order in which the whole ground would be drawn, so that marks which overlap come out the same.
     std::vector<const Chunk*> near;
     for (int y = row + 1; y >= row - 1; --y) {
@@ -177,7 +180,6 @@ const Painting& Terrain::PaintingAt(int column, int row) const {
             }
         }
     }
-    return *painting;
 }
 
 void Terrain::Draw(DrawList& list, const WorldView& view) const {

@@ -82,6 +82,8 @@ private:
     std::vector<Piece> StrewMarks(const Marks& kind, unsigned salt, Cell corner) const;
     Chunk& ChunkAt(int column, int row) const;
     const Painting& PaintingAt(int column, int row) const;
+    /// A chunk's painting, with its rim.
+    void Paint(DrawList& content, int column, int row) const;
 
     std::vector<SpritePtr> ramps_;
     /// Made as they first come into view.
