@@ -95,12 +95,12 @@ TEST_F(PaintingTest, LooksAsWhatItHoldsWouldWhereverAndAtWhateverSizeItIsShown) 
     }
 }
 
-TEST_F(PaintingTest, ManyOfThemAreShownInOneDrawCallOnceTheyArePainted) {
+TEST_F(PaintingTest, ManyOfThemArePaintedInOneDrawCallAndShownInAnother) {
     std::vector<Ref<Pictures>> pictures;
     for (int i = 0; i < 40; ++i) pictures.push_back(Place({i % 5 * 3.1f - 7, i / 5 * 2.1f - 8}));
     Camera::Main()->size = 20;
     EXPECT_LE(PaintedDifference(pictures), 2);
-    EXPECT_EQ(window.drawCalls(), 40 + 1);
+    EXPECT_EQ(window.drawCalls(), 1 + 1);
     Window::Capture();
     EXPECT_EQ(window.drawCalls(), 1);
     EXPECT_EQ(window.triangles(), 2 * 40);

@@ -39,20 +39,26 @@ std::optional<PaintingPages::Place> PaintingPages::TakeFrom(Page& page, glm::ive
 
 std::optional<PaintingPages::Place> PaintingPages::Take(glm::ivec2 size, bool opaque) {
     for (size_t i = 0; i < kMostPages; ++i) {
-        if (i < pages_.size() && pages_[i].opaque != opaque) continue;
         if (i == pages_.size()) {
             SDL_Texture* texture = SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
                                                      kPageSize.x, kPageSize.y);
             if (!texture) throw std::runtime_error(SDL_GetError());
             SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-            if (opaque) {
-                SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
-            } else {
-                Atlas::BlendPremultiplied(*texture);
-            }
-            pages_.push_back({{texture, SDL_DestroyTexture}, {}, {}, 0, opaque});
+            pages_.push_back({{texture, SDL_DestroyTexture}, {}, {}, 0, !opaque});
         }
-        if (const auto place = TakeFrom(pages_[i], size)) return place;
+        Page& page = pages_[i];
+        // An empty page changes kind rather than another being made, since making and freeing such large textures
+        // leaves the heap in pieces.
+        if (page.taken == 0 && page.opaque != opaque) {
+            page.opaque = opaque;
+            if (opaque) {
+                SDL_SetTextureBlendMode(page.texture.get(), SDL_BLENDMODE_NONE);
+            } else {
+                Atlas::BlendPremultiplied(*page.texture);
+            }
+        }
+        if (page.opaque != opaque) continue;
+        if (const auto place = TakeFrom(page, size)) return place;
     }
     return std::nullopt;
 }
@@ -61,8 +67,6 @@ void PaintingPages::Give(const Place& place) {
     const auto page = std::ranges::find_if(pages_, [&](const Page& p) { return p.texture.get() == place.page; });
     if (page == pages_.end()) return;
     if (--page->taken > 0) return page->given.push_back(place);
-    // Empty, it starts afresh, and only the first page is kept.
-    if (page != pages_.begin()) return void(pages_.erase(page));
     page->shelves.clear();
     page->given.clear();
 }

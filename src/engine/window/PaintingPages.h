@@ -12,8 +12,8 @@ struct SDL_Texture;
 namespace gf {
 
 /// Room for paintings on a few large textures that can be drawn on, so that many paintings cost one draw call. Each
-/// page is cut into shelves, and a place given back goes to the next painting of its size. Opaque paintings have pages
-/// of their own, which are drawn without blending.
+/// page is cut into shelves, and a place given back goes to the next painting of its size; an empty page starts afresh.
+/// Opaque paintings have pages of their own, which are drawn without blending.
 class PaintingPages {
 public:
     static constexpr glm::ivec2 kPageSize{2048, 1024};

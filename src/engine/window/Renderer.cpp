@@ -9,7 +9,7 @@ namespace gf {
 namespace {
 
 constexpr int kMostHalvings = 4;
-/// A painting not shown for this many frames lets go of its texture.
+/// A painting not shown for this many frames gives up its place on the page.
 constexpr int kPaintingKeptFrames = 20;
 /// A painting that has drifted this far within a pixel, and then moves less than `kAtRest` in a frame, is painted anew.
 /// What a camera that eases to a stop still has to go by then is less than the drift, so it is painted once for a stop.
@@ -65,6 +65,11 @@ void Renderer::Draw(const DrawList& list, const Rect& viewport, bool exact) {
     to_ = viewport;
     for (const Quad& quad : list.quads()) {
         if (quad.painting) Prepare(quad, exact);
+    }
+    if (paintingOn_) {
+        Flush();
+        SDL_SetRenderTarget(&target_, nullptr);
+        paintingOn_ = nullptr;
     }
     LetGo(frame_ - kPaintingKeptFrames);
     ChooseFiltering();
@@ -151,18 +156,28 @@ void Renderer::Prepare(const Quad& quad, bool exact) {
 
     painted.phase = phase;
     painted.aligned = true;
+    // Paintings on one page go in one draw call: each is cut to its own place here, and the places do not overlap, so
+    // clearing one need not wait for what is drawn on another.
     const PaintingPages::Place& place = *painted.place;
-    const Rect from = from_, to = to_;
-    SDL_SetRenderTarget(&target_, place.page);
-    SetClip(place.corner, place.size);
+    if (paintingOn_ != place.page) {
+        Flush();
+        SDL_SetRenderTarget(&target_, place.page);
+        SDL_RenderSetClipRect(&target_, nullptr);
+        paintingOn_ = place.page;
+    }
     const SDL_Rect slot{place.corner.x, place.corner.y, place.size.x, place.size.y};
     SDL_SetRenderDrawColor(&target_, 0, 0, 0, 0);
     SDL_RenderFillRect(&target_, &slot);
     const DrawList content = painting.Content();
+    const Rect from = from_, to = to_;
     from_ = content.area();
     to_ = {Vec2(place.corner).x + phase.x, Vec2(place.corner).y + phase.y, shown.x, shown.y};
-    DrawQuads(content);
-    SDL_SetRenderTarget(&target_, nullptr);
+    const Rect whole = Rect::FromCorners(place.corner, place.corner + place.size);
+    for (const Quad& each : content.quads()) {
+        const Rect& clip = content.ClipOf(each);
+        clipPixels_ = whole.Intersection(Rect::FromCorners(ToPixels(clip.Min()), ToPixels(clip.Max())));
+        Append(each);
+    }
     from_ = from, to_ = to;
 }
 

@@ -64,6 +64,8 @@ private:
     Rect from_, to_;
     Rect clipPixels_;
     SDL_Texture* page_ = nullptr;
+    /// The page being painted on, while paintings are painted.
+    SDL_Texture* paintingOn_ = nullptr;
     std::vector<Vertex> vertices_;
     std::vector<int> indices_;
     std::unordered_map<uint64_t, Painted> paintings_;
