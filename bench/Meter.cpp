@@ -10,18 +10,19 @@
 namespace gf::bench {
 namespace {
 
-double ThreadSeconds() {
+double Seconds(clockid_t clock) {
     timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    clock_gettime(clock, &now);
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
 }
 
 }  // namespace
 
 void Meter::Time(const std::function<void()>& work) {
-    const double start = ThreadSeconds();
+    const double start = Seconds(CLOCK_THREAD_CPUTIME_ID), processStart = Seconds(CLOCK_PROCESS_CPUTIME_ID);
     work();
-    frame_ += ThreadSeconds() - start;
+    frame_ += Seconds(CLOCK_THREAD_CPUTIME_ID) - start;
+    allThreads_ += Seconds(CLOCK_PROCESS_CPUTIME_ID) - processStart;
 }
 
 void Meter::EndFrame() {

@@ -73,7 +73,12 @@ void Rig::Step() {
         window_ ? window_->Show() : BuildDrawList(list_);
     });
     meter.EndFrame();
-    if (window_) mostDrawCalls = std::max(mostDrawCalls, window_->drawCalls());
+    if (window_) {
+        mostDrawCalls = std::max(mostDrawCalls, window_->drawCalls());
+        mostTriangles = std::max(mostTriangles, window_->triangles());
+        triangles += window_->triangles();
+        ++framesDrawn;
+    }
     pilot_.Run("wait 0");  // Throws what the game has logged.
 }
 

@@ -40,7 +40,10 @@ public:
 
     Meter meter;
     /// In any frame drawn so far.
-    int mostDrawCalls = 0;
+    int mostDrawCalls = 0, mostTriangles = 0;
+    /// Over the frames drawn so far.
+    double triangles = 0;
+    int framesDrawn = 0;
 
 private:
     Window* const window_;

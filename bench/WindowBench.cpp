@@ -35,6 +35,7 @@ void Empty(benchmark::State& state) {
         state.SetIterationTime(meter.TakeSeconds());
     }
     state.counters["MB"] = ResidentMegabytes();
+    state.counters["all_threads_ms"] = meter.meanAllThreadsMs();
 }
 BENCHMARK(Empty)->Name("window/empty")->Iterations(600)->UseManualTime();
 
@@ -42,13 +43,17 @@ void Field(benchmark::State& state) {
     Rig& rig = RigInWindow();
     Fight fight(rig, 20);
     fight.WarmUp();
-    rig.mostDrawCalls = 0;
+    rig.mostDrawCalls = rig.mostTriangles = rig.framesDrawn = 0;
+    rig.triangles = 0;
     for (auto _ : state) {
         fight.Step();
         state.SetIterationTime(rig.meter.TakeSeconds());
     }
     state.counters["MB"] = ResidentMegabytes();
+    state.counters["all_threads_ms"] = rig.meter.meanAllThreadsMs();
     state.counters["draw_calls"] = rig.mostDrawCalls;
+    state.counters["triangles"] = rig.triangles / rig.framesDrawn;
+    state.counters["most_triangles"] = rig.mostTriangles;
     state.counters["worst_ms"] = rig.meter.worstFrameMs();
 }
 BENCHMARK(Field)->Name("window/field")->Iterations(1800)->UseManualTime();

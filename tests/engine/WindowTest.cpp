@@ -4,6 +4,8 @@
 #include <gmock/gmock.h>
 #include <signal.h>
 
+#include <thread>
+
 #include "app/Game.h"
 #include "engine/Frame.h"
 #include "engine/base/Strings.h"
@@ -82,6 +84,15 @@ TEST_F(RealWindow, RefusesASecondCopyAndNoDisplayAndClosesCleanly) {
 
     first.Signal(SIGTERM);  // Reaches the game as a click on the close box does.
     EXPECT_EQ(first.ExitCode(), 0) << first.Output();
+}
+
+TEST(SoftwareDrawing, UsesAFewThreadsUnlessThePlayerHasChosenHowMany) {
+    const std::string few = std::to_string(std::clamp(std::thread::hardware_concurrency(), 1u, 4u));
+    for (const auto& [chosen, used] : {std::pair<std::string, std::string>{"", few}, {"7", "7"}}) {
+        setenv("LP_NUM_THREADS", chosen.c_str(), 1);
+        const Window window{"", Window::Display::None};
+        EXPECT_EQ(std::getenv("LP_NUM_THREADS"), used);
+    }
 }
 
 }  // namespace

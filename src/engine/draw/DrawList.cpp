@@ -1,5 +1,7 @@
 #include "engine/draw/DrawList.h"
 
+#include "engine/draw/Painting.h"
+
 namespace gf {
 namespace {
 
@@ -33,6 +35,11 @@ void DrawList::Add(const Sprite& sprite, const Affine& toScreen, const Rect& loc
 void DrawList::Add(const Sprite& sprite, const Corners& screen, const Corners& source, Color tint, Blend blend) {
     if (tint.a <= 0 || !BoundsOf(screen).Overlaps(clips_[clipStack_.back()])) return;
     quads_.emplace_back(&sprite, screen, source, Pixel::From(tint), blend, clipStack_.back());
+}
+
+void DrawList::Add(const Painting& painting, const Corners& screen, const Corners& source) {
+    if (!BoundsOf(screen).Overlaps(clips_[clipStack_.back()])) return;
+    quads_.push_back({nullptr, screen, source, Pixel::From(kWhite), Blend::Normal, clipStack_.back(), &painting});
 }
 
 void DrawList::PushClip(const Rect& screenRect) {

@@ -30,8 +30,10 @@ enum class Blend : uint8_t { Normal, Additive };
 /// Corners run anticlockwise from the bottom left. Repeating one makes a triangle.
 using Corners = std::array<Vec2, 4>;
 
+class Painting;
+
 struct Quad {
-    /// Held by whoever drew it until the frame has been shown.
+    /// Held by whoever drew it until the frame has been shown. Null for a painting.
     const Sprite* sprite;
     Corners screen;
     /// Within the sprite, from (0, 0), bottom left, to (1, 1).
@@ -39,12 +41,17 @@ struct Quad {
     Pixel tint;
     Blend blend;
     uint16_t clip;
+    /// Shown in place of a sprite, and held as one is.
+    const Painting* painting = nullptr;
 };
 
 /// One frame's picture, back to front.
 class DrawList {
 public:
     static constexpr Rect kWholeSprite{0, 0, 1, 1};
+
+    /// What it draws on, from (0, 0): the screen, or a painting.
+    explicit DrawList(const Rect& bounds = Screen::kBounds) : clips_{bounds} {}
 
     void Clear();
 
@@ -53,6 +60,8 @@ public:
              const Rect& source = kWholeSprite, Blend blend = Blend::Normal);
     void Add(const Sprite& sprite, const Corners& screen, const Corners& source, Color tint,
              Blend blend = Blend::Normal);
+    /// Shows the `source` part of a painting, from (0, 0) to (1, 1) of its size.
+    void Add(const Painting& painting, const Corners& screen, const Corners& source);
 
     /// Until the matching pop, draws only inside this rectangle and those pushed before.
     void PushClip(const Rect& screenRect);
@@ -60,12 +69,14 @@ public:
 
     const std::vector<Quad>& quads() const { return quads_; }
     const Rect& ClipOf(const Quad& quad) const { return clips_[quad.clip]; }
+    /// What it draws on.
+    const Rect& area() const { return clips_.front(); }
 
     Color background = kBlack;
 
 private:
     std::vector<Quad> quads_;
-    std::vector<Rect> clips_{Screen::kBounds};
+    std::vector<Rect> clips_;
     std::vector<uint16_t> clipStack_{0};
 };
 

@@ -58,17 +58,21 @@ std::optional<glm::ivec2> Atlas::Page::Reserve(int width, int height) {
     return glm::ivec2(left * kColumnWidth, top);
 }
 
+void Atlas::BlendPremultiplied(SDL_Texture& texture) {
+    const SDL_BlendMode premultiplied =
+        SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                                   SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+    // The software renderer lacks that mode; there, soft edges come out darker.
+    if (SDL_SetTextureBlendMode(&texture, premultiplied) != 0) SDL_SetTextureBlendMode(&texture, SDL_BLENDMODE_BLEND);
+}
+
 void Atlas::AddPage() {
     SDL_Texture* texture =
         SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, kPageSize, kPageSize);
     if (!texture) throw std::runtime_error(SDL_GetError());
     pages_.push_back({{texture, SDL_DestroyTexture}, std::vector<int>(kColumns)});
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-    const SDL_BlendMode premultiplied =
-        SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
-                                   SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
-    // The software renderer lacks that mode; there, soft edges come out darker.
-    if (SDL_SetTextureBlendMode(texture, premultiplied) != 0) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    BlendPremultiplied(*texture);
 }
 
 std::optional<Atlas::Place> Atlas::Pack(const Bitmap& framed) {

@@ -23,6 +23,9 @@ public:
 
     explicit Atlas(SDL_Renderer& renderer) : renderer_(renderer) {}
 
+    /// Draws a texture whose colour is multiplied by alpha, as the pages' is.
+    static void BlendPremultiplied(SDL_Texture& texture);
+
     /// The sprite at half size `halvings` times over, packed now if need be. Null when the pages are full.
     const Place* Find(const Sprite& sprite, int halvings);
     /// Makes room by forgetting every sprite.

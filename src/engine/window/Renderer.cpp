@@ -2,10 +2,20 @@
 
 #include <SDL.h>
 
+#include "engine/draw/Painting.h"
+#include "engine/window/ClipPolygon.h"
+
 namespace gf {
 namespace {
 
 constexpr int kMostHalvings = 4;
+/// A painting not shown for this many frames gives up its place on the page.
+constexpr int kPaintingKeptFrames = 20;
+/// A painting that has drifted this far within a pixel, and then moves less than `kAtRest` in a frame, is painted anew.
+/// What a camera that eases to a stop still has to go by then is less than the drift, so it is painted once for a stop.
+constexpr float kDrift = 1 / 16.f, kAtRest = 1 / 1024.f;
+/// Nearer than this, texels count as lying on the pixels.
+constexpr float kLinedUp = 1 / 256.f;
 
 /// How often the sprite can be halved and still have about a pixel for each that it covers.
 int Halvings(const Quad& quad, float pixelsPerUnit) {
@@ -30,58 +40,200 @@ Pixel VertexColor(const Quad& quad) {
 
 }  // namespace
 
-Vec2 Renderer::ToPixels(Vec2 screenPoint) const {
-    const Vec2 share = screenPoint / Screen::kBounds.Size();
-    return viewport_.Min() + Vec2(share.x, 1 - share.y) * viewport_.Size();
+Vec2 Renderer::ToPixels(Vec2 point) const {
+    const Vec2 share = (point - from_.Min()) / from_.Size();
+    return to_.Min() + Vec2(share.x, 1 - share.y) * to_.Size();
 }
 
-void Renderer::SetClip(const Rect& screenRect) {
+void Renderer::SetClip(const Rect& rect) {
+    const glm::ivec2 topLeft = glm::round(ToPixels({rect.x, rect.Max().y}));
+    const glm::ivec2 bottomRight = glm::round(ToPixels({rect.Max().x, rect.y}));
+    SetClip(topLeft, glm::max(bottomRight - topLeft, 1));
+}
+
+void Renderer::SetClip(glm::ivec2 topLeft, glm::ivec2 size) {
     Flush();
-    const glm::ivec2 topLeft = glm::round(ToPixels({screenRect.x, screenRect.Max().y}));
-    const glm::ivec2 bottomRight = glm::round(ToPixels({screenRect.Max().x, screenRect.y}));
-    const SDL_Rect clip{topLeft.x, topLeft.y, std::max(1, bottomRight.x - topLeft.x),
-                        std::max(1, bottomRight.y - topLeft.y)};
+    clipPixels_ = {Vec2(topLeft).x, Vec2(topLeft).y, Vec2(size).x, Vec2(size).y};
+    const SDL_Rect clip{topLeft.x, topLeft.y, size.x, size.y};
     SDL_RenderSetClipRect(&target_, &clip);
 }
 
-void Renderer::Draw(const DrawList& list, const Rect& viewport) {
-    viewport_ = viewport;
-    drawCalls_ = 0;
+void Renderer::Draw(const DrawList& list, const Rect& viewport, bool exact) {
+    ++frame_;
+    drawCalls_ = triangles_ = 0;
+    from_ = list.area();
+    to_ = viewport;
+    for (const Quad& quad : list.quads()) {
+        if (quad.painting) Prepare(quad, exact);
+    }
+    if (paintingOn_) {
+        Flush();
+        SDL_SetRenderTarget(&target_, nullptr);
+        paintingOn_ = nullptr;
+    }
+    LetGo(frame_ - kPaintingKeptFrames);
+    ChooseFiltering();
+
     SDL_SetRenderDrawColor(&target_, 0, 0, 0, 255);
     SDL_RenderClear(&target_);
-    Rect clip = Screen::kBounds;
-    SetClip(clip);
     const Pixel background = Pixel::From(list.background);
+    SetClip(list.area());
     SDL_SetRenderDrawColor(&target_, background.r, background.g, background.b, 255);
     SDL_RenderFillRect(&target_, nullptr);
+    DrawQuads(list);
+    SDL_RenderSetClipRect(&target_, nullptr);
+    atlas_.EndFrame();
+}
 
+void Renderer::NoteNewScene() {
+    atlas_.Tidy();
+    LetGo(frame_ + 1);
+}
+
+void Renderer::LetGo(int unusedSince) {
+    std::erase_if(paintings_, [&](const auto& entry) {
+        const Painted& painted = entry.second;
+        if (painted.lastFrame >= unusedSince) return false;
+        if (painted.place) pages_.Give(*painted.place);
+        return true;
+    });
+}
+
+void Renderer::ChooseFiltering() {
+    std::unordered_map<SDL_Texture*, bool> allAligned;
+    for (const auto& [id, painted] : paintings_) {
+        if (painted.place && painted.lastFrame == frame_) {
+            const auto [entry, isNew] = allAligned.try_emplace(painted.place->page, true);
+            entry->second = entry->second && painted.aligned;
+        }
+    }
+    // Taking the nearest texel then gives the very pixels that filtering would, for less work.
+    for (const auto& [page, aligned] : allAligned) {
+        SDL_SetTextureScaleMode(page, aligned ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    }
+}
+
+void Renderer::DrawQuads(const DrawList& list) {
+    Rect clip = list.area();
     for (const Quad& quad : list.quads()) {
         if (list.ClipOf(quad) != clip) SetClip(clip = list.ClipOf(quad));
         Append(quad);
     }
     Flush();
-    SDL_RenderSetClipRect(&target_, nullptr);
-    atlas_.EndFrame();
+}
+
+void Renderer::Prepare(const Quad& quad, bool exact) {
+    const Painting& painting = *quad.painting;
+    Painted& painted = paintings_[painting.id()];
+    painted.lastFrame = frame_;
+    // A texel for each pixel that it covers, lined up with the pixels. It is shown upright, so corner 3 is top left.
+    const Vec2 pixelsPerUnit = to_.Size() / from_.Size();
+    const Vec2 shown =
+        glm::min(Vec2(Distance(quad.screen[1], quad.screen[0]) / Distance(quad.source[1], quad.source[0]),
+                      Distance(quad.screen[3], quad.screen[0]) / Distance(quad.source[3], quad.source[0])) *
+                     pixelsPerUnit,
+                 Vec2(PaintingPages::kPageSize - 2));
+    const Vec2 topLeft = ToPixels(quad.screen[3]) - Vec2(quad.source[3].x, 1 - quad.source[3].y) * shown;
+    const Vec2 phase = topLeft - glm::floor(topLeft);
+    const bool resized = glm::any(glm::greaterThan(glm::abs(shown - painted.shown), Vec2(kLinedUp)));
+    const bool drifted = glm::any(glm::greaterThan(glm::abs(phase - painted.phase), Vec2(kDrift)));
+    const bool atRest = glm::all(glm::lessThan(glm::abs(phase - painted.lastPhase), Vec2(kAtRest)));
+    painted.lastPhase = phase;
+    painted.aligned = !resized && glm::all(glm::lessThan(glm::abs(phase - painted.phase), Vec2(kLinedUp)));
+    if (resized || !painted.place) {
+        if (painted.place) pages_.Give(*painted.place);
+        const glm::ivec2 texels = glm::ivec2(glm::ceil(shown)) + 1;
+        painted.place = pages_.Take(texels, painting.opaque);
+        if (!painted.place) {
+            LetGo(frame_);
+            painted.place = pages_.Take(texels, painting.opaque);
+        }
+        if (!painted.place) return;
+        painted.shown = shown;
+    } else if (!(drifted && (exact || atRest))) {
+        return;
+    }
+
+    painted.phase = phase;
+    painted.aligned = true;
+    // Paintings on one page go in one draw call: each is cut to its own place here, and the places do not overlap, so
+    // clearing one need not wait for what is drawn on another.
+    const PaintingPages::Place& place = *painted.place;
+    if (paintingOn_ != place.page) {
+        Flush();
+        SDL_SetRenderTarget(&target_, place.page);
+        SDL_RenderSetClipRect(&target_, nullptr);
+        paintingOn_ = place.page;
+    }
+    const SDL_Rect slot{place.corner.x, place.corner.y, place.size.x, place.size.y};
+    SDL_SetRenderDrawColor(&target_, 0, 0, 0, 0);
+    SDL_RenderFillRect(&target_, &slot);
+    const DrawList content = painting.Content();
+    const Rect from = from_, to = to_;
+    from_ = content.area();
+    to_ = {Vec2(place.corner).x + phase.x, Vec2(place.corner).y + phase.y, shown.x, shown.y};
+    const Rect whole = Rect::FromCorners(place.corner, place.corner + place.size);
+    for (const Quad& each : content.quads()) {
+        const Rect& clip = content.ClipOf(each);
+        clipPixels_ = whole.Intersection(Rect::FromCorners(ToPixels(clip.Min()), ToPixels(clip.Max())));
+        Append(each);
+    }
+    from_ = from, to_ = to;
 }
 
 void Renderer::Append(const Quad& quad) {
-    const int halvings = Halvings(quad, viewport_.width / Screen::kWidth);
-    const Atlas::Place* place = atlas_.Find(*quad.sprite, halvings);
-    if (!place) {
-        Flush();
-        atlas_.Clear();
-        place = atlas_.Find(*quad.sprite, halvings);
+    SDL_Texture* page = nullptr;
+    Rect area{0, 0, 1, 1};
+    if (quad.painting) {
+        // A painting within a painting is not painted.
+        const auto found = paintings_.find(quad.painting->id());
+        if (found == paintings_.end() || !found->second.place) return;
+        const Painted& painted = found->second;
+        page = painted.place->page;
+        const Vec2 pageSize = PaintingPages::kPageSize;
+        const Vec2 corner = (Vec2(painted.place->corner) + painted.phase) / pageSize;
+        area = Rect::FromCorners(corner, corner + painted.shown / pageSize);
+    } else {
+        const int halvings = Halvings(quad, to_.width / from_.width);
+        const Atlas::Place* place = atlas_.Find(*quad.sprite, halvings);
+        if (!place) {
+            Flush();
+            atlas_.Clear();
+            place = atlas_.Find(*quad.sprite, halvings);
+        }
+        page = place->page;
+        area = place->area;
     }
-    if (place->page != page_) Flush();
-    page_ = place->page;
+    if (page != page_) Flush();
+    page_ = page;
 
-    const int first = static_cast<int>(vertices_.size());
+    std::array<Vertex, 4> corners;
     const Pixel color = VertexColor(quad);
-    for (size_t i = 0; i < quad.screen.size(); ++i) {
+    bool inside = true;
+    for (size_t i = 0; i < corners.size(); ++i) {
         const Vec2 fromTop(quad.source[i].x, 1 - quad.source[i].y);
-        vertices_.push_back({ToPixels(quad.screen[i]), place->area.Min() + fromTop * place->area.Size(), color});
+        corners[i] = {ToPixels(quad.screen[i]), area.Min() + fromTop * area.Size(), color};
+        inside = inside && clipPixels_.Contains(corners[i].position);
     }
+    if (!inside) {
+        AppendClipped({corners[0], corners[1], corners[2]});
+        return AppendClipped({corners[0], corners[2], corners[3]});
+    }
+    const int first = static_cast<int>(vertices_.size());
+    vertices_.insert(vertices_.end(), corners.begin(), corners.end());
     for (const int corner : {0, 1, 2, 0, 2, 3}) indices_.push_back(first + corner);
+}
+
+void Renderer::AppendClipped(const std::array<Vertex, 3>& triangle) {
+    thread_local std::vector<Vertex> polygon;
+    polygon.assign(triangle.begin(), triangle.end());
+    ClipPolygon(polygon, clipPixels_);
+    if (polygon.size() < 3) return;
+    const int first = static_cast<int>(vertices_.size());
+    vertices_.insert(vertices_.end(), polygon.begin(), polygon.end());
+    for (int i = 2; i < static_cast<int>(polygon.size()); ++i) {
+        for (const int corner : {0, i - 1, i}) indices_.push_back(first + corner);
+    }
 }
 
 void Renderer::Flush() {
@@ -92,6 +244,7 @@ void Renderer::Flush() {
                           sizeof(Vertex), static_cast<int>(vertices_.size()), indices_.data(),
                           static_cast<int>(indices_.size()), sizeof(int));
     ++drawCalls_;
+    triangles_ += static_cast<int>(indices_.size()) / 3;
     vertices_.clear();
     indices_.clear();
 }

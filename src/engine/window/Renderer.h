@@ -1,41 +1,75 @@
 #pragma once
 
+#include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/draw/DrawList.h"
 #include "engine/window/Atlas.h"
+#include "engine/window/PaintingPages.h"
 
 namespace gf {
 
-/// Turns a draw list into as few draw calls as its clips and atlas pages allow.
+class Painting;
+
+/// Turns a draw list into as few draw calls as its clips and atlas pages allow. What it hands on never reaches past the
+/// clip: a software rasteriser takes a much slower path for a batch that crosses the window's edge.
 class Renderer {
 public:
-    explicit Renderer(SDL_Renderer& target) : target_(target), atlas_(target) {}
+    explicit Renderer(SDL_Renderer& target) : target_(target), atlas_(target), pages_(target) {}
 
-    /// Fills `viewport`, in the window's pixels from its top left corner, and blackens the rest.
-    void Draw(const DrawList& list, const Rect& viewport);
-    /// A good moment to pack the sprites anew.
-    void NoteNewScene() { atlas_.Tidy(); }
+    /// Fills `viewport`, in the window's pixels from its top left corner, and blackens the rest. A painting that has
+    /// moved by part of a pixel since it was painted is shown filtered, and painted anew once it stands still; with
+    /// `exact`, at once.
+    void Draw(const DrawList& list, const Rect& viewport, bool exact = false);
+    /// A good moment to pack the sprites anew, and to let go of the last scene's paintings.
+    void NoteNewScene();
+    /// In the last frame drawn, paintings included.
     int drawCalls() const { return drawCalls_; }
+    int triangles() const { return triangles_; }
 
 private:
     struct Vertex {
         Vec2 position, source;
         Pixel color;
     };
+    /// A painting as it was last painted.
+    struct Painted {
+        /// A little larger than its size on the screen, in pixels.
+        std::optional<PaintingPages::Place> place;
+        Vec2 shown{0};
+        /// Where its top left corner fell within a pixel when it was painted, and in the last frame.
+        Vec2 phase{0}, lastPhase{0};
+        int lastFrame = 0;
+        /// Whether its texels fall on the screen's pixels in this frame, so that it needs no filtering.
+        bool aligned = false;
+    };
 
-    Vec2 ToPixels(Vec2 screenPoint) const;
-    void SetClip(const Rect& screenRect);
+    Vec2 ToPixels(Vec2 point) const;
+    void SetClip(const Rect& rect);
+    /// In the target's pixels.
+    void SetClip(glm::ivec2 topLeft, glm::ivec2 size);
+    void DrawQuads(const DrawList& list);
+    void Prepare(const Quad& quad, bool exact);
+    void LetGo(int unusedSince);
+    void ChooseFiltering();
     void Append(const Quad& quad);
+    void AppendClipped(const std::array<Vertex, 3>& triangle);
     void Flush();
 
     SDL_Renderer& target_;
     Atlas atlas_;
-    Rect viewport_;
+    PaintingPages pages_;
+    /// Where the list's area lands, in the target's pixels.
+    Rect from_, to_;
+    Rect clipPixels_;
     SDL_Texture* page_ = nullptr;
+    /// The page being painted on, while paintings are painted.
+    SDL_Texture* paintingOn_ = nullptr;
     std::vector<Vertex> vertices_;
     std::vector<int> indices_;
-    int drawCalls_ = 0;
+    std::unordered_map<uint64_t, Painted> paintings_;
+    int frame_ = 0, drawCalls_ = 0, triangles_ = 0;
 };
 
 }  // namespace gf

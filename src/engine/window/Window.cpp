@@ -2,7 +2,10 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <string>
+#include <thread>
 
 #include "engine/Frame.h"
 #include "engine/input/Input.h"
@@ -35,8 +38,16 @@ using DriverMemory = __lsan::ScopedDisabler;
 struct DriverMemory {};
 #endif
 
+/// Without a graphics card, Mesa draws with a thread for every core, and waking them all for each frame costs the main
+/// thread more than the work they share out saves. Set before video starts, and never over the player's own choice.
+constexpr unsigned kMostRasterThreads = 4;
+
 void StartVideo(Window::Display display) {
     const auto isSet = [](const char* name) { return std::getenv(name) && *std::getenv(name); };
+    if (!isSet("LP_NUM_THREADS")) {
+        const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, kMostRasterThreads);
+        setenv("LP_NUM_THREADS", std::to_string(threads).c_str(), 1);
+    }
     if (display == Window::Display::None) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
@@ -164,7 +175,7 @@ Bitmap Window::Capture() {
     const Rect viewport = gOpen->Viewport();
     BuildDrawList(gOpen->list_);
     [[maybe_unused]] const DriverMemory unchecked;
-    gOpen->renderer_->Draw(gOpen->list_, viewport);
+    gOpen->renderer_->Draw(gOpen->list_, viewport, true);
     Bitmap picture(ToInt(viewport.width), ToInt(viewport.height));
     const SDL_Rect area{ToInt(viewport.x), ToInt(viewport.y), picture.width, picture.height};
     SDL_RenderReadPixels(gOpen->target_.get(), &area, SDL_PIXELFORMAT_RGBA32, picture.pixels.data(),

@@ -29,6 +29,7 @@ public:
     /// Draws the present picture.
     void Show();
     int drawCalls() const { return renderer_->drawCalls(); }
+    int triangles() const { return renderer_->triangles(); }
 
 private:
     Rect Viewport() const;

@@ -14,6 +14,9 @@ constexpr int kBlurReach = 2;
 constexpr int kTallestRise = 3;
 /// How far a mark can stick out of its chunk.
 constexpr float kMarkReach = 3;
+static_assert(kMarkReach <= kChunkCells, "a chunk's painting takes marks from its neighbours alone");
+/// The rim of a chunk's painting, in cells: a pixel or more at the smallest window.
+constexpr float kRim = 0.25f;
 
 SpritePtr MakeRamp(const std::map<float, Color>& bands) {
     Bitmap ramp(kRampTexels, 1);
@@ -102,8 +105,8 @@ std::optional<ContourGrid::Depths> Terrain::Depths(const Layer& layer, Cell corn
     return depths;
 }
 
-Terrain::Chunk Terrain::CutLayers(Cell corner) const {
-    Chunk chunk(layers.size());
+std::vector<std::vector<Terrain::Piece>> Terrain::CutLayers(Cell corner) const {
+    std::vector<std::vector<Piece>> chunk(layers.size());
     ContourGrid::Squares hidden;
     for (size_t i = layers.size(); i-- > 0 && !hidden.all();) {
         const std::optional<ContourGrid::Depths> depths = Depths(layers[i], corner);
@@ -142,36 +145,58 @@ std::vector<Terrain::Piece> Terrain::StrewMarks(const Marks& kind, unsigned salt
     return pieces;
 }
 
-const Terrain::Chunk& Terrain::ChunkAt(int column, int row) const {
+Terrain::Chunk& Terrain::ChunkAt(int column, int row) const {
     const auto [entry, isNew] = chunks_.try_emplace({column, row});
     if (isNew) {
         const Cell corner = Cell(column, row) * kChunkCells;
-        entry->second = CutLayers(corner);
-        for (unsigned i = 0; i < marks.size(); ++i) entry->second.push_back(StrewMarks(marks[i], i, corner));
+        entry->second.passes = CutLayers(corner);
+        for (unsigned i = 0; i < marks.size(); ++i) entry->second.passes.push_back(StrewMarks(marks[i], i, corner));
     }
     return entry->second;
 }
 
-void Terrain::Draw(DrawList& list, const WorldView& view) const {
-    list.Add(*Sprite::White(), view.toScreen, view.visible, base);
-    const Cell low = glm::floor((view.visible.Min() - kMarkReach) / float{kChunkCells});
-    const Cell high = glm::floor((view.visible.Max() + kMarkReach) / float{kChunkCells});
-    std::vector<const Chunk*> shown;
-    for (int row = high.y; row >= low.y; --row) {
-        for (int column = low.x; column <= high.x; ++column) shown.push_back(&ChunkAt(column, row));
-    }
+const Painting& Terrain::PaintingAt(int column, int row) const {
+    std::unique_ptr<Painting>& painting = ChunkAt(column, row).painting;
+    if (painting) return *painting;
+    painting = std::make_unique<Painting>(Vec2(kChunkCells + 2 * kRim),
+                                          [this, column, row](DrawList& content) { Paint(content, column, row); });
+    painting->opaque = base.a >= 1;
+    return *painting;
+}
 
-    // The camera never turns, so each axis maps by itself and neighbouring pieces meet exactly.
-    const Vec2 origin = view.toScreen.origin, scale(view.toScreen.xAxis.x, view.toScreen.yAxis.y);
+void Terrain::Paint(DrawList& content, int column, int row) const {
+    const Vec2 low = Vec2(Cell(column, row) * kChunkCells) - kRim;
+    if (base.a >= 1) content.Add(*Sprite::White(), Affine{}, content.area(), base);
+    // In the order in which the whole ground would be drawn, so that marks which overlap come out the same.
+    std::vector<const Chunk*> near;
+    for (int y = row + 1; y >= row - 1; --y) {
+        for (int x = column - 1; x <= column + 1; ++x) near.push_back(&ChunkAt(x, y));
+    }
     for (size_t pass = 0; pass < layers.size() + marks.size(); ++pass) {
-        for (const Chunk* chunk : shown) {
-            for (const auto& [sprite, area, source] : (*chunk)[pass]) {
-                if (!area.Overlaps(view.visible)) continue;
-                const float left = origin.x + area.x * scale.x, right = origin.x + (area.x + area.width) * scale.x;
-                const float bottom = origin.y + area.y * scale.y, top = origin.y + (area.y + area.height) * scale.y;
-                list.Add(*sprite, Corners{{{left, bottom}, {right, bottom}, {right, top}, {left, top}}}, source,
-                         kWhite);
+        for (const Chunk* chunk : near) {
+            for (const auto& [sprite, area, source] : chunk->passes[pass]) {
+                const Vec2 from = area.Min() - low, to = area.Max() - low;
+                content.Add(*sprite, Corners{{from, {to.x, from.y}, to, {from.x, to.y}}}, source, kWhite);
             }
+        }
+    }
+}
+
+void Terrain::Draw(DrawList& list, const WorldView& view) const {
+    if (base.a < 1) list.Add(*Sprite::White(), view.toScreen, view.visible, base);
+    const Cell low = glm::floor(view.visible.Min() / float{kChunkCells});
+    const Cell high = glm::floor(view.visible.Max() / float{kChunkCells});
+    // The camera never turns, so each axis maps by itself and neighbouring chunks meet exactly.
+    const Vec2 origin = view.toScreen.origin, scale(view.toScreen.xAxis.x, view.toScreen.yAxis.y);
+    constexpr float kShown = kRim / (kChunkCells + 2 * kRim), kShownTo = 1 - kShown;
+    constexpr Corners kSource{{{kShown, kShown}, {kShownTo, kShown}, {kShownTo, kShownTo}, {kShown, kShownTo}}};
+    for (int row = high.y; row >= low.y; --row) {
+        for (int column = low.x; column <= high.x; ++column) {
+            const Vec2 from = Vec2(Cell(column, row) * kChunkCells), to = from + float{kChunkCells};
+            const float left = origin.x + from.x * scale.x, right = origin.x + to.x * scale.x;
+            const float bottom = origin.y + from.y * scale.y, top = origin.y + to.y * scale.y;
+            list.Add(PaintingAt(column, row), Corners{{{left, bottom}, {right, bottom}, {right, top}, {left, top}}},
+                     kSource);
         }
     }
 }

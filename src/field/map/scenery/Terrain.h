@@ -1,11 +1,13 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/draw/Drawable.h"
+#include "engine/draw/Painting.h"
 #include "field/map/scenery/ContourGrid.h"
 
 namespace gf {
@@ -63,16 +65,25 @@ private:
         Rect area;
         Corners source;
     };
-    /// The pieces of a square of cells: a list for each layer, then one for each kind of marks.
-    using Chunk = std::vector<std::vector<Piece>>;
+    /// A square of cells.
+    struct Chunk {
+        /// A list of pieces for each layer, then one for each kind of marks.
+        std::vector<std::vector<Piece>> passes;
+        /// Its part of the ground, with a rim of its neighbours' so that the filtering at its edges finds the ground
+        /// beyond them.
+        std::unique_ptr<Painting> painting;
+    };
 
     bool Covers(const std::string& letters, int x, int y) const;
     int CountCovered(const std::string& letters, Cell low, Cell high) const;
     /// None where the layer is not drawn.
     std::optional<ContourGrid::Depths> Depths(const Layer& layer, Cell corner) const;
-    Chunk CutLayers(Cell corner) const;
+    std::vector<std::vector<Piece>> CutLayers(Cell corner) const;
     std::vector<Piece> StrewMarks(const Marks& kind, unsigned salt, Cell corner) const;
-    const Chunk& ChunkAt(int column, int row) const;
+    Chunk& ChunkAt(int column, int row) const;
+    const Painting& PaintingAt(int column, int row) const;
+    /// A chunk's painting, with its rim.
+    void Paint(DrawList& content, int column, int row) const;
 
     std::vector<SpritePtr> ramps_;
     /// Made as they first come into view.
