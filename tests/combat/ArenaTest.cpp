@@ -45,35 +45,49 @@ protected:
     }
 
 public:
-    static constexpr int kStarter = 1, kBunny = 270, kPointsPerLevel = 8;
+    static constexpr int kStarter = 1, kPointsPerLevel = 8;
 };
 
+/// The starter and the tutorial's hatchlings, one of each type and element that can hatch.
+enum Species { Starter = 1, CookiePup = 206, MilkKitten = 226, MochiBunny = 270, Honeybumble = 276 };
+
 struct Climb {
-    int species;
+    Species species;
     int level;
     bool pointsSpent;
     int floors;
 };
 
+void PrintTo(const Climb& climb, std::ostream* out) { *out << climb.species << " at " << climb.level; }
+
 class ArenaClimb : public ArenaTest, public testing::WithParamInterface<Climb> {};
 
 // The pilot's hunt on the first field reaches level 10 eight minutes after the tutorial, so a newcomer has it within
-// the first half hour. The floors without a boss are a few levels apart, for the starter and for an AGI hatchling
-// whose points go where the tutorial says; the fifth has the first boss, which waits until a climber can outlast it.
+// the first half hour. The floors without a boss are a few levels apart for the starter and for each hatchling whose
+// points go where the tutorial says, whatever its element; the fifth has the first boss, which waits until a climber
+// can outlast it.
 TEST_P(ArenaClimb, FloorsWonByANewcomer) {
     EXPECT_EQ(FloorsWon(GetParam().species, GetParam().level, GetParam().pointsSpent), GetParam().floors);
 }
 
-INSTANTIATE_TEST_SUITE_P(, ArenaClimb,
-                         testing::Values(Climb{ArenaTest::kStarter, 10, false, 1},
-                                         Climb{ArenaTest::kStarter, 8, true, 3},
-                                         Climb{ArenaTest::kStarter, 13, true, 4}, Climb{ArenaTest::kBunny, 8, true, 2},
-                                         Climb{ArenaTest::kBunny, 12, true, 3}, Climb{ArenaTest::kBunny, 20, true, 4}),
-                         [](const auto& climb) {
-                             return std::string(climb.param.species == ArenaTest::kStarter ? "" : "Bunny") + "Level" +
-                                    std::to_string(climb.param.level) +
-                                    (climb.param.pointsSpent ? "" : "WithPointsLeft");
-                         });
+constexpr Climb kClimbs[] = {
+    {Starter, 10, false, 1},   {Starter, 8, true, 3},     {Starter, 13, true, 4},
+    {MochiBunny, 8, true, 2},  {MochiBunny, 12, true, 3}, {MochiBunny, 20, true, 4},
+    {MilkKitten, 18, true, 4}, {CookiePup, 20, true, 4},  {Honeybumble, 18, true, 4},
+};
+
+std::string NameOf(const testing::TestParamInfo<Climb>& climb) {
+    constexpr std::pair<Species, const char*> kNames[] = {{Starter, ""},
+                                                          {CookiePup, "CookiePup"},
+                                                          {MilkKitten, "MilkKitten"},
+                                                          {MochiBunny, "MochiBunny"},
+                                                          {Honeybumble, "Honeybumble"}};
+    const auto named = std::ranges::find(kNames, climb.param.species, &std::pair<Species, const char*>::first);
+    return std::string(named->second) + "Level" + std::to_string(climb.param.level) +
+           (climb.param.pointsSpent ? "" : "WithPointsLeft");
+}
+
+INSTANTIATE_TEST_SUITE_P(, ArenaClimb, testing::ValuesIn(kClimbs), NameOf);
 
 }  // namespace
 }  // namespace gf
