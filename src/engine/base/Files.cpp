@@ -28,7 +28,8 @@ bool WriteAll(int descriptor, std::string_view bytes) {
 bool SyncFolder(const Path& folder) {
     const int descriptor = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (descriptor < 0) return false;
-    const bool synced = fsync(descriptor) == 0;
+    // A file system that cannot sync a folder (EINVAL) has kept the rename as well as it ever will.
+    const bool synced = fsync(descriptor) == 0 || errno == EINVAL;
     close(descriptor);
     return synced;
 }
