@@ -25,6 +25,7 @@ void DrawList::Clear() {
     clips_.resize(1);
     clipStack_.resize(1);
     background = kBlack;
+    backgroundHidden = false;
 }
 
 void DrawList::Add(const Sprite& sprite, const Affine& toScreen, const Rect& local, Color tint, const Rect& source,

@@ -73,6 +73,8 @@ public:
     const Rect& area() const { return clips_.front(); }
 
     Color background = kBlack;
+    /// What is drawn hides the background everywhere, so that filling it first would be wasted.
+    bool backgroundHidden = false;
 
 private:
     std::vector<Quad> quads_;

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+
 #include "engine/draw/Painting.h"
 #include "engine/window/ClipPolygon.h"
 
@@ -76,13 +78,25 @@ void Renderer::Draw(const DrawList& list, const Rect& viewport, bool exact) {
 
     SDL_SetRenderDrawColor(&target_, 0, 0, 0, 255);
     SDL_RenderClear(&target_);
-    const Pixel background = Pixel::From(list.background);
     SetClip(list.area());
-    SDL_SetRenderDrawColor(&target_, background.r, background.g, background.b, 255);
-    SDL_RenderFillRect(&target_, nullptr);
+    // Filling a background that the ground hides everywhere would cost llvmpipe a pass over every pixel. A painting
+    // that found no room is not shown, and the background must then show in its place.
+    if (!list.backgroundHidden || !AllPainted(list)) {
+        const Pixel background = Pixel::From(list.background);
+        SDL_SetRenderDrawColor(&target_, background.r, background.g, background.b, 255);
+        SDL_RenderFillRect(&target_, nullptr);
+    }
     DrawQuads(list);
     SDL_RenderSetClipRect(&target_, nullptr);
     atlas_.EndFrame();
+}
+
+bool Renderer::AllPainted(const DrawList& list) const {
+    return std::ranges::all_of(list.quads(), [&](const Quad& quad) {
+        if (!quad.painting) return true;
+        const auto found = paintings_.find(quad.painting->id());
+        return found != paintings_.end() && found->second.place;
+    });
 }
 
 void Renderer::NoteNewScene() {

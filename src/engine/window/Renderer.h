@@ -53,6 +53,8 @@ private:
     void Prepare(const Quad& quad, bool exact);
     void LetGo(int unusedSince);
     void ChooseFiltering();
+    /// Whether every painting in the list has its place on a page this frame.
+    bool AllPainted(const DrawList& list) const;
     void Append(const Quad& quad);
     void AppendClipped(const std::array<Vertex, 3>& triangle);
     void Flush();

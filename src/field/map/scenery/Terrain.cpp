@@ -183,7 +183,11 @@ void Terrain::Paint(DrawList& content, int column, int row) const {
 }
 
 void Terrain::Draw(DrawList& list, const WorldView& view) const {
-    if (base.a < 1) list.Add(*Sprite::White(), view.toScreen, view.visible, base);
+    // Opaque chunks, from the one with the view's lowest corner to the one with its highest, hide all that is behind.
+    if (base.a < 1)
+        list.Add(*Sprite::White(), view.toScreen, view.visible, base);
+    else
+        list.backgroundHidden = true;
     const Cell low = glm::floor(view.visible.Min() / float{kChunkCells});
     const Cell high = glm::floor(view.visible.Max() / float{kChunkCells});
     // The camera never turns, so each axis maps by itself and neighbouring chunks meet exactly.
