@@ -150,7 +150,7 @@ public:
                                    Execute(BoundSql::From(StoreRules::kHighestLevelQuery, statement.values, now)));
         }
         std::vector<Value> rows = Execute(BoundSql::From(statement.Pattern(), statement.values, now));
-        for (const BoundSql& upkeep : StoreRules::Upkeep(statement, now)) RunLogged([&] { Execute(upkeep); });
+        for (const BoundSql& upkeep : upkeep_.After(statement, now)) RunLogged([&] { Execute(upkeep); });
         return rows;
     }
 
@@ -193,6 +193,7 @@ private:
     const Address address_;
     std::mutex mutex_;
     std::vector<Connection> idle_;
+    StoreRules::Upkeep upkeep_;
 };
 
 }  // namespace

@@ -134,7 +134,7 @@ private:
                                    Execute(BoundSql::From(StoreRules::kHighestLevelQuery, statement.values, now)));
         }
         std::vector<Value> rows = RunStatement(statement, now);
-        for (const BoundSql& upkeep : StoreRules::Upkeep(statement, now)) RunLogged([&] { Execute(upkeep); });
+        for (const BoundSql& upkeep : upkeep_.After(statement, now)) RunLogged([&] { Execute(upkeep); });
         return rows;
     }
 
@@ -191,6 +191,7 @@ private:
     std::mutex mutex_;
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> database_{nullptr, sqlite3_close};
     std::map<std::string, Query> prepared_;
+    StoreRules::Upkeep upkeep_;
 };
 
 }  // namespace

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,8 +33,18 @@ constexpr std::string_view kHighestLevelQuery = "SELECT MAX(level) AS level FROM
 /// Throws std::runtime_error when the statement adds damage beyond that, `highest` being kHighestLevelQuery's rows.
 void CheckLevel(const Statement& statement, const std::vector<Value>& highest);
 
-/// What to run after the statement has succeeded. A failure there leaves the statement's own work standing.
-std::vector<BoundSql> Upkeep(const Statement& statement, const std::string& now);
+/// What a store runs after a statement has succeeded. A failure there leaves the statement's own work standing. What
+/// goes by age is looked for at most once a minute of the statements' clock, since every look costs each request a
+/// query; a board's newest comments are kept to their number at every comment. Any thread may call it.
+class Upkeep {
+public:
+    std::vector<BoundSql> After(const Statement& statement, const std::string& now);
+
+private:
+    std::mutex mutex_;
+    /// The minute of the last look, "yyyy-MM-dd HH:mm", by statement kind.
+    std::map<Statement::Kind, std::string> lastLook_;
+};
 
 }  // namespace StoreRules
 
