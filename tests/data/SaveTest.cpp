@@ -202,6 +202,24 @@ TEST_F(Saves, APlayerWhoseRecordIsLostIsToldOnceInTheirLanguageAndSkipsTheTutori
     EXPECT_EQ(TakeErrors().size(), 1u);
 }
 
+/// The language is chosen in the name box or the settings, after the record was loaded, and a lost record must still
+/// be told of in it.
+TEST_F(Saves, ALostRecordIsToldInTheLanguageChosenSinceItWasLoaded) {
+    ASSERT_TRUE(DbInstance::Open());
+    ASSERT_TRUE(DbHelperPlayer::Instance()->UpdateName("Mochi"));
+    Device::SetLanguage("ja");
+    ASSERT_EQ(saves->pData.lang, LANGUAGE::JPN);
+    saves->pData.lang = LANGUAGE::ENG;
+    ASSERT_TRUE(saves->Save());
+    for (const Path& file : {PlayFile(), folder.SaveFolder() / "gameicon.previous.qjv"}) kDamages[1](file);
+    Restart();
+    const std::vector<std::string> notices = saves->TakeNotices();
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_THAT(notices[0], testing::HasSubstr("was damaged"));
+    EXPECT_EQ(saves->pData.lang, LANGUAGE::ENG);
+    EXPECT_EQ(TakeErrors().size(), 1u);
+}
+
 TEST_F(Saves, OlderRecordsGainOnlyWhatTheirVersionLacked) {
     const struct {
         int version;

@@ -109,7 +109,12 @@ void PlayingDataSaveManager::ApplyFrameRate() const {
     Clock::SetTargetFrameRate(pData.HFrameOn ? kHighFrameRate : kLowFrameRate);
 }
 
-bool PlayingDataSaveManager::Save() { return SaveRecord(pData, saveEnc, kPlayFile); }
+bool PlayingDataSaveManager::Save() {
+    // The device remembers the language apart from the record, so that a lost record can still be told of in it.
+    const int language = static_cast<int>(pData.lang);
+    if (Device::GetPreference("lastsetlang", -1) != language) Device::SetPreference("lastsetlang", language);
+    return SaveRecord(pData, saveEnc, kPlayFile);
+}
 
 bool PlayingDataSaveManager::SaveUI() { return SaveRecord(pUiData, saveEnc, kUiFile); }
 
