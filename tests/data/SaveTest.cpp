@@ -210,8 +210,11 @@ TEST_F(Saves, ALostRecordIsToldInTheLanguageChosenSinceItWasLoaded) {
     Device::SetLanguage("ja");
     ASSERT_EQ(saves->pData.lang, LANGUAGE::JPN);
     saves->pData.lang = LANGUAGE::ENG;
-    ASSERT_TRUE(saves->Save());
-    for (const Path& file : {PlayFile(), folder.SaveFolder() / "gameicon.previous.qjv"}) kDamages[1](file);
+    // Twice, so that there is a previous generation to lose as well.
+    ASSERT_TRUE(saves->Save() && saves->Save());
+    const Path previous = folder.SaveFolder() / "gameicon.previous.qjv";
+    ASSERT_TRUE(fs::exists(previous));
+    for (const Path& file : {PlayFile(), previous}) kDamages[1](file);
     Restart();
     const std::vector<std::string> notices = saves->TakeNotices();
     ASSERT_EQ(notices.size(), 1u);
