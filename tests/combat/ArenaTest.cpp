@@ -1,7 +1,10 @@
+#include "core/Define.h"
 #include "data/master/MMonster.h"
 #include "data/player/DbHelperPlayer.h"
 #include "data/player/PlayerData.h"
 #include "data/player/TPlayerCharacter.h"
+#include "data/save/PlayingDataSave.h"
+#include "field/map/WarpPoint.h"
 #include "pilot/ScreenReader.h"
 #include "support/FieldTest.h"
 
@@ -11,26 +14,27 @@ namespace {
 /// A character that a newcomer has, leading at a level, with what its levels have given.
 class ArenaTest : public FieldTest {
 protected:
-    /// Fights up the arena until the character falls, and tells how many floors it won.
-    int FloorsWon(int species, int level, bool pointsSpent) {
+    /// Fights up the arena until the character falls, and tells how many floors it won. An equipped character wields
+    /// the weapon that its level's coins buy, and has two more characters of its level along as pets.
+    int FloorsWon(int species, int level, bool pointsSpent, bool equipped = false) {
         ReachLobby();
-        const int id = species == kStarter ? kStarter : *Owned().GetCharacter(species);
+        const int id = Raise(species, level, pointsSpent);
         Owned().EquipCharacter(id);
-        TPlayerCharacter row = *Owned().GetPlayerData(id)->tPlayerCharacter;
-        int points = row.statusPoint;
-        for (int reached = 2; reached <= level; ++reached) points += kPointsPerLevel + reached / 25;
-        row.level = level;
-        // Half into the main stat that the tutorial names for the type, and half into health.
-        MainStat(row, MMonster::Get(species)->Type()) += pointsSpent ? points / 2 : 0;
-        row.Vit += pointsSpent ? points - points / 2 : 0;
-        row.statusPoint = pointsSpent ? 0 : points;
-        row.SaveToPlayerDB();
+        if (equipped) {
+            int pets = 0;
+            for (const int pet : {kStarter, kSecond, kCookiePup}) {
+                if (pet != species && pets++ < kPets) Owned().EquipPet(Raise(pet, level, pointsSpent));
+            }
+            Owned().Equip(Owned().GetEquipment(WeaponFor(MMonster::Get(species)->Type(), level), false), false);
+        }
         Owned().ClearAllPlayerData();
         try {
             Enter(MAPENUM::PUD_TOWER_062);
         } catch (const std::exception&) {
             Play("await alert_menu/no\nwait 1\ntap alert_menu/no");  // A review is asked for from level 8.
         }
+        // A climber means to stay, so a chase that ends by the way out does not carry it off.
+        for (const Ref<WarpPoint>& warp : Object::FindComponents<WarpPoint>()) warp->warpAble = false;
         for (int floor = 1;; ++floor) {
             try {
                 Play("hunt floors >= " + std::to_string(floor) + " 300");
@@ -40,21 +44,53 @@ protected:
         }
     }
 
+    /// Brings an owned character of that species to the level, and to full health as every level-up does.
+    int Raise(int species, int level, bool pointsSpent) {
+        const int id = species == kStarter ? kStarter : species == kSecond ? kSecondId : *Owned().GetCharacter(species);
+        TPlayerCharacter row = *Owned().GetPlayerData(id)->tPlayerCharacter;
+        int points = row.statusPoint;
+        for (int reached = 2; reached <= level; ++reached) points += kPointsPerLevel + reached / 25;
+        row.level = level;
+        // Half into the main stat that the tutorial names for the type, and half into health.
+        MainStat(row, MMonster::Get(species)->Type()) += pointsSpent ? points / 2 : 0;
+        row.Vit += pointsSpent ? points - points / 2 : 0;
+        row.statusPoint = pointsSpent ? 0 : points;
+        row.SaveToPlayerDB();
+        Saved().GetHP(species);
+        Saved().SetHP(species, Define::MAX_HPSP);
+        return id;
+    }
+
+    /// The town's weapon for the type, of the best rank that kills at that level have paid for.
+    static int WeaponFor(CHARACTER_TYPE type, int level) {
+        const int rank = level >= kThirdWeaponLevel ? 3 : level >= kSecondWeaponLevel ? 2 : 1;
+        const int first = type == CHARACTER_TYPE::AGI   ? kFirstFork
+                          : type == CHARACTER_TYPE::INT ? kFirstWand
+                                                        : kFirstKnife;
+        return first + rank - 1;
+    }
+
     static int_& MainStat(TPlayerCharacter& row, CHARACTER_TYPE type) {
         return type == CHARACTER_TYPE::AGI ? row.Dex : type == CHARACTER_TYPE::INT ? row.Int : row.Str;
     }
 
 public:
-    static constexpr int kStarter = 1, kPointsPerLevel = 8;
+    /// A new player owns the starter and, as its second row, a Berrymouse (kSecond).
+    static constexpr int kStarter = 1, kSecond = 7, kSecondId = 2, kCookiePup = 206, kPointsPerLevel = 8, kPets = 2;
+    static constexpr int kFirstKnife = 1, kFirstWand = 7, kFirstFork = 19, kSecondWeaponLevel = 15,
+                         kThirdWeaponLevel = 30;
 };
 
 /// The starter and the tutorial's hatchlings, one of each type and element that can hatch.
 enum Species { Starter = 1, CookiePup = 206, MilkKitten = 226, MochiBunny = 270, Honeybumble = 276 };
 
+/// What the character's levels have given it: points left unspent, points spent, or spent with a weapon and pets.
+enum class Kit { PointsLeft, Bare, Equipped };
+
 struct Climb {
     Species species;
     int level;
-    bool pointsSpent;
+    Kit kit;
     int floors;
 };
 
@@ -63,17 +99,23 @@ void PrintTo(const Climb& climb, std::ostream* out) { *out << climb.species << "
 class ArenaClimb : public ArenaTest, public testing::WithParamInterface<Climb> {};
 
 // The pilot's hunt on the first field reaches level 10 eight minutes after the tutorial, so a newcomer has it within
-// the first half hour. The floors without a boss are a few levels apart for the starter and for each hatchling whose
-// points go where the tutorial says, whatever its element; the fifth has the first boss, which waits until a climber
-// can outlast it.
+// the first half hour. Each floor is won a few levels after the one before by the starter and by each hatchling whose
+// points go where the tutorial says, whatever its element, the boss floors from the fifth on too; with the weapon and
+// the pets of its level a character climbs sooner.
 TEST_P(ArenaClimb, FloorsWonByANewcomer) {
-    EXPECT_EQ(FloorsWon(GetParam().species, GetParam().level, GetParam().pointsSpent), GetParam().floors);
+    const Climb& climb = GetParam();
+    EXPECT_EQ(FloorsWon(climb.species, climb.level, climb.kit != Kit::PointsLeft, climb.kit == Kit::Equipped),
+              climb.floors);
 }
 
 constexpr Climb kClimbs[] = {
-    {Starter, 10, false, 1},   {Starter, 8, true, 3},     {Starter, 13, true, 4},
-    {MochiBunny, 8, true, 2},  {MochiBunny, 12, true, 3}, {MochiBunny, 20, true, 4},
-    {MilkKitten, 18, true, 4}, {CookiePup, 20, true, 4},  {Honeybumble, 18, true, 4},
+    {Starter, 10, Kit::PointsLeft, 1}, {Starter, 8, Kit::Bare, 3},          {Starter, 13, Kit::Bare, 4},
+    {Starter, 19, Kit::Bare, 6},       {Starter, 23, Kit::Bare, 7},         {Starter, 27, Kit::Bare, 9},
+    {Starter, 13, Kit::Equipped, 5},   {Starter, 25, Kit::Equipped, 9},     {MochiBunny, 8, Kit::Bare, 2},
+    {MochiBunny, 12, Kit::Bare, 3},    {MochiBunny, 20, Kit::Bare, 5},      {MochiBunny, 28, Kit::Bare, 9},
+    {MilkKitten, 18, Kit::Bare, 5},    {MilkKitten, 24, Kit::Bare, 7},      {MilkKitten, 16, Kit::Equipped, 5},
+    {CookiePup, 20, Kit::Bare, 6},     {CookiePup, 16, Kit::Equipped, 5},   {Honeybumble, 18, Kit::Bare, 4},
+    {Honeybumble, 24, Kit::Bare, 7},   {Honeybumble, 18, Kit::Equipped, 6},
 };
 
 std::string NameOf(const testing::TestParamInfo<Climb>& climb) {
@@ -83,8 +125,10 @@ std::string NameOf(const testing::TestParamInfo<Climb>& climb) {
                                                           {MochiBunny, "MochiBunny"},
                                                           {Honeybumble, "Honeybumble"}};
     const auto named = std::ranges::find(kNames, climb.param.species, &std::pair<Species, const char*>::first);
-    return std::string(named->second) + "Level" + std::to_string(climb.param.level) +
-           (climb.param.pointsSpent ? "" : "WithPointsLeft");
+    const char* kit = climb.param.kit == Kit::PointsLeft ? "WithPointsLeft"
+                      : climb.param.kit == Kit::Equipped ? "Equipped"
+                                                         : "";
+    return std::string(named->second) + "Level" + std::to_string(climb.param.level) + kit;
 }
 
 INSTANTIATE_TEST_SUITE_P(, ArenaClimb, testing::ValuesIn(kClimbs), NameOf);

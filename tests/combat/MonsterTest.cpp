@@ -167,14 +167,21 @@ TEST_F(MonsterTest, TheTowerBringsTheNextWaveOnceTheBodiesAreGone) {
     climb->SaveToPlayerDB2();
     Enter(kTower);
     Toughen();
+    // Each wave is of its floor's level or one above, and the last to come is the floor's boss.
+    const auto expectFloor = [&](int floor) {
+        const MSpawn& wave = *MSpawn::Get(floor);
+        EXPECT_THAT(Monsters()[0]->charparam()->lv,
+                    testing::AllOf(testing::Ge(wave.maxLv), testing::Le(wave.maxLv + 1)));
+        EXPECT_EQ(Monsters().back()->charparam()->MMonster_id, wave.slots.back().monsterId) << "floor " << floor;
+    };
     Play("expect monsters == 5 1");
-    EXPECT_NEAR(Monsters()[0]->charparam()->lv, 25, 1);
+    expectFloor(5);
     for (const Ref<Monster>& monster : Monsters()) {
         EXPECT_EQ(monster->charparam()->isBoss, monster == Monsters().back());
         Hurt(monster, 999'999);
     }
     Play("expect monsters == 0 1\nexpect monsters == 5 10");
-    EXPECT_NEAR(Monsters()[0]->charparam()->lv, 30, 1);
+    expectFloor(6);
     EXPECT_EQ(DbHelperPlayer2::Instance()->GetTowerTUserMission(1)->progress, 5);
 }
 

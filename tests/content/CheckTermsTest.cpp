@@ -49,5 +49,13 @@ TEST(CheckTerms, AGlossaryRowThatWouldForbidItsOwnTermIsAnError) {
                             "content/glossary.csv:3: a term needs its English form"));
 }
 
+TEST(CheckTerms, ANameThatNamesTwoThingsIsAnError) {
+    EXPECT_THAT(ErrorsWith("party,パーティ,\nteam,チーム,in your party|パーティ\nParty,なかま,\npets,チーム,\n",
+                           "tables/MTexts.csv", ""),
+                ElementsAre("content/glossary.csv:3: the variant \"パーティ\" is part of \"party\"",
+                            "content/glossary.csv:4: \"Party\" already names \"party\"",
+                            "content/glossary.csv:5: \"チーム\" already names \"team\""));
+}
+
 }  // namespace
 }  // namespace gf::content

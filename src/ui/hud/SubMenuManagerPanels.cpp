@@ -2,6 +2,7 @@
 #include "core/ExClass.h"
 #include "core/GameMainController.h"
 #include "engine/base/Format.h"
+#include "features/boss/UI_BossMenu.h"
 #include "field/actor/Player.h"
 #include "field/movement/MovementController.h"
 #include "inventory/drag/DragObject.h"
@@ -18,6 +19,8 @@ namespace gf {
 namespace {
 
 constexpr Vec2 kAlertPoint{0, 190};
+/// In a daily-boss battle the boss's panel and the quest tracker take the top, so alerts come below the fighters.
+constexpr Vec2 kBattleAlertPoint{0, -110};
 constexpr const char* kAlertSeparator = "\n----------------------\n";
 
 /// The text of that id between two others, put together only once.
@@ -96,7 +99,7 @@ void SubMenuManager::ShowQuickAlert(const std::string& text, float autoCloseTime
     std::string& shown = quick_detail_menu->overrideText;
     shown = IsShown(quick_detail_menu) && !shown.empty() ? shown + kAlertSeparator + text : text;
     quick_detail_menu->autoCloseTime = autoCloseTime;
-    quick_detail_menu->overridePoint = kAlertPoint;
+    quick_detail_menu->overridePoint = UI_BossMenu::IsBattlingBoss ? kBattleAlertPoint : kAlertPoint;
     OpenMenu(quick_detail_menu);
 }
 

@@ -81,8 +81,14 @@ TEST_P(DailyBossScreens, AMinutesFightIsRankedAndItsGiftComesOnce) {
 
     Join();
     EXPECT_TRUE(Shown("quest_view")) << "its switch was left on";
-    EXPECT_FALSE(
-        Part<Box>("quest_view/main_box").ScreenRect().Overlaps(Part<Box>("boss_status_menu/main_box").ScreenRect()));
+    const Rect panel = Part<Box>("boss_status_menu/main_box").ScreenRect();
+    EXPECT_FALSE(Part<Box>("quest_view/main_box").ScreenRect().Overlaps(panel));
+    // The bonus hours are told of on a boss's map too, clear of the boss's panel and of the tracker below it.
+    Hub().ShowQuickAlert("EXP+50%\nDrops x2", 3);
+    Play("await quick_detail_menu/main_box\nwait 0.5");
+    const Rect alert = Part<Box>("quick_detail_menu/main_box").ScreenRect();
+    EXPECT_FALSE(alert.Overlaps(panel));
+    EXPECT_FALSE(alert.Overlaps(Part<Box>("quest_view/main_box").ScreenRect()));
     const auto survive = [] {
         Stats().hpPlus = Stats().hp = 1e9f;
         return TextOf("boss_status_menu/time_text");

@@ -226,7 +226,7 @@ TEST_F(HomeTest, ANewLanguageRelabelsAtOnceAndIsWrittenAtOnce) {
     Play("tap system_btn\nwait 0.5\ntap jpn\nwait 0.5");
     EXPECT_EQ(TextOf("config_menu/lang/label"), "言語");
     EXPECT_EQ(TextOf("config_menu/window_title"), "設定");
-    EXPECT_EQ(TextOf("mainmenu/party/text"), "パーティ");
+    EXPECT_EQ(TextOf("mainmenu/party/text"), "チーム");
     EXPECT_EQ(TextOf("mainmenu/gacha_name_text"), "あまい伝説のたまご");
     EXPECT_NE(TextOf("quest_view/q1/title"), questInEnglish);
     EXPECT_TRUE(Shown("config_menu/system_group"));

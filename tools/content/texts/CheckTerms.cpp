@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <span>
 
 #include "engine/base/Strings.h"
 
@@ -47,14 +48,29 @@ bool Says(std::string_view text, std::string_view words) {
 }
 
 std::vector<Term> ReadGlossary(Build& build) {
+    const std::vector<Value>& rows = build.Table(kGlossary);
+    const auto termOf = [](const Value& row) { return Term{row["eng"].AsText(), row["jpn"].AsText(), {}}; };
     std::vector<Term> terms;
-    for (const Value& row : build.Table(kGlossary)) {
-        Term term{row["eng"].AsText(), row["jpn"].AsText(), {}};
+    for (const Value& row : rows) {
+        Term term = termOf(row);
         if (term.eng.empty()) build.Error(row, "a term needs its English form");
+        // Two things of one name cannot be told apart by any check.
+        for (const Value& earlier : std::span(rows.data(), terms.size())) {
+            const Term other = termOf(earlier);
+            for (const auto& [mine, theirs] : {std::pair(term.eng, other.eng), std::pair(term.jpn, other.jpn)}) {
+                if (!mine.empty() && ToLower(mine) == ToLower(theirs))
+                    build.Error(row, fmt::format("\"{}\" already names \"{}\"", mine, other.eng));
+            }
+        }
         for (const std::string& variant : Split(row["variants"].AsText(), '|')) {
             if (Trim(variant).empty()) continue;
-            if (Says(term.eng, variant) || Says(term.jpn, variant))
+            const auto names = [&](const Term& named) { return Says(named.eng, variant) || Says(named.jpn, variant); };
+            const auto other = std::ranges::find_if(rows, [&](const Value& any) { return names(termOf(any)); });
+            if (names(term))
                 build.Error(row, fmt::format("the variant \"{}\" is part of the term itself", variant));
+            else if (other != rows.end())
+                build.Error(row,
+                            fmt::format("the variant \"{}\" is part of \"{}\"", variant, (*other)["eng"].AsText()));
             else
                 term.variants.push_back(variant);
         }
