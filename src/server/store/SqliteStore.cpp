@@ -38,6 +38,7 @@ constexpr const char* kSchema = R"(
 constexpr const char* kCommentStamp = "ALTER TABLE TChats ADD COLUMN storedAt TEXT";
 constexpr const char* kCommentAge = "CREATE INDEX IF NOT EXISTS ChatsByAge ON TChats (storedAt)";
 constexpr const char* kFilesBeside[] = {"", "-wal", "-shm", "-journal"};
+constexpr std::string_view kBoardCount = "SELECT COUNT(*) AS n FROM TChats WHERE type = {0} AND innerId = {1}";
 
 /// This SQLite has no upsert clause: these run first, and the insert only when they find no row.
 const std::map<Statement::Kind, std::string_view> kUpdates = {
@@ -184,12 +185,11 @@ public:
 private:
     std::vector<Value> RunAlone(const Statement& statement, const std::string& now) {
         const std::lock_guard lock(mutex_);
-        if (statement.kind == Statement::Kind::AddDamage) {
-            StoreRules::CheckLevel(
-                statement, writer_->Execute(BoundSql::From(StoreRules::kHighestLevelQuery, statement.values, now)));
-        }
         std::vector<Value> rows = RunStatement(statement, now);
-        for (const BoundSql& upkeep : upkeep_.After(statement, now)) RunLogged([&] { writer_->Execute(upkeep); });
+        const std::vector<BoundSql> upkeep = upkeep_.After(statement, now);
+        for (const BoundSql& work : upkeep) RunLogged([&] { writer_->Execute(work); });
+        if (!upkeep.empty()) boards_.clear();  // Their comments may have gone by age.
+        if (statement.kind == Statement::Kind::AddComment) KeepBoard(statement);
         return rows;
     }
 
@@ -198,9 +198,37 @@ private:
             writer_->Execute(BoundSql::From(update->second, statement.values, now));
             if (sqlite3_changes(writer_->get()) > 0) return {};
         }
+        // A level that has damage already has been reached, so only a new row is looked at.
+        if (statement.kind == Statement::Kind::AddDamage) {
+            StoreRules::CheckLevel(
+                statement, writer_->Execute(BoundSql::From(StoreRules::kHighestLevelQuery, statement.values, now)));
+        }
         const std::string_view pattern = statement.Pattern();
         return writer_->Execute(
             BoundSql::From(pattern.substr(0, pattern.find(" ON DUPLICATE KEY")), statement.values, now));
+    }
+
+    /// Deletes only when the board may hold more than it keeps. A board is counted at its first comment, and again
+    /// once another program has written to the file or comments may have gone by age.
+    void KeepBoard(const Statement& comment) {
+        RunLogged([&] {
+            const int64_t version = writer_->Execute({"PRAGMA data_version"}).at(0)["data_version"].AsLong();
+            if (version != dataVersion_) boards_.clear();
+            dataVersion_ = version;
+            // Uncounted until the end, should anything fail.
+            const std::pair board(comment.values[0].AsLong(), comment.values[1].AsLong());
+            const auto known = boards_.extract(board);
+            int64_t count = known
+                                ? known.mapped() + 1
+                                : writer_->Execute(BoundSql::From(kBoardCount, comment.values, "")).at(0)["n"].AsLong();
+            if (count > StoreRules::kCommentsPerBoard) {
+                writer_->Execute(StoreRules::KeepBoard(comment));
+                // Where nothing went, it held fewer than were counted, and how many is not known.
+                if (sqlite3_changes(writer_->get()) == 0) return;
+                count = StoreRules::kCommentsPerBoard;
+            }
+            boards_.emplace(board, count);
+        });
     }
 
     /// A connection that fails is closed and not used again.
@@ -232,6 +260,10 @@ private:
     std::mutex mutex_;
     std::unique_ptr<Connection> writer_;
     StoreRules::Upkeep upkeep_;
+    /// The comments of each board, by type and inner id, as the writer counted them; an estimate from above.
+    std::map<std::pair<int64_t, int64_t>, int64_t> boards_;
+    /// PRAGMA data_version when they were counted, which changes when another connection writes.
+    int64_t dataVersion_ = -1;
     std::mutex readersMutex_;
     std::vector<std::unique_ptr<Connection>> idleReaders_;
 };
