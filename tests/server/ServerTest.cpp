@@ -291,6 +291,12 @@ void CheckStoredTextIsBounded(const ServerOptions& options,
     EXPECT_EQ(countOn(2), 1);
     EXPECT_THAT(ReplyTo(server, Post(server, Statement{Comments, {1, 1}}.ToSql(), "message")),
                 testing::StartsWith(R"({"Status":"success","arrObject":[{"message":"101"},)"));
+    // Another program's comments count too, on a board that the server has counted.
+    at(kStart.AddDays(StoreRules::kCommentDays - 1), {AddComment, {1, 4, "Mo", "first"}});
+    const std::vector<std::string> others(StoreRules::kCommentsPerBoard, "(1, 4, 'Pip', 'theirs')");
+    run("INSERT INTO TChats (type, innerId, name, message) VALUES " + Join(others, ", "));
+    at(kStart.AddDays(StoreRules::kCommentDays - 1), {AddComment, {1, 4, "Mo", "last"}});
+    EXPECT_EQ(countOn(4), StoreRules::kCommentsPerBoard);
 
     at(kStart.AddDays(StoreRules::kCommentDays + 1), {AddComment, {1, 3, "Mo", "later"}});
     EXPECT_EQ(countOn(2), 0);

@@ -150,7 +150,9 @@ public:
                                    Execute(BoundSql::From(StoreRules::kHighestLevelQuery, statement.values, now)));
         }
         std::vector<Value> rows = Execute(BoundSql::From(statement.Pattern(), statement.values, now));
-        for (const BoundSql& upkeep : upkeep_.After(statement, now)) RunLogged([&] { Execute(upkeep); });
+        std::vector<BoundSql> upkeep = upkeep_.After(statement, now);
+        if (statement.kind == Statement::Kind::AddComment) upkeep.push_back(StoreRules::KeepBoard(statement));
+        for (const BoundSql& work : upkeep) RunLogged([&] { Execute(work); });
         return rows;
     }
 

@@ -38,6 +38,7 @@ constexpr const char* kSchema = R"(
 constexpr const char* kCommentStamp = "ALTER TABLE TChats ADD COLUMN storedAt TEXT";
 constexpr const char* kCommentAge = "CREATE INDEX IF NOT EXISTS ChatsByAge ON TChats (storedAt)";
 constexpr const char* kFilesBeside[] = {"", "-wal", "-shm", "-journal"};
+constexpr std::string_view kBoardCount = "SELECT COUNT(*) AS n FROM TChats WHERE type = {0} AND innerId = {1}";
 
 /// This SQLite has no upsert clause: these run first, and the insert only when they find no row.
 const std::map<Statement::Kind, std::string_view> kUpdates = {
@@ -100,70 +101,24 @@ void KeepToTheOwner(const Path& file) {
     for (const char* suffix : kFilesBeside) chmod((file.string() + suffix).c_str(), S_IRUSR | S_IWUSR);
 }
 
-class SqliteStore final : public Store {
+/// One connection to the file, and the statements it has prepared. One thread at a time may use it.
+class Connection {
 public:
-    explicit SqliteStore(const Path& file) : file_(file) {
-        if (file != ":memory:") KeepToTheOwner(file);
+    Connection(const Path& file, int flags) : file_(file) {
+        // Counting what SQLite holds takes a lock that every allocation on every connection shares, and readers that
+        // run together queue for it. Nobody reads the count. Where the process used SQLite before, it is too late.
+        static const int uncounted = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+        static_cast<void>(uncounted);
         sqlite3* opened = nullptr;
-        const int result = sqlite3_open(file.c_str(), &opened);
+        const int result = sqlite3_open_v2(file.c_str(), &opened, flags | SQLITE_OPEN_NOMUTEX, nullptr);
         database_.reset(opened);
         Check(result == SQLITE_OK);
         sqlite3_busy_timeout(opened, kBusyTimeoutMs);
-        Check(sqlite3_exec(opened, kSchema, nullptr, nullptr, nullptr) == SQLITE_OK);
-        sqlite3_exec(opened, kCommentStamp, nullptr, nullptr, nullptr);  // Fails where it is there already.
-        Check(sqlite3_exec(opened, kCommentAge, nullptr, nullptr, nullptr) == SQLITE_OK);
         Check(sqlite3_create_function(opened, "sum", 1, SQLITE_UTF8, nullptr, nullptr, SaturatingSum::Step,
                                       SaturatingSum::Final) == SQLITE_OK);
-        const std::string stored = sqlite3_db_filename(opened, "main");  // Empty for a database in memory.
-        if (!stored.empty()) logFile_ = stored + "-wal";
     }
 
-    std::vector<Value> Run(const Statement& statement, const std::string& now) override {
-        std::vector<Value> rows = RunAlone(statement, now);
-        if (!statement.Reads() && !logFile_.empty()) FlushLog();
-        return rows;
-    }
-
-private:
-    using Query = std::unique_ptr<sqlite3_stmt, decltype([](sqlite3_stmt* query) { sqlite3_finalize(query); })>;
-
-    std::vector<Value> RunAlone(const Statement& statement, const std::string& now) {
-        const std::lock_guard lock(mutex_);
-        if (statement.kind == Statement::Kind::AddDamage) {
-            StoreRules::CheckLevel(statement,
-                                   Execute(BoundSql::From(StoreRules::kHighestLevelQuery, statement.values, now)));
-        }
-        std::vector<Value> rows = RunStatement(statement, now);
-        for (const BoundSql& upkeep : upkeep_.After(statement, now)) RunLogged([&] { Execute(upkeep); });
-        return rows;
-    }
-
-    std::vector<Value> RunStatement(const Statement& statement, const std::string& now) {
-        if (const auto update = kUpdates.find(statement.kind); update != kUpdates.end()) {
-            Execute(BoundSql::From(update->second, statement.values, now));
-            if (sqlite3_changes(database_.get()) > 0) return {};
-        }
-        const std::string_view pattern = statement.Pattern();
-        return Execute(BoundSql::From(pattern.substr(0, pattern.find(" ON DUPLICATE KEY")), statement.values, now));
-    }
-
-    /// Outside the lock, so that nobody else waits for the disk, and writers who come together share one wait.
-    void FlushLog() const {
-        const int log = open(logFile_.c_str(), O_WRONLY | O_CLOEXEC);
-        const bool flushed = log >= 0 && fdatasync(log) == 0;
-        if (log >= 0) close(log);
-        if (!flushed) throw std::runtime_error(logFile_.string() + " could not be flushed to the disk");
-    }
-
-    sqlite3_stmt* Prepared(const std::string& sql) {
-        Query& query = prepared_[sql];
-        if (!query) {
-            sqlite3_stmt* made = nullptr;
-            Check(sqlite3_prepare_v2(database_.get(), sql.c_str(), -1, &made, nullptr) == SQLITE_OK);
-            query.reset(made);
-        }
-        return query.get();
-    }
+    sqlite3* get() const { return database_.get(); }
 
     void Check(bool succeeded) const {
         if (!succeeded) throw std::runtime_error(file_.string() + ": " + sqlite3_errmsg(database_.get()));
@@ -187,11 +142,130 @@ private:
         return rows;
     }
 
-    Path file_, logFile_;
-    std::mutex mutex_;
+private:
+    using Query = std::unique_ptr<sqlite3_stmt, decltype([](sqlite3_stmt* query) { sqlite3_finalize(query); })>;
+
+    sqlite3_stmt* Prepared(const std::string& sql) {
+        Query& query = prepared_[sql];
+        if (!query) {
+            sqlite3_stmt* made = nullptr;
+            Check(sqlite3_prepare_v2(database_.get(), sql.c_str(), -1, &made, nullptr) == SQLITE_OK);
+            query.reset(made);
+        }
+        return query.get();
+    }
+
+    Path file_;
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> database_{nullptr, sqlite3_close};
     std::map<std::string, Query> prepared_;
+};
+
+/// Writes one at a time on a connection of their own. Reads take connections of their own, so that in the log's mode
+/// they wait neither for a write nor for each other; a database in memory has only the one connection for all.
+class SqliteStore final : public Store {
+public:
+    explicit SqliteStore(const Path& file) : file_(file) {
+        if (file != ":memory:") KeepToTheOwner(file);
+        writer_ = std::make_unique<Connection>(file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+        sqlite3* opened = writer_->get();
+        writer_->Check(sqlite3_exec(opened, kSchema, nullptr, nullptr, nullptr) == SQLITE_OK);
+        sqlite3_exec(opened, kCommentStamp, nullptr, nullptr, nullptr);  // Fails where it is there already.
+        writer_->Check(sqlite3_exec(opened, kCommentAge, nullptr, nullptr, nullptr) == SQLITE_OK);
+        const std::string stored = sqlite3_db_filename(opened, "main");  // Empty for a database in memory.
+        if (!stored.empty()) logFile_ = stored + "-wal";
+    }
+
+    std::vector<Value> Run(const Statement& statement, const std::string& now) override {
+        if (statement.Reads() && !logFile_.empty()) return Read(statement, now);
+        std::vector<Value> rows = RunAlone(statement, now);
+        if (!statement.Reads() && !logFile_.empty()) FlushLog();
+        return rows;
+    }
+
+private:
+    std::vector<Value> RunAlone(const Statement& statement, const std::string& now) {
+        const std::lock_guard lock(mutex_);
+        std::vector<Value> rows = RunStatement(statement, now);
+        const std::vector<BoundSql> upkeep = upkeep_.After(statement, now);
+        for (const BoundSql& work : upkeep) RunLogged([&] { writer_->Execute(work); });
+        if (!upkeep.empty()) boards_.clear();  // Their comments may have gone by age.
+        if (statement.kind == Statement::Kind::AddComment) KeepBoard(statement);
+        return rows;
+    }
+
+    std::vector<Value> RunStatement(const Statement& statement, const std::string& now) {
+        if (const auto update = kUpdates.find(statement.kind); update != kUpdates.end()) {
+            writer_->Execute(BoundSql::From(update->second, statement.values, now));
+            if (sqlite3_changes(writer_->get()) > 0) return {};
+        }
+        // A level that has damage already has been reached, so only a new row is looked at.
+        if (statement.kind == Statement::Kind::AddDamage) {
+            StoreRules::CheckLevel(
+                statement, writer_->Execute(BoundSql::From(StoreRules::kHighestLevelQuery, statement.values, now)));
+        }
+        const std::string_view pattern = statement.Pattern();
+        return writer_->Execute(
+            BoundSql::From(pattern.substr(0, pattern.find(" ON DUPLICATE KEY")), statement.values, now));
+    }
+
+    /// Deletes only when the board may hold more than it keeps. A board is counted at its first comment, and again
+    /// once another program has written to the file or comments may have gone by age.
+    void KeepBoard(const Statement& comment) {
+        RunLogged([&] {
+            const int64_t version = writer_->Execute({"PRAGMA data_version"}).at(0)["data_version"].AsLong();
+            if (version != dataVersion_) boards_.clear();
+            dataVersion_ = version;
+            // Uncounted until the end, should anything fail.
+            const std::pair board(comment.values[0].AsLong(), comment.values[1].AsLong());
+            const auto known = boards_.extract(board);
+            int64_t count = known
+                                ? known.mapped() + 1
+                                : writer_->Execute(BoundSql::From(kBoardCount, comment.values, "")).at(0)["n"].AsLong();
+            if (count > StoreRules::kCommentsPerBoard) {
+                writer_->Execute(StoreRules::KeepBoard(comment));
+                // Where nothing went, it held fewer than were counted, and how many is not known.
+                if (sqlite3_changes(writer_->get()) == 0) return;
+                count = StoreRules::kCommentsPerBoard;
+            }
+            boards_.emplace(board, count);
+        });
+    }
+
+    /// A connection that fails is closed and not used again.
+    std::vector<Value> Read(const Statement& statement, const std::string& now) {
+        std::unique_ptr<Connection> reader;
+        {
+            const std::lock_guard lock(readersMutex_);
+            if (!idleReaders_.empty()) {
+                reader = std::move(idleReaders_.back());
+                idleReaders_.pop_back();
+            }
+        }
+        if (!reader) reader = std::make_unique<Connection>(file_, SQLITE_OPEN_READONLY);
+        std::vector<Value> rows = reader->Execute(BoundSql::From(statement.Pattern(), statement.values, now));
+        const std::lock_guard lock(readersMutex_);
+        idleReaders_.push_back(std::move(reader));
+        return rows;
+    }
+
+    /// Outside the lock, so that nobody else waits for the disk, and writers who come together share one wait.
+    void FlushLog() const {
+        const int log = open(logFile_.c_str(), O_WRONLY | O_CLOEXEC);
+        const bool flushed = log >= 0 && fdatasync(log) == 0;
+        if (log >= 0) close(log);
+        if (!flushed) throw std::runtime_error(logFile_.string() + " could not be flushed to the disk");
+    }
+
+    Path file_, logFile_;
+    std::mutex mutex_;
+    std::unique_ptr<Connection> writer_;
     StoreRules::Upkeep upkeep_;
+    /// The comments of each board, by type and inner id, as the writer counted them; an estimate from above.
+    std::map<std::pair<int64_t, int64_t>, int64_t> boards_;
+    /// PRAGMA data_version when they were counted, which changes when another connection writes.
+    int64_t dataVersion_ = -1;
+    std::mutex readersMutex_;
+    std::vector<std::unique_ptr<Connection>> idleReaders_;
 };
 
 }  // namespace

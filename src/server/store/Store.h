@@ -33,9 +33,13 @@ constexpr std::string_view kHighestLevelQuery = "SELECT MAX(level) AS level FROM
 /// Throws std::runtime_error when the statement adds damage beyond that, `highest` being kHighestLevelQuery's rows.
 void CheckLevel(const Statement& statement, const std::vector<Value>& highest);
 
-/// What a store runs after a statement has succeeded. A failure there leaves the statement's own work standing. What
-/// goes by age is looked for at most once a minute of the statements' clock, since every look costs each request a
-/// query; a board's newest comments are kept to their number at every comment. Any thread may call it.
+/// Deletes a comment's board down to its newest kCommentsPerBoard. A store runs it after each comment, or whenever the
+/// board may hold more than that.
+BoundSql KeepBoard(const Statement& comment);
+
+/// What a store runs after a statement has succeeded, besides KeepBoard. A failure there leaves the statement's own
+/// work standing. What goes by age is looked for at most once a minute of the statements' clock, since every look
+/// costs each request a query. Any thread may call it.
 class Upkeep {
 public:
     std::vector<BoundSql> After(const Statement& statement, const std::string& now);

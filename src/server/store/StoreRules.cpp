@@ -43,16 +43,18 @@ std::vector<BoundSql> Upkeep::After(const Statement& statement, const std::strin
         if (looks) last = now.substr(0, kMinute);
     }
     std::vector<BoundSql> upkeep;
+    if (!looks) return upkeep;
     if (statement.kind == Kind::AddComment) {
         const std::vector<Value> values = {statement.values[0], statement.values[1], DaysBefore(now, kCommentDays)};
-        if (looks) {
-            for (const std::string& pattern : kCommentAgeUpkeep) upkeep.push_back(BoundSql::From(pattern, values, now));
-        }
-        upkeep.push_back(BoundSql::From(kCommentCountUpkeep, values, now));
-    } else if (looks) {
+        for (const std::string& pattern : kCommentAgeUpkeep) upkeep.push_back(BoundSql::From(pattern, values, now));
+    } else {
         upkeep.push_back(BoundSql::From(kLoginUpkeep, {DaysBefore(now, kLoginDays)}, now));
     }
     return upkeep;
+}
+
+BoundSql KeepBoard(const Statement& comment) {
+    return BoundSql::From(kCommentCountUpkeep, {comment.values[0], comment.values[1]}, "");
 }
 
 }  // namespace gf::StoreRules
