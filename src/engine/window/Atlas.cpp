@@ -17,7 +17,7 @@ constexpr int kColumnWidth = 4, kColumns = kPageSize / kColumnWidth;
 /// With less of a page taken, the rest holds what a new scene brings.
 constexpr float kGettingFull = 0.7f;
 constexpr int kFrame = 1;
-constexpr size_t kMostDecodedPixels = size_t{1} << 20;
+constexpr size_t kMostDecodedPixels = size_t{1} << 18;
 
 /// The sprite's pixels, averaged down and multiplied by alpha, inside a frame that repeats its edge so that smooth
 /// sampling never reaches a neighbour.
