@@ -67,7 +67,7 @@ private:
     SDL_Renderer& renderer_;
     std::vector<Page> pages_;
     std::unordered_map<uint64_t, Place> places_;
-    /// Pictures from files, kept while packing sprites of them, up to a few megabytes: a new field's first frame
+    /// Pictures from files, kept while sprites of them are packed, up to a megabyte: a new field's first frame
     /// draws from a few hundred.
     std::unordered_map<const Texture*, Bitmap> decoded_;
     size_t decodedPixels_ = 0;
