@@ -39,6 +39,20 @@ TEST_F(AtlasTest, SmallPicturesFillTheRoomBesideATallOneWithoutTouching) {
     }
 }
 
+TEST_F(AtlasTest, AFewPicturesTakeAFewMegabytes) {
+    std::vector<std::pair<Ref<Object>, Pixel>> pictures;
+    for (int i = 0; i < 10; ++i) {
+        const Pixel color{static_cast<uint8_t>(20 * i), 200, 50, 255};
+        pictures.emplace_back(Place(100, 100, color, Vec2(i % 3 - 1, i / 3 - 2) * 1.5f), color);
+    }
+    const Bitmap shown = Window::Capture();
+    EXPECT_LE(window.textureBytes(), size_t{2} << 20);  // It was a page of 16 MB.
+    for (const auto& [object, color] : pictures) {
+        const Vec2 share = Camera::Main()->ToScreen(object->position()) / Screen::kBounds.Size();
+        EXPECT_EQ(shown.At(ToInt(share.x * shown.width), ToInt((1 - share.y) * shown.height)), color);
+    }
+}
+
 TEST_F(AtlasTest, ANewSceneTakesBackTheRoomOfPicturesThatHaveGone) {
     Place(100, 100, {255, 0, 0, 255}, {0, 0});
     const Ref<Object> backdrop = Place(1900, 1900, {0, 255, 0, 255}, {1, 0});

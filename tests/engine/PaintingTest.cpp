@@ -106,5 +106,19 @@ TEST_F(PaintingTest, ManyOfThemArePaintedInOneDrawCallAndShownInAnother) {
     EXPECT_EQ(window.triangles(), 2 * 40);
 }
 
+TEST_F(PaintingTest, ItsPagesGrowToWhatAFrameShowsAndNoFurther) {
+    std::vector<Ref<Pictures>> pictures;
+    for (int i = 0; i < 12; ++i) pictures.push_back(Place({i % 4 * 3.1f - 6, i / 4 * 2.1f - 3}));
+    for (const auto& each : pictures) each->painted = true;
+    // As when a camera moves in on a new scene: each size needs the room of the last one, which is given back.
+    for (const float cameraSize : {16.f, 11.f, 7.3f, 16.f, 7.3f}) {
+        Camera::Main()->size = cameraSize;
+        window.Show();
+    }
+    // A page of paintings took 8 MB, and the sprites' 16 MB. What is shown here is 12 paintings of about 200 x 130.
+    EXPECT_LT(window.textureBytes(), size_t{6} << 20);
+    EXPECT_LE(PaintedDifference(pictures), 2);
+}
+
 }  // namespace
 }  // namespace gf

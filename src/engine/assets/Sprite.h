@@ -20,6 +20,8 @@ public:
     int width() const { return bitmap_.width; }
     int height() const { return bitmap_.height; }
     bool IsMadeInMemory() const { return png_.empty(); }
+    /// The pixels of one made in memory.
+    const Bitmap& madeInMemory() const { return bitmap_; }
     /// Blank when the file turns out to be damaged.
     Bitmap Decode() const;
 

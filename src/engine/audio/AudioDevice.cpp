@@ -8,8 +8,9 @@
 namespace gf {
 
 AudioDevice::AudioDevice() {
-    // Nothing has a place in space, so headphones need no surround filter.
-    constexpr ALCint kAttributes[] = {ALC_HRTF_SOFT, ALC_FALSE, 0};
+    // Nothing has a place in space, so headphones need no surround filter. No sound goes through an effect, and each
+    // of the voices that the library makes at once keeps room for the sends to them.
+    constexpr ALCint kAttributes[] = {ALC_HRTF_SOFT, ALC_FALSE, ALC_MAX_AUXILIARY_SENDS, 0, 0};
     ALCdevice* device = alcOpenDevice(nullptr);
     ALCcontext* context = device ? alcCreateContext(device, kAttributes) : nullptr;
     if (context) {

@@ -11,10 +11,13 @@ namespace {
 
 constexpr int kPageSize = 2048;
 constexpr size_t kMostPages = 3;
+/// Pages start this tall, and grow by as much.
+constexpr int kPageRows = 256;
 constexpr int kColumnWidth = 4, kColumns = kPageSize / kColumnWidth;
 /// With less of a page taken, the rest holds what a new scene brings.
 constexpr float kGettingFull = 0.7f;
 constexpr int kFrame = 1;
+constexpr size_t kMostDecodedPixels = size_t{1} << 18;
 
 /// The sprite's pixels, averaged down and multiplied by alpha, inside a frame that repeats its edge so that smooth
 /// sampling never reaches a neighbour.
@@ -48,12 +51,12 @@ Bitmap Prepare(const Bitmap& picture, const Rect& area, int halvings) {
 std::optional<glm::ivec2> Atlas::Page::Reserve(int width, int height) {
     const int columns = (width + kColumnWidth - 1) / kColumnWidth;
     const auto from = [&](int first) { return std::span(filled).subspan(first, columns); };
-    int left = 0, top = kPageSize;
+    int left = 0, top = this->height;
     for (int first = 0; first + columns <= kColumns; ++first) {
         if (filled[first] >= top) continue;
         if (const int lowest = std::ranges::max(from(first)); lowest < top) left = first, top = lowest;
     }
-    if (top + height > kPageSize) return std::nullopt;
+    if (top + height > this->height) return std::nullopt;
     std::ranges::fill(from(left), top + height);
     return glm::ivec2(left * kColumnWidth, top);
 }
@@ -66,36 +69,71 @@ void Atlas::BlendPremultiplied(SDL_Texture& texture) {
     if (SDL_SetTextureBlendMode(&texture, premultiplied) != 0) SDL_SetTextureBlendMode(&texture, SDL_BLENDMODE_BLEND);
 }
 
-void Atlas::AddPage() {
+void Atlas::Make(Page& page, int height) {
+    if (page.texture)
+        std::erase_if(places_, [&](const auto& entry) { return entry.second.page == page.texture.get(); });
+    page.texture.reset();  // Before the new one is made, so that the two are never held at once.
     SDL_Texture* texture =
-        SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, kPageSize, kPageSize);
+        SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, kPageSize, height);
     if (!texture) throw std::runtime_error(SDL_GetError());
-    pages_.push_back({{texture, SDL_DestroyTexture}, std::vector<int>(kColumns)});
+    page = {{texture, SDL_DestroyTexture}, height, std::vector<int>(kColumns)};
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     BlendPremultiplied(*texture);
 }
 
 std::optional<Atlas::Place> Atlas::Pack(const Bitmap& framed) {
-    for (size_t i = 0; i < kMostPages; ++i) {
-        if (i == pages_.size()) AddPage();
-        const auto corner = pages_[i].Reserve(framed.width, framed.height);
+    if (pages_.empty()) Make(pages_.emplace_back(), kPageRows);
+    for (Page& page : pages_) {
+        const auto corner = page.Reserve(framed.width, framed.height);
         if (!corner) continue;
         const SDL_Rect target{corner->x, corner->y, framed.width, framed.height};
-        SDL_UpdateTexture(pages_[i].texture.get(), &target, framed.pixels.data(), framed.width * sizeof(Pixel));
+        SDL_UpdateTexture(page.texture.get(), &target, framed.pixels.data(), framed.width * sizeof(Pixel));
+        const Vec2 size(kPageSize, page.height);
         const Vec2 low = *corner + kFrame, high = *corner + glm::ivec2(framed.width, framed.height) - kFrame;
-        return Place{pages_[i].texture.get(), Rect::FromCorners(low / float{kPageSize}, high / float{kPageSize})};
+        return Place{page.texture.get(), Rect::FromCorners(low / size, high / size)};
     }
     return std::nullopt;
+}
+
+bool Atlas::MakeRoom() {
+    if (frame_ - clearedAt_ >= kFramesBetweenClears) {
+        clearedAt_ = frame_;
+        Clear();
+        return true;
+    }
+    if (!pages_.empty() && pages_.back().height < kPageSize) {
+        Make(pages_.back(), pages_.back().height + kPageRows);
+        return true;
+    }
+    if (pages_.size() == kMostPages) return false;
+    Make(pages_.emplace_back(), kPageRows);
+    return true;
+}
+
+const Bitmap& Atlas::Picture(const Texture& texture) {
+    if (texture.IsMadeInMemory()) return texture.madeInMemory();
+    if (const auto known = decoded_.find(&texture); known != decoded_.end()) return known->second;
+    const size_t pixels = static_cast<size_t>(texture.width()) * texture.height();
+    if (decodedPixels_ + pixels > kMostDecodedPixels) {
+        decoded_.clear();
+        decodedPixels_ = 0;
+    }
+    decodedPixels_ += pixels;
+    return decoded_.emplace(&texture, texture.Decode()).first->second;
 }
 
 const Atlas::Place* Atlas::Find(const Sprite& sprite, int halvings) {
     const uint64_t key = sprite.id() << 4 | halvings;
     if (const auto known = places_.find(key); known != places_.end()) return &known->second;
 
-    const auto [picture, isNew] = decoded_.try_emplace(&sprite.texture());
-    if (isNew) picture->second = sprite.texture().Decode();
-    const std::optional<Place> place = Pack(Prepare(picture->second, sprite.area(), halvings));
+    const std::optional<Place> place = Pack(Prepare(Picture(sprite.texture()), sprite.area(), halvings));
     return place ? &places_.emplace(key, *place).first->second : nullptr;
+}
+
+size_t Atlas::bytes() const {
+    size_t bytes = 0;
+    for (const Page& page : pages_) bytes += size_t{4} * kPageSize * page.height;
+    return bytes;
 }
 
 void Atlas::Clear() {
@@ -106,7 +144,8 @@ void Atlas::Clear() {
 void Atlas::Tidy() {
     if (pages_.empty()) return;
     const std::vector<int>& filled = pages_.front().filled;
-    if (pages_.size() == 1 && std::reduce(filled.begin(), filled.end()) < kGettingFull * kColumns * kPageSize) return;
+    const float room = float{kColumns} * pages_.front().height;
+    if (pages_.size() == 1 && std::reduce(filled.begin(), filled.end()) < kGettingFull * room) return;
     pages_.resize(1);
     Clear();
 }

@@ -28,30 +28,50 @@ public:
 
     /// The sprite at half size `halvings` times over, packed now if need be. Null when the pages are full.
     const Place* Find(const Sprite& sprite, int halvings);
-    /// Makes room by forgetting every sprite.
+    /// Makes room, once the pages are full, in the first of these ways that is left: forgetting every sprite, unless
+    /// that was done a moment ago; making the last page taller; adding a page. The pages are resident memory whether
+    /// used or not, so they grow only when what is drawn in a few seconds needs it. Textures cannot grow, so a page
+    /// that does is made anew, and its sprites are forgotten. Whatever was drawn from the pages must have been handed
+    /// on first. False when there was no way left.
+    bool MakeRoom();
+    /// Forgets every sprite.
     void Clear();
+    size_t bytes() const;
     /// Starts afresh on one page if that is getting full, since sprites on several pages cost many draw calls. Packing
     /// them again takes a while: this is for when most of them are about to change anyway.
     void Tidy();
     /// Lets go of the pictures that were decoded for this frame.
-    void EndFrame() { decoded_.clear(); }
+    void EndFrame() {
+        decoded_.clear();
+        decodedPixels_ = 0;
+        ++frame_;
+    }
 
 private:
+    /// Forgetting every sprite more often than this would have them all packed again every few frames.
+    static constexpr int kFramesBetweenClears = 300;
+
     struct Page {
         std::shared_ptr<SDL_Texture> texture;
+        int height;
         /// How far down each narrow column is taken.
         std::vector<int> filled;
 
         std::optional<glm::ivec2> Reserve(int width, int height);
     };
 
-    void AddPage();
+    void Make(Page& page, int height);
     std::optional<Place> Pack(const Bitmap& framed);
+    const Bitmap& Picture(const Texture& texture);
 
     SDL_Renderer& renderer_;
     std::vector<Page> pages_;
     std::unordered_map<uint64_t, Place> places_;
+    /// Pictures from files, kept while sprites of them are packed, up to a megabyte: a new field's first frame
+    /// draws from a few hundred.
     std::unordered_map<const Texture*, Bitmap> decoded_;
+    size_t decodedPixels_ = 0;
+    int frame_ = 0, clearedAt_ = -kFramesBetweenClears;
 };
 
 }  // namespace gf

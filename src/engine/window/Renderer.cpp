@@ -18,6 +18,9 @@ constexpr int kPaintingKeptFrames = 20;
 constexpr float kDrift = 1 / 16.f, kAtRest = 1 / 1024.f;
 /// Nearer than this, texels count as lying on the pixels.
 constexpr float kLinedUp = 1 / 256.f;
+/// A page that grows in a frame is painted again in the same frame, and grows again only when its new size was too
+/// little for a painting.
+constexpr int kMostPaintingPasses = 3;
 
 /// How often the sprite can be halved and still have about a pixel for each that it covers.
 int Halvings(const Quad& quad, float pixelsPerUnit) {
@@ -66,12 +69,22 @@ void Renderer::Draw(const DrawList& list, const Rect& viewport, bool exact) {
     from_ = list.area();
     to_ = viewport;
     for (const Quad& quad : list.quads()) {
-        if (quad.painting) Prepare(quad, exact);
+        if (quad.painting) paintings_[quad.painting->id()].lastFrame = frame_;
     }
-    if (paintingOn_) {
-        Flush();
-        SDL_SetRenderTarget(&target_, nullptr);
-        paintingOn_ = nullptr;
+    // A page that grows loses what was painted on it, and that is painted again.
+    for (int pass = 0; pass < kMostPaintingPasses; ++pass) {
+        wanted_ = {};
+        for (const Quad& quad : list.quads()) {
+            if (quad.painting) Prepare(quad, exact);
+        }
+        StopPainting();
+        if (pass + 1 == kMostPaintingPasses) break;
+        bool grown = false;
+        for (const bool opaque : {false, true}) {
+            const Wanted& wanted = wanted_[opaque];
+            if (wanted.area > 0 && pages_.Grow(wanted.area, wanted.tallest, opaque)) grown = true;
+        }
+        if (!grown) break;
     }
     LetGo(frame_ - kPaintingKeptFrames);
     ChooseFiltering();
@@ -89,6 +102,13 @@ void Renderer::Draw(const DrawList& list, const Rect& viewport, bool exact) {
     DrawQuads(list);
     SDL_RenderSetClipRect(&target_, nullptr);
     atlas_.EndFrame();
+}
+
+void Renderer::StopPainting() {
+    if (!paintingOn_) return;
+    Flush();
+    SDL_SetRenderTarget(&target_, nullptr);
+    paintingOn_ = nullptr;
 }
 
 bool Renderer::AllPainted(const DrawList& list) const {
@@ -139,14 +159,14 @@ void Renderer::DrawQuads(const DrawList& list) {
 void Renderer::Prepare(const Quad& quad, bool exact) {
     const Painting& painting = *quad.painting;
     Painted& painted = paintings_[painting.id()];
-    painted.lastFrame = frame_;
+    if (painted.place && !pages_.Holds(*painted.place)) painted.place.reset();
     // A texel for each pixel that it covers, lined up with the pixels. It is shown upright, so corner 3 is top left.
     const Vec2 pixelsPerUnit = to_.Size() / from_.Size();
     const Vec2 shown =
         glm::min(Vec2(Distance(quad.screen[1], quad.screen[0]) / Distance(quad.source[1], quad.source[0]),
                       Distance(quad.screen[3], quad.screen[0]) / Distance(quad.source[3], quad.source[0])) *
                      pixelsPerUnit,
-                 Vec2(PaintingPages::kPageSize - 2));
+                 Vec2(PaintingPages::kMostSize - 2));
     const Vec2 topLeft = ToPixels(quad.screen[3]) - Vec2(quad.source[3].x, 1 - quad.source[3].y) * shown;
     const Vec2 phase = topLeft - glm::floor(topLeft);
     const bool resized = glm::any(glm::greaterThan(glm::abs(shown - painted.shown), Vec2(kLinedUp)));
@@ -162,7 +182,12 @@ void Renderer::Prepare(const Quad& quad, bool exact) {
             LetGo(frame_);
             painted.place = pages_.Take(texels, painting.opaque);
         }
-        if (!painted.place) return;
+        if (!painted.place) {
+            Wanted& wanted = wanted_[painting.opaque];
+            wanted.area += int64_t{texels.x} * texels.y;
+            wanted.tallest = std::max(wanted.tallest, texels.y);
+            return;
+        }
         painted.shown = shown;
     } else if (!(drifted && (exact || atRest))) {
         return;
@@ -204,15 +229,15 @@ void Renderer::Append(const Quad& quad) {
         if (found == paintings_.end() || !found->second.place) return;
         const Painted& painted = found->second;
         page = painted.place->page;
-        const Vec2 pageSize = PaintingPages::kPageSize;
+        const Vec2 pageSize = painted.place->pageSize;
         const Vec2 corner = (Vec2(painted.place->corner) + painted.phase) / pageSize;
         area = Rect::FromCorners(corner, corner + painted.shown / pageSize);
     } else {
         const int halvings = Halvings(quad, to_.width / from_.width);
         const Atlas::Place* place = atlas_.Find(*quad.sprite, halvings);
-        if (!place) {
+        while (!place) {
             Flush();
-            atlas_.Clear();
+            if (!atlas_.MakeRoom()) return;
             place = atlas_.Find(*quad.sprite, halvings);
         }
         page = place->page;

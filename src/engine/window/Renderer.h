@@ -27,6 +27,8 @@ public:
     /// In the last frame drawn, paintings included.
     int drawCalls() const { return drawCalls_; }
     int triangles() const { return triangles_; }
+    /// What the sprites' and the paintings' pages take.
+    size_t textureBytes() const { return atlas_.bytes() + pages_.bytes(); }
 
 private:
     struct Vertex {
@@ -51,6 +53,7 @@ private:
     void SetClip(glm::ivec2 topLeft, glm::ivec2 size);
     void DrawQuads(const DrawList& list);
     void Prepare(const Quad& quad, bool exact);
+    void StopPainting();
     void LetGo(int unusedSince);
     void ChooseFiltering();
     /// Whether every painting in the list has its place on a page this frame.
@@ -71,6 +74,12 @@ private:
     std::vector<Vertex> vertices_;
     std::vector<int> indices_;
     std::unordered_map<uint64_t, Painted> paintings_;
+    /// The room that paintings found none of in this frame, for each kind: blended, then opaque.
+    struct Wanted {
+        int64_t area = 0;
+        int tallest = 0;
+    };
+    std::array<Wanted, 2> wanted_{};
     int frame_ = 0, drawCalls_ = 0, triangles_ = 0;
 };
 

@@ -1,6 +1,7 @@
 #include "engine/window/Window.h"
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -42,8 +43,16 @@ struct DriverMemory {};
 /// thread more than the work they share out saves. Set before video starts, and never over the player's own choice.
 constexpr unsigned kMostRasterThreads = 4;
 
+/// Textures, and the pictures decoded to be packed onto them, come and go in blocks of megabytes. Once a block of
+/// its own had been freed, the allocator would take every block up to that size from the heap, where what is freed
+/// stays resident; from this size up, each block is given back when it is freed.
+constexpr int kLargeBlock = 256 << 10;
+
 void StartVideo(Window::Display display) {
     const auto isSet = [](const char* name) { return std::getenv(name) && *std::getenv(name); };
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+#endif
     if (!isSet("LP_NUM_THREADS")) {
         const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, kMostRasterThreads);
         setenv("LP_NUM_THREADS", std::to_string(threads).c_str(), 1);

@@ -30,6 +30,7 @@ public:
     void Show();
     int drawCalls() const { return renderer_->drawCalls(); }
     int triangles() const { return renderer_->triangles(); }
+    size_t textureBytes() const { return renderer_->textureBytes(); }
 
 private:
     Rect Viewport() const;
