@@ -43,6 +43,35 @@ Bitmap Prepare(const Bitmap& picture, const Rect& area, int halvings) {
     return framed;
 }
 
+struct Trimmed {
+    Bitmap framed;
+    Rect kept;
+};
+
+/// Leaves out the clear margins of a framed picture, which would cost a software rasteriser as much as the rest, but
+/// for one clear texel that smooth sampling still reaches: drawn over the part that is kept, it looks the same.
+Trimmed Trim(Bitmap framed) {
+    const glm::ivec2 size(framed.width - 2 * kFrame, framed.height - 2 * kFrame);
+    glm::ivec2 low = size, high(-1);
+    for (int y = 0; y < size.y; ++y) {
+        for (int x = 0; x < size.x; ++x) {
+            if (framed.At(x + kFrame, y + kFrame).a == 0) continue;
+            low = glm::min(low, glm::ivec2(x, y));
+            high = glm::max(high, glm::ivec2(x, y));
+        }
+    }
+    if (high.x < 0) return {Bitmap(0, 0), Rect{}};
+    low = glm::max(low - 1, 0), high = glm::min(high + 1, size - 1);
+    if (low == glm::ivec2(0) && high == size - 1) return {std::move(framed), Rect{0, 0, 1, 1}};
+    Bitmap trimmed(high.x - low.x + 1 + 2 * kFrame, high.y - low.y + 1 + 2 * kFrame);
+    for (int y = 0; y < trimmed.height; ++y) {
+        for (int x = 0; x < trimmed.width; ++x) trimmed.At(x, y) = framed.At(low.x + x, low.y + y);
+    }
+    // Rows run down the picture, and the sprite's coordinates up it.
+    const Vec2 from(low.x, size.y - 1 - high.y), to(high.x + 1, size.y - low.y);
+    return {std::move(trimmed), Rect::FromCorners(from / Vec2(size), to / Vec2(size))};
+}
+
 }  // namespace
 
 std::optional<glm::ivec2> Atlas::Page::Reserve(int width, int height) {
@@ -75,7 +104,7 @@ void Atlas::AddPage() {
     BlendPremultiplied(*texture);
 }
 
-std::optional<Atlas::Place> Atlas::Pack(const Bitmap& framed) {
+std::optional<Atlas::Place> Atlas::Pack(const Bitmap& framed, const Rect& kept) {
     for (size_t i = 0; i < kMostPages; ++i) {
         if (i == pages_.size()) AddPage();
         const auto corner = pages_[i].Reserve(framed.width, framed.height);
@@ -83,7 +112,7 @@ std::optional<Atlas::Place> Atlas::Pack(const Bitmap& framed) {
         const SDL_Rect target{corner->x, corner->y, framed.width, framed.height};
         SDL_UpdateTexture(pages_[i].texture.get(), &target, framed.pixels.data(), framed.width * sizeof(Pixel));
         const Vec2 low = *corner + kFrame, high = *corner + glm::ivec2(framed.width, framed.height) - kFrame;
-        return Place{pages_[i].texture.get(), Rect::FromCorners(low / float{kPageSize}, high / float{kPageSize})};
+        return Place{pages_[i].texture.get(), Rect::FromCorners(low / float{kPageSize}, high / float{kPageSize}), kept};
     }
     return std::nullopt;
 }
@@ -94,7 +123,12 @@ const Atlas::Place* Atlas::Find(const Sprite& sprite, int halvings) {
 
     const auto [picture, isNew] = decoded_.try_emplace(&sprite.texture());
     if (isNew) picture->second = sprite.texture().Decode();
-    const std::optional<Place> place = Pack(Prepare(picture->second, sprite.area(), halvings));
+    Bitmap prepared = Prepare(picture->second, sprite.area(), halvings);
+    // Those made in memory are made to the size that they need.
+    const auto [framed, kept] =
+        sprite.texture().IsMadeInMemory() ? Trimmed{std::move(prepared), Rect{0, 0, 1, 1}} : Trim(std::move(prepared));
+    if (kept.width <= 0) return &places_.emplace(key, Place{nullptr, {}, kept}).first->second;
+    const std::optional<Place> place = Pack(framed, kept);
     return place ? &places_.emplace(key, *place).first->second : nullptr;
 }
 
