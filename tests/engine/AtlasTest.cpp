@@ -15,8 +15,17 @@ struct AtlasTest : WorldTest {
     static Ref<Object> Place(int width, int height, Pixel color, Vec2 position) {
         Bitmap bitmap(width, height);
         std::ranges::fill(bitmap.pixels, color);
+        return Place(std::move(bitmap), position);
+    }
+    /// One world unit wide at that place; as if read from a file, unless `madeInMemory`.
+    static Ref<Object> Place(Bitmap bitmap, Vec2 position, bool madeInMemory = true) {
+        const Vec2 size(bitmap.width, bitmap.height);
+        const auto texture = madeInMemory ? std::make_shared<Texture>("", std::move(bitmap))
+                                          : Texture::FromPng("picture", bitmap.ToPng());
+        const auto sprite = std::make_shared<Sprite>("picture", texture, Rect{0, 0, size.x, size.y});
+        sprite->pixelsPerUnit = size.x;
         const Ref<Object> object = Object::Create("picture");
-        object->Add<SpriteRenderer>()->sprite = Sprite::FromBitmap(std::move(bitmap), Vec2(0.5f), width);
+        object->Add<SpriteRenderer>()->sprite = sprite;
         object->SetPosition(Vec3(position, 0));
         return object;
     }
@@ -65,6 +74,55 @@ TEST_F(AtlasTest, ANewSceneTakesBackTheRoomOfPicturesThatHaveGone) {
     World::Get().AddScene("next");
     window.Show();
     EXPECT_EQ(window.drawCalls(), 1);
+}
+
+/// A ring in a wide clear margin, off its centre, with a soft pixel beside it and one on the bottom edge.
+Bitmap Ring() {
+    Bitmap ring(64, 48);
+    for (int y = 0; y < ring.height; ++y) {
+        for (int x = 0; x < ring.width; ++x) {
+            const float distance = glm::distance(Vec2(x, y), Vec2(40, 14));
+            if (distance > 5 && distance < 9) ring.At(x, y) = {200, 80, static_cast<uint8_t>(x * 4), 255};
+        }
+    }
+    ring.At(31, 14) = {255, 255, 255, 60};
+    ring.At(40, 47) = {0, 0, 255, 255};
+    return ring;
+}
+
+TEST_F(AtlasTest, AClearMarginIsNotDrawnAndThePictureStaysAsItWas) {
+    const struct {
+        const char* what;
+        Vec3 rotation, scale;
+    } cases[] = {{"upright", Vec3(0), Vec3(1)},
+                 {"turned and mirrored", {0, 180, 30}, Vec3(1)},
+                 {"stretched unevenly", Vec3(0), {2.5f, 0.7f, 1}}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.what);
+        std::vector<Bitmap> shown;
+        for (const bool madeInMemory : {true, false}) {  // Those made in memory are drawn whole.
+            const Ref<Object> ring = Place(Ring(), {0.3f, -0.2f}, madeInMemory);
+            ring->SetRotation(each.rotation);
+            ring->SetLocalScale(each.scale);
+            shown.push_back(Window::Capture());
+            EXPECT_EQ(window.triangles(), 2);
+            ring->DestroyNow();
+        }
+        int differing = 0;
+        for (size_t i = 0; i < shown[0].pixels.size(); ++i) {
+            const Pixel a = shown[0].pixels[i], b = shown[1].pixels[i];
+            const int most = std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+            EXPECT_LE(most, 2) << i % shown[0].width << ", " << i / shown[0].width;
+            differing += most > 0;
+        }
+        EXPECT_LT(differing, 40);
+    }
+}
+
+TEST_F(AtlasTest, APictureThatIsAllClearIsNotDrawn) {
+    Place(Bitmap(30, 20), {0, 0}, false);
+    Window::Capture();
+    EXPECT_EQ(window.drawCalls(), 0);
 }
 
 TEST_F(AtlasTest, AMissingPictureIsReportedOnceAndDrawsNothing) {

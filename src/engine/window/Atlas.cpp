@@ -46,6 +46,35 @@ Bitmap Prepare(const Bitmap& picture, const Rect& area, int halvings) {
     return framed;
 }
 
+struct Trimmed {
+    Bitmap framed;
+    Rect kept;
+};
+
+/// Leaves out the clear margins of a framed picture, which would cost a software rasteriser as much as the rest, but
+/// for one clear texel that smooth sampling still reaches: drawn over the part that is kept, it looks the same.
+Trimmed Trim(Bitmap framed) {
+    const glm::ivec2 size(framed.width - 2 * kFrame, framed.height - 2 * kFrame);
+    glm::ivec2 low = size, high(-1);
+    for (int y = 0; y < size.y; ++y) {
+        for (int x = 0; x < size.x; ++x) {
+            if (framed.At(x + kFrame, y + kFrame).a == 0) continue;
+            low = glm::min(low, glm::ivec2(x, y));
+            high = glm::max(high, glm::ivec2(x, y));
+        }
+    }
+    if (high.x < 0) return {Bitmap(0, 0), Rect{}};
+    low = glm::max(low - 1, 0), high = glm::min(high + 1, size - 1);
+    if (low == glm::ivec2(0) && high == size - 1) return {std::move(framed), Rect{0, 0, 1, 1}};
+    Bitmap trimmed(high.x - low.x + 1 + 2 * kFrame, high.y - low.y + 1 + 2 * kFrame);
+    for (int y = 0; y < trimmed.height; ++y) {
+        for (int x = 0; x < trimmed.width; ++x) trimmed.At(x, y) = framed.At(low.x + x, low.y + y);
+    }
+    // Rows run down the picture, and the sprite's coordinates up it.
+    const Vec2 from(low.x, size.y - 1 - high.y), to(high.x + 1, size.y - low.y);
+    return {std::move(trimmed), Rect::FromCorners(from / Vec2(size), to / Vec2(size))};
+}
+
 }  // namespace
 
 std::optional<glm::ivec2> Atlas::Page::Reserve(int width, int height) {
@@ -81,7 +110,7 @@ void Atlas::Make(Page& page, int height) {
     BlendPremultiplied(*texture);
 }
 
-std::optional<Atlas::Place> Atlas::Pack(const Bitmap& framed) {
+std::optional<Atlas::Place> Atlas::Pack(const Bitmap& framed, const Rect& kept) {
     if (pages_.empty()) Make(pages_.emplace_back(), kPageRows);
     for (Page& page : pages_) {
         const auto corner = page.Reserve(framed.width, framed.height);
@@ -90,7 +119,7 @@ std::optional<Atlas::Place> Atlas::Pack(const Bitmap& framed) {
         SDL_UpdateTexture(page.texture.get(), &target, framed.pixels.data(), framed.width * sizeof(Pixel));
         const Vec2 size(kPageSize, page.height);
         const Vec2 low = *corner + kFrame, high = *corner + glm::ivec2(framed.width, framed.height) - kFrame;
-        return Place{page.texture.get(), Rect::FromCorners(low / size, high / size)};
+        return Place{page.texture.get(), Rect::FromCorners(low / size, high / size), kept};
     }
     return std::nullopt;
 }
@@ -126,7 +155,12 @@ const Atlas::Place* Atlas::Find(const Sprite& sprite, int halvings) {
     const uint64_t key = sprite.id() << 4 | halvings;
     if (const auto known = places_.find(key); known != places_.end()) return &known->second;
 
-    const std::optional<Place> place = Pack(Prepare(Picture(sprite.texture()), sprite.area(), halvings));
+    Bitmap prepared = Prepare(Picture(sprite.texture()), sprite.area(), halvings);
+    // Those made in memory are made to the size that they need.
+    const auto [framed, kept] =
+        sprite.texture().IsMadeInMemory() ? Trimmed{std::move(prepared), Rect{0, 0, 1, 1}} : Trim(std::move(prepared));
+    if (kept.width <= 0) return &places_.emplace(key, Place{nullptr, {}, kept}).first->second;
+    const std::optional<Place> place = Pack(framed, kept);
     return place ? &places_.emplace(key, *place).first->second : nullptr;
 }
 

@@ -19,6 +19,9 @@ public:
         SDL_Texture* page;
         /// In the page's coordinates, from 0 to 1 and from the top left.
         Rect area;
+        /// The part of the sprite that `area` holds, from (0, 0), bottom left, to (1, 1): the rest is clear, and is not
+        /// to be drawn. Empty, with no page, when all of it is.
+        Rect kept{0, 0, 1, 1};
     };
 
     explicit Atlas(SDL_Renderer& renderer) : renderer_(renderer) {}
@@ -61,7 +64,7 @@ private:
     };
 
     void Make(Page& page, int height);
-    std::optional<Place> Pack(const Bitmap& framed);
+    std::optional<Place> Pack(const Bitmap& framed, const Rect& kept);
     const Bitmap& Picture(const Texture& texture);
 
     SDL_Renderer& renderer_;

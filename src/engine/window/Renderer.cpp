@@ -36,6 +36,24 @@ int Halvings(const Quad& quad, float pixelsPerUnit) {
     return halvings;
 }
 
+/// What of a sprite's source is drawn, when only `kept` of it is not clear. A side that lost nothing stays open: a
+/// source may reach a little past the sprite's edge, where sampling repeats the edge.
+Rect Drawn(const Rect& kept) {
+    constexpr float kOpen = 4;  // Far enough, and near enough to keep the closed sides exact within a texel.
+    const Vec2 low = glm::mix(Vec2(-kOpen), kept.Min(), glm::greaterThan(kept.Min(), Vec2(0)));
+    const Vec2 high = glm::mix(Vec2(kOpen), kept.Max(), glm::lessThan(kept.Max(), Vec2(1)));
+    return Rect::FromCorners(low, high);
+}
+
+/// Whether the quad shows an upright rectangle of its source evenly, so that a part of that rectangle is shown by the
+/// same part of the quad.
+bool IsEvenRectangle(const Quad& quad) {
+    const Corners &s = quad.source, &p = quad.screen;
+    return s[0].y == s[1].y && s[1].x == s[2].x && s[2].y == s[3].y && s[3].x == s[0].x && s[0].x != s[2].x &&
+           s[0].y != s[2].y &&
+           glm::all(glm::lessThan(glm::abs(p[0] + p[2] - p[1] - p[3]), Vec2(1e-4f) * glm::abs(p[2] - p[0]) + 1e-6f));
+}
+
 /// With colour multiplied by alpha, adding light is the same blend with an alpha of 0.
 Pixel VertexColor(const Quad& quad) {
     const auto faded = [&](uint8_t channel) { return static_cast<uint8_t>(channel * quad.tint.a / 255); };
@@ -221,51 +239,92 @@ void Renderer::Prepare(const Quad& quad, bool exact) {
 }
 
 void Renderer::Append(const Quad& quad) {
-    SDL_Texture* page = nullptr;
-    Rect area{0, 0, 1, 1};
-    if (quad.painting) {
-        // A painting within a painting is not painted.
-        const auto found = paintings_.find(quad.painting->id());
-        if (found == paintings_.end() || !found->second.place) return;
-        const Painted& painted = found->second;
-        page = painted.place->page;
-        const Vec2 pageSize = painted.place->pageSize;
-        const Vec2 corner = (Vec2(painted.place->corner) + painted.phase) / pageSize;
-        area = Rect::FromCorners(corner, corner + painted.shown / pageSize);
-    } else {
-        const int halvings = Halvings(quad, to_.width / from_.width);
-        const Atlas::Place* place = atlas_.Find(*quad.sprite, halvings);
-        while (!place) {
-            Flush();
-            if (!atlas_.MakeRoom()) return;
-            place = atlas_.Find(*quad.sprite, halvings);
-        }
-        page = place->page;
-        area = place->area;
+    if (quad.painting) return AppendPainting(quad);
+    const int halvings = Halvings(quad, to_.width / from_.width);
+    const Atlas::Place* place = atlas_.Find(*quad.sprite, halvings);
+    while (!place) {
+        Flush();
+        if (!atlas_.MakeRoom()) return;
+        place = atlas_.Find(*quad.sprite, halvings);
     }
+    if (place->kept.width <= 0) return;  // All of it is clear.
+    const Rect drawn = Drawn(place->kept);
+    if (std::ranges::all_of(quad.source, [&](Vec2 source) { return drawn.Contains(source); })) {
+        return Append(quad.screen, quad.source, VertexColor(quad), place->page, place->area, place->kept);
+    }
+    if (IsEvenRectangle(quad)) {
+        // The same rectangle, less its clear margin.
+        const Rect source = Rect::FromCorners(quad.source[0], quad.source[2]);
+        const Rect shown = source.Intersection(drawn);
+        if (shown.width <= 0 || shown.height <= 0) return;
+        Corners screen, cut;
+        for (size_t i = 0; i < screen.size(); ++i) {
+            cut[i] = glm::clamp(quad.source[i], shown.Min(), shown.Max());
+            const Vec2 share = (cut[i] - quad.source[0]) / (quad.source[2] - quad.source[0]);
+            screen[i] = quad.screen[0] + share.x * (quad.screen[1] - quad.screen[0]) +
+                        share.y * (quad.screen[3] - quad.screen[0]);
+        }
+        return Append(screen, cut, VertexColor(quad), place->page, place->area, place->kept);
+    }
+    // Otherwise each half is cut on its own, as each maps the sprite evenly.
+    UsePage(place->page);
+    std::array<Vertex, 4> corners;
+    for (size_t i = 0; i < corners.size(); ++i)
+        corners[i] = {ToPixels(quad.screen[i]), quad.source[i], VertexColor(quad)};
+    for (const auto& half : Halves(corners)) {
+        std::vector<Vertex> polygon(half.begin(), half.end());
+        ClipPolygon(polygon, drawn, &Vertex::source);
+        for (Vertex& vertex : polygon) vertex.source = OnPage(vertex.source, place->area, place->kept);
+        AppendClipped(polygon);
+    }
+}
+
+void Renderer::AppendPainting(const Quad& quad) {
+    // A painting within a painting is not painted.
+    const auto found = paintings_.find(quad.painting->id());
+    if (found == paintings_.end() || !found->second.place) return;
+    const Painted& painted = found->second;
+    const Vec2 pageSize = painted.place->pageSize;
+    const Vec2 corner = (Vec2(painted.place->corner) + painted.phase) / pageSize;
+    Append(quad.screen, quad.source, VertexColor(quad), painted.place->page,
+           Rect::FromCorners(corner, corner + painted.shown / pageSize), DrawList::kWholeSprite);
+}
+
+Vec2 Renderer::OnPage(Vec2 source, const Rect& area, const Rect& kept) {
+    const Vec2 share = (source - kept.Min()) / kept.Size();
+    return area.Min() + Vec2(share.x, 1 - share.y) * area.Size();
+}
+
+void Renderer::UsePage(SDL_Texture* page) {
     if (page != page_) Flush();
     page_ = page;
+}
 
+void Renderer::Append(const Corners& screen, const Corners& source, Pixel color, SDL_Texture* page, const Rect& area,
+                      const Rect& kept) {
+    UsePage(page);
     std::array<Vertex, 4> corners;
-    const Pixel color = VertexColor(quad);
     bool inside = true;
     for (size_t i = 0; i < corners.size(); ++i) {
-        const Vec2 fromTop(quad.source[i].x, 1 - quad.source[i].y);
-        corners[i] = {ToPixels(quad.screen[i]), area.Min() + fromTop * area.Size(), color};
+        corners[i] = {ToPixels(screen[i]), OnPage(source[i], area, kept), color};
         inside = inside && clipPixels_.Contains(corners[i].position);
     }
     if (!inside) {
-        AppendClipped({corners[0], corners[1], corners[2]});
-        return AppendClipped({corners[0], corners[2], corners[3]});
+        for (const auto& half : Halves(corners)) AppendClipped(half);
+        return;
     }
     const int first = static_cast<int>(vertices_.size());
     vertices_.insert(vertices_.end(), corners.begin(), corners.end());
     for (const int corner : {0, 1, 2, 0, 2, 3}) indices_.push_back(first + corner);
 }
 
-void Renderer::AppendClipped(const std::array<Vertex, 3>& triangle) {
+std::array<std::array<Renderer::Vertex, 3>, 2> Renderer::Halves(const std::array<Vertex, 4>& corners) {
+    return {{{corners[0], corners[1], corners[2]}, {corners[0], corners[2], corners[3]}}};
+}
+
+void Renderer::AppendClipped(std::span<const Vertex> corners) {
     thread_local std::vector<Vertex> polygon;
-    polygon.assign(triangle.begin(), triangle.end());
+    polygon.assign(corners.begin(), corners.end());
     ClipPolygon(polygon, clipPixels_);
     if (polygon.size() < 3) return;
     const int first = static_cast<int>(vertices_.size());

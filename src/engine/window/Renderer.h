@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <memory>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
@@ -59,7 +61,16 @@ private:
     /// Whether every painting in the list has its place on a page this frame.
     bool AllPainted(const DrawList& list) const;
     void Append(const Quad& quad);
-    void AppendClipped(const std::array<Vertex, 3>& triangle);
+    void AppendPainting(const Quad& quad);
+    /// The `source` part of the sprite, of which `area` of the page holds the part `kept`.
+    void Append(const Corners& screen, const Corners& source, Pixel color, SDL_Texture* page, const Rect& area,
+                const Rect& kept);
+    static Vec2 OnPage(Vec2 source, const Rect& area, const Rect& kept);
+    /// The two triangles that a quad is drawn as.
+    static std::array<std::array<Vertex, 3>, 2> Halves(const std::array<Vertex, 4>& corners);
+    /// Cuts a convex polygon to the clip.
+    void AppendClipped(std::span<const Vertex> corners);
+    void UsePage(SDL_Texture* page);
     void Flush();
 
     SDL_Renderer& target_;
