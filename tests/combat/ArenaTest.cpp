@@ -63,7 +63,8 @@ protected:
 
     /// The town's weapon for the type, of the best rank that kills at that level have paid for.
     static int WeaponFor(CHARACTER_TYPE type, int level) {
-        const int rank = level >= kThirdWeaponLevel ? 3 : level >= kSecondWeaponLevel ? 2 : 1;
+        const int rank =
+            static_cast<int>(std::ranges::count_if(kWeaponLevels, [level](int from) { return level >= from; }));
         const int first = type == CHARACTER_TYPE::AGI   ? kFirstFork
                           : type == CHARACTER_TYPE::INT ? kFirstWand
                                                         : kFirstKnife;
@@ -77,8 +78,9 @@ protected:
 public:
     /// A new player owns the starter and, as its second row, a Berrymouse (kSecond).
     static constexpr int kStarter = 1, kSecond = 7, kSecondId = 2, kCookiePup = 206, kPointsPerLevel = 8, kPets = 2;
-    static constexpr int kFirstKnife = 1, kFirstWand = 7, kFirstFork = 19, kSecondWeaponLevel = 15,
-                         kThirdWeaponLevel = 30;
+    static constexpr int kFirstKnife = 1, kFirstWand = 7, kFirstFork = 19;
+    /// The levels from which kills have paid for each rank of the town's weapons.
+    static constexpr int kWeaponLevels[] = {1, 15, 30, 60, 105};
 };
 
 /// The starter and the tutorial's hatchlings, one of each type and element that can hatch.
@@ -100,8 +102,8 @@ class ArenaClimb : public ArenaTest, public testing::WithParamInterface<Climb> {
 
 // The pilot's hunt on the first field reaches level 10 eight minutes after the tutorial, so a newcomer has it within
 // the first half hour. Each floor is won a few levels after the one before by the starter and by each hatchling whose
-// points go where the tutorial says, whatever its element, the boss floors from the fifth on too; with the weapon and
-// the pets of its level a character climbs sooner.
+// points go where the tutorial says, whatever its element, the boss floors from the fifth on too, up to the thirtieth
+// at about four levels a floor; with the weapon and the pets of its level a character climbs sooner.
 TEST_P(ArenaClimb, FloorsWonByANewcomer) {
     const Climb& climb = GetParam();
     EXPECT_EQ(FloorsWon(climb.species, climb.level, climb.kit != Kit::PointsLeft, climb.kit == Kit::Equipped),
@@ -115,7 +117,10 @@ constexpr Climb kClimbs[] = {
     {MochiBunny, 12, Kit::Bare, 3},    {MochiBunny, 20, Kit::Bare, 5},      {MochiBunny, 28, Kit::Bare, 9},
     {MilkKitten, 18, Kit::Bare, 5},    {MilkKitten, 24, Kit::Bare, 7},      {MilkKitten, 16, Kit::Equipped, 5},
     {CookiePup, 20, Kit::Bare, 6},     {CookiePup, 16, Kit::Equipped, 5},   {Honeybumble, 18, Kit::Bare, 4},
-    {Honeybumble, 24, Kit::Bare, 7},   {Honeybumble, 18, Kit::Equipped, 6},
+    {Honeybumble, 24, Kit::Bare, 7},   {Honeybumble, 18, Kit::Equipped, 6}, {Starter, 38, Kit::Bare, 10},
+    {Starter, 54, Kit::Bare, 15},      {Starter, 75, Kit::Bare, 20},        {Starter, 124, Kit::Bare, 30},
+    {Starter, 47, Kit::Equipped, 15},  {Starter, 65, Kit::Equipped, 20},    {Starter, 106, Kit::Equipped, 30},
+    {MilkKitten, 106, Kit::Bare, 26},  {Honeybumble, 130, Kit::Bare, 30},
 };
 
 std::string NameOf(const testing::TestParamInfo<Climb>& climb) {
