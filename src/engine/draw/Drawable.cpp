@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <span>
 
 #include "engine/canvas/Canvas.h"
 #include "engine/draw/Camera.h"
@@ -9,7 +10,7 @@
 namespace gf {
 namespace {
 
-std::vector<Drawable*> gEnabled;
+std::vector<Drawable*> gMoving;
 
 /// Layer, sorting order, z and age, packed so that one comparison sorts by all four.
 using Order = unsigned __int128;
@@ -30,39 +31,163 @@ Order OrderOf(const Drawable& drawable) {
     return order;
 }
 
+void Fetch(const void* start, size_t bytes) {
+    constexpr size_t kCacheLine = 64;
+    for (size_t at = 0; at < bytes; at += kCacheLine) __builtin_prefetch(static_cast<const char*>(start) + at);
+}
+
 /// In a crowd, most of the time would go to waiting for scattered drawables and their objects to come from memory.
 template <class List, class Projection = std::identity>
 void FetchAhead(const List& list, size_t now, Projection drawableOf = {}) {
-    constexpr size_t kAhead = 4, kCacheLine = 64;
-    const auto fetch = [](const void* start, size_t bytes) {
-        for (size_t at = 0; at < bytes; at += kCacheLine) __builtin_prefetch(static_cast<const char*>(start) + at);
-    };
+    constexpr size_t kAhead = 4;
     if (now + 2 * kAhead >= list.size()) return;
-    fetch(std::invoke(drawableOf, list[now + 2 * kAhead]), 2 * sizeof(Drawable));
-    fetch(&std::invoke(drawableOf, list[now + kAhead])->object(), sizeof(Object));
+    Fetch(std::invoke(drawableOf, list[now + 2 * kAhead]), 2 * sizeof(Drawable));
+    Fetch(&std::invoke(drawableOf, list[now + kAhead])->object(), sizeof(Object));
+}
+
+void DrawPieces(DrawList& list, const WorldView& view, std::span<const WorldPiece> pieces) {
+    for (const WorldPiece& piece : pieces) {
+        list.Add(*piece.sprite, view.toScreen * piece.toWorld, piece.local, piece.tint, piece.source, piece.blend);
+    }
 }
 
 }  // namespace
+
+/// The still drawables, in drawing order, and their pieces, in one place: a frame reads their pieces without visiting
+/// them, and need not sort them again.
+struct StillList {
+    struct Kept {
+        Order order = 0;
+        Rect bounds;
+        /// Null once it has left the list.
+        Drawable* drawable;
+        /// What its pieces were worked out from.
+        uint32_t placements = 0;
+        int sortingOrder = 0;
+        DrawLayer layer = DrawLayer::backdrop;
+        bool due = true;
+        uint32_t first = 0, count = 0;
+    };
+
+    static void Add(Drawable& drawable) {
+        drawable.index_ = kept.size();
+        kept.push_back({.drawable = &drawable});
+        unsorted = true;
+    }
+
+    static void Remove(const Drawable& drawable) {
+        kept[drawable.index_].drawable = nullptr;
+        gone = unsorted = true;
+    }
+
+    /// Works out again the pieces of those that have changed, and restores the drawing order.
+    static void Refresh() {
+        if (std::exchange(gone, false)) std::erase_if(kept, [](const Kept& k) { return !k.drawable; });
+        for (size_t i = 0; i < kept.size(); ++i) {
+            constexpr size_t kAhead = 4;
+            if (i + 2 * kAhead < kept.size()) Fetch(kept[i + 2 * kAhead].drawable, 2 * sizeof(Drawable));
+            if (i + kAhead < kept.size()) Fetch(&kept[i + kAhead].drawable->object(), sizeof(Object));
+            Kept& k = kept[i];
+            const Drawable& d = *k.drawable;
+            if (k.due || d.layer != k.layer || d.sortingOrder != k.sortingOrder ||
+                d.object().placements() != k.placements || d.ChangedSincePlaced()) {
+                Rebuild(k);
+            }
+        }
+        if (unsorted) {
+            std::ranges::sort(kept, {}, &Kept::order);
+            for (size_t i = 0; i < kept.size(); ++i) kept[i].drawable->index_ = i;
+            unsorted = false;
+        }
+        if (unused > pieces.size() / 2) Compact();
+    }
+
+    static void Rebuild(Kept& k) {
+        static std::vector<WorldPiece> fresh;
+        fresh.clear();
+        const Drawable& d = *k.drawable;
+        k.bounds = d.PlaceInWorld(fresh);
+        const Order order = OrderOf(d);
+        unsorted |= order != k.order;
+        k.order = order;
+        k.placements = d.object().placements();
+        k.layer = d.layer;
+        k.sortingOrder = d.sortingOrder;
+        k.due = false;
+        if (fresh.size() > k.count) {
+            unused += k.count;
+            k.first = static_cast<uint32_t>(pieces.size());
+            pieces.resize(pieces.size() + fresh.size());
+        } else {
+            unused += k.count - fresh.size();
+        }
+        k.count = static_cast<uint32_t>(fresh.size());
+        std::ranges::copy(fresh, pieces.begin() + k.first);
+        ++rebuilds;
+    }
+
+    static void Compact() {
+        std::vector<WorldPiece> packed;
+        packed.reserve(pieces.size() - unused);
+        for (Kept& k : kept) {
+            const auto first = pieces.begin() + k.first;
+            k.first = static_cast<uint32_t>(packed.size());
+            packed.insert(packed.end(), first, first + k.count);
+        }
+        pieces = std::move(packed);
+        unused = 0;
+    }
+
+    static std::span<const WorldPiece> PiecesOf(const Kept& k) { return {pieces.data() + k.first, k.count}; }
+
+    static inline std::vector<Kept> kept;
+    static inline std::vector<WorldPiece> pieces;
+    /// Pieces that no drawable uses any more.
+    static inline size_t unused = 0;
+    static inline bool unsorted = false, gone = false;
+    static inline size_t rebuilds = 0;
+};
 
 void Drawable::DrawAll(DrawList& list) {
     const Ref<Camera> camera = Camera::Main();
     if (!camera) return;
     list.background = camera->background;
     const WorldView view{camera->WorldToScreen(), camera->View()};
+    StillList::Refresh();
 
     static std::vector<Placed> shown;
     shown.clear();
-    for (size_t i = 0; i < gEnabled.size(); ++i) {
-        FetchAhead(gEnabled, i);
-        const Drawable* d = gEnabled[i];
+    for (size_t i = 0; i < gMoving.size(); ++i) {
+        FetchAhead(gMoving, i);
+        const Drawable* d = gMoving[i];
         if (d->onCanvas_ || !d->MayShowIn(view.visible)) continue;
         shown.push_back({OrderOf(*d), d});
     }
     std::ranges::sort(shown, {}, &Placed::order);
-    for (size_t i = 0; i < shown.size(); ++i) {
-        FetchAhead(shown, i, &Placed::drawable);
-        shown[i].drawable->Draw(list, view);
+
+    // The still ones are merged in where they belong.
+    size_t next = 0;
+    const auto drawMovingUntil = [&](Order end) {
+        for (; next < shown.size() && shown[next].order < end; ++next) {
+            FetchAhead(shown, next, &Placed::drawable);
+            shown[next].drawable->Draw(list, view);
+        }
+    };
+    for (const StillList::Kept& k : StillList::kept) {
+        if (k.count == 0 || !k.bounds.Overlaps(view.visible)) continue;
+        drawMovingUntil(k.order);
+        DrawPieces(list, view, StillList::PiecesOf(k));
     }
+    drawMovingUntil(~Order{0});
+}
+
+size_t Drawable::StillRebuilds() { return StillList::rebuilds; }
+
+void Drawable::SetStill(bool still) {
+    still = still && PlacesInWorld();
+    if (std::exchange(still_, still) == still || listed_ == Listed::no) return;
+    Unlist();
+    Enlist();
 }
 
 void Drawable::DrawOnCanvas(DrawList& list, const Affine& toScreen) const {
@@ -75,18 +200,40 @@ bool Drawable::IsVisible() const {
     return camera && IsActiveAndEnabled() && MayShowIn(camera->View());
 }
 
+void Drawable::Enlist() {
+    if (still_ && !onCanvas_) {
+        listed_ = Listed::still;
+        StillList::Add(*this);
+    } else {
+        listed_ = Listed::moving;
+        index_ = gMoving.size();
+        gMoving.push_back(this);
+    }
+}
+
+void Drawable::Unlist() {
+    if (listed_ == Listed::still) {
+        StillList::Remove(*this);
+    } else if (listed_ == Listed::moving) {
+        gMoving[index_] = gMoving.back();
+        gMoving[index_]->index_ = index_;
+        gMoving.pop_back();
+    }
+    listed_ = Listed::no;
+}
+
 void Drawable::OnEnable() {
-    index_ = gEnabled.size();
-    gEnabled.push_back(this);
-    Drawable::OnParentChanged();
+    onCanvas_ = static_cast<bool>(object().GetInParents<Canvas>());
+    Enlist();
 }
 
-void Drawable::OnParentChanged() { onCanvas_ = static_cast<bool>(object().GetInParents<Canvas>()); }
-
-void Drawable::OnDisable() {
-    gEnabled[index_] = gEnabled.back();
-    gEnabled[index_]->index_ = index_;
-    gEnabled.pop_back();
+void Drawable::OnParentChanged() {
+    onCanvas_ = static_cast<bool>(object().GetInParents<Canvas>());
+    if (listed_ == Listed::no) return;
+    Unlist();
+    Enlist();
 }
+
+void Drawable::OnDisable() { Unlist(); }
 
 }  // namespace gf

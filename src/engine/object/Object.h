@@ -148,6 +148,9 @@ public:
         if (moved_) RefreshMatrix();
         return worldMatrix_;
     }
+    /// Goes up whenever it, or an object above it, is moved, turned or scaled: what was worked out from its placement
+    /// holds while this stays the same.
+    uint32_t placements() const { return placements_; }
 
     explicit Object(std::string name);
     ~Object() override;
@@ -197,6 +200,7 @@ private:
     Vec3 localPosition_{0}, localRotation_{0}, localScale_{1};
     mutable glm::mat4 worldMatrix_{1};
     mutable bool moved_ = true;
+    uint32_t placements_ = 0;
     bool activeSelf_ = true, active_ = false, doomed_ = false, finishing_ = false, isScene_ = false;
 };
 

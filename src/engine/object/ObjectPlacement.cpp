@@ -69,6 +69,7 @@ Vec3 Object::ToLocal(Vec3 worldPoint) const {
 
 void Object::MarkMoved() {
     if (std::exchange(moved_, true)) return;  // Then everything below is marked already.
+    ++placements_;
     for (const auto& child : children_) child->MarkMoved();
 }
 
