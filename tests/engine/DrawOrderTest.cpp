@@ -1,5 +1,6 @@
 #include "engine/Frame.h"
 #include "engine/draw/Camera.h"
+#include "engine/draw/ParticleEmitter.h"
 #include "engine/draw/SpriteRenderer.h"
 #include "support/WorldTest.h"
 
@@ -32,6 +33,34 @@ TEST_F(DrawOrder, IsByLayerThenSortingOrderThenDistanceThenAge) {
     std::string drawn;
     for (const Quad& quad : list.quads()) drawn += std::to_string(quad.tint.r);
     EXPECT_EQ(drawn, "0123456789");
+}
+
+TEST_F(DrawOrder, AnEmitterIsDrawnWhileItHasParticles) {
+    Object::Create("camera")->Add<Camera>();
+    ParticleEmitter& sparks = *Object::Create("sparks")->Add<ParticleEmitter>();
+    sparks.sprites = {Sprite::White()};
+    sparks.burst = 3;
+    sparks.lifetime = Vec2(0.5f);
+    const auto drawn = [] {
+        DrawList list;
+        BuildDrawList(list);
+        return list.quads().size();
+    };
+    const struct {
+        const char* when;
+        std::function<void()> make;
+        size_t drawn;
+    } steps[] = {
+        {"it has burst", [] { RunFrames(1); }, 3},
+        {"its particles have died", [] { RunSeconds(1); }, 0},
+        {"it has burst again", [&] { sparks.Play(), RunFrames(1); }, 3},
+        {"it was switched off", [&] { sparks.object().SetActive(false); }, 0},
+        {"it was switched on", [&] { sparks.object().SetActive(true), RunFrames(1); }, 3},
+    };
+    for (const auto& step : steps) {
+        step.make();
+        EXPECT_EQ(drawn(), step.drawn) << step.when;
+    }
 }
 
 /// A tree, still, with its trunk and its crown a row apart, and someone who walks among them.

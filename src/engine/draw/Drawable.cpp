@@ -18,6 +18,8 @@ using Order = unsigned __int128;
 struct Placed {
     Order order;
     const Drawable* drawable;
+    /// How much of it to fetch ahead of drawing it.
+    uint32_t footprint;
 };
 
 Order OrderOf(const Drawable& drawable) {
@@ -37,12 +39,21 @@ void Fetch(const void* start, size_t bytes) {
 }
 
 /// In a crowd, most of the time would go to waiting for scattered drawables and their objects to come from memory.
-template <class List, class Projection = std::identity>
-void FetchAhead(const List& list, size_t now, Projection drawableOf = {}) {
+void FetchAhead(const std::vector<Drawable*>& list, size_t now) {
     constexpr size_t kAhead = 4;
     if (now + 2 * kAhead >= list.size()) return;
-    Fetch(std::invoke(drawableOf, list[now + 2 * kAhead]), 2 * sizeof(Drawable));
-    Fetch(&std::invoke(drawableOf, list[now + kAhead])->object(), sizeof(Object));
+    Fetch(list[now + 2 * kAhead], 2 * sizeof(Drawable));
+    Fetch(&list[now + kAhead]->object(), sizeof(Object));
+}
+
+/// Drawing reads more of a drawable than the choice of what to draw does, and what its members point to.
+void FetchAheadOfDrawing(const std::vector<Placed>& shown, size_t now) {
+    constexpr size_t kAhead = 4;
+    if (now + 2 * kAhead < shown.size()) Fetch(shown[now + 2 * kAhead].drawable, shown[now + 2 * kAhead].footprint);
+    if (now + kAhead >= shown.size()) return;
+    const Drawable& soon = *shown[now + kAhead].drawable;
+    Fetch(&soon.object(), sizeof(Object));
+    soon.FetchParts();
 }
 
 void DrawPieces(DrawList& list, const WorldView& view, std::span<const WorldPiece> pieces) {
@@ -161,7 +172,7 @@ void Drawable::DrawAll(DrawList& list) {
         FetchAhead(gMoving, i);
         const Drawable* d = gMoving[i];
         if (d->onCanvas_ || !d->MayShowIn(view.visible)) continue;
-        shown.push_back({OrderOf(*d), d});
+        shown.push_back({OrderOf(*d), d, static_cast<uint32_t>(d->Footprint())});
     }
     std::ranges::sort(shown, {}, &Placed::order);
 
@@ -169,7 +180,7 @@ void Drawable::DrawAll(DrawList& list) {
     size_t next = 0;
     const auto drawMovingUntil = [&](Order end) {
         for (; next < shown.size() && shown[next].order < end; ++next) {
-            FetchAhead(shown, next, &Placed::drawable);
+            FetchAheadOfDrawing(shown, next);
             shown[next].drawable->Draw(list, view);
         }
     };
@@ -200,10 +211,18 @@ bool Drawable::IsVisible() const {
     return camera && IsActiveAndEnabled() && MayShowIn(camera->View());
 }
 
+void Drawable::SetBlank(bool blank) {
+    if (std::exchange(blank_, blank) == blank || listed_ == Listed::no) return;
+    Unlist();
+    Enlist();
+}
+
 void Drawable::Enlist() {
     if (still_ && !onCanvas_) {
         listed_ = Listed::still;
         StillList::Add(*this);
+    } else if (blank_) {
+        listed_ = Listed::blank;
     } else {
         listed_ = Listed::moving;
         index_ = gMoving.size();

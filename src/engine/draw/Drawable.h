@@ -41,6 +41,11 @@ public:
     /// Whether the main camera sees any of it.
     bool IsVisible() const;
 
+    /// Its size, to be fetched from memory a few drawables before it is drawn.
+    virtual size_t Footprint() const { return 2 * sizeof(Drawable); }
+    /// Starts fetching what Draw reads beyond the drawable itself.
+    virtual void FetchParts() const {}
+
     DrawLayer layer = DrawLayer::movingobj;
     int sortingOrder = 0;
 
@@ -64,16 +69,20 @@ protected:
     virtual bool ChangedSincePlaced() const { return true; }
 
     Affine LocalToWorld() const { return Affine::Flatten(object().WorldMatrix()); }
+    /// Tells that it has nothing to draw until told otherwise, so that a frame need not visit it. It shows on a canvas
+    /// all the same.
+    void SetBlank(bool blank);
+    bool blank() const { return blank_; }
 
 private:
     friend struct StillList;
-    enum class Listed : uint8_t { no, moving, still };
+    enum class Listed : uint8_t { no, moving, still, blank };
 
     void Enlist();
     void Unlist();
 
     size_t index_ = 0;
-    bool onCanvas_ = false, still_ = false;
+    bool onCanvas_ = false, still_ = false, blank_ = false;
     Listed listed_ = Listed::no;
 };
 
