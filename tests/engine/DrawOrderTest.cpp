@@ -1,4 +1,5 @@
 #include "engine/Frame.h"
+#include "engine/base/Random.h"
 #include "engine/draw/Camera.h"
 #include "engine/draw/ParticleEmitter.h"
 #include "engine/draw/SpriteRenderer.h"
@@ -33,6 +34,41 @@ TEST_F(DrawOrder, IsByLayerThenSortingOrderThenDistanceThenAge) {
     std::string drawn;
     for (const Quad& quad : list.quads()) drawn += std::to_string(quad.tint.r);
     EXPECT_EQ(drawn, "0123456789");
+}
+
+TEST_F(DrawOrder, HoldsForACrowd) {
+    struct Dot {
+        DrawLayer layer;
+        int sortingOrder;
+        float z;
+        int age;
+        auto operator<=>(const Dot&) const = default;
+    };
+    Object::Create("camera")->Add<Camera>();
+    std::vector<Dot> dots;
+    RandomStream random("dots");
+    for (int age = 0; age < 2000; ++age) {
+        const Dot dot{random.Range(0, 3) == 0 ? DrawLayer::effect : DrawLayer::movingobj, random.Range(-3, 3) * 1000,
+                      random.Range(-2, 2) * 0.5f, age};
+        dots.push_back(dot);
+        SpriteRenderer& drawable = *Object::Create("dot")->Add<SpriteRenderer>();
+        drawable.sprite = Sprite::White();
+        drawable.color.r = static_cast<float>(age % 256) / 255.f;
+        drawable.color.g = static_cast<float>(age / 256) / 255.f;
+        drawable.layer = dot.layer;
+        drawable.sortingOrder = dot.sortingOrder;
+        drawable.object().SetPosition({0, 0, dot.z});
+    }
+    std::ranges::sort(dots, [](const Dot& a, const Dot& b) {
+        return std::tuple(a.layer, a.sortingOrder, -a.z, a.age) < std::tuple(b.layer, b.sortingOrder, -b.z, b.age);
+    });
+    DrawList list;
+    BuildDrawList(list);
+    ASSERT_EQ(list.quads().size(), dots.size());
+    for (size_t i = 0; i < dots.size(); ++i) {
+        const Pixel tint = list.quads()[i].tint;
+        ASSERT_EQ(tint.r + 256 * tint.g, dots[i].age) << i;
+    }
 }
 
 TEST_F(DrawOrder, AnEmitterIsDrawnWhileItHasParticles) {

@@ -1,6 +1,7 @@
 #include "engine/draw/Drawable.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <span>
 
@@ -54,6 +55,32 @@ void FetchAheadOfDrawing(const std::vector<Placed>& shown, size_t now) {
     const Drawable& soon = *shown[now + kAhead].drawable;
     Fetch(&soon.object(), sizeof(Object));
     soon.FetchParts();
+}
+
+/// Sorts by order a byte at a time from the lowest, leaving out the bytes that all orders share: of the 128 bits,
+/// only a few tens differ among a frame's drawables. The orders differ, so that the result is what any sort gives.
+void SortByOrder(std::vector<Placed>& placed) {
+    constexpr size_t kFewest = 256, kDigits = sizeof(Order), kValues = 256;
+    if (placed.size() < kFewest) {
+        std::ranges::sort(placed, {}, &Placed::order);
+        return;
+    }
+    const auto digit = [](const Placed& p, size_t at) { return static_cast<uint8_t>(p.order >> (8 * at)); };
+    static std::array<std::array<uint32_t, kValues>, kDigits> counts;
+    for (auto& count : counts) count.fill(0);
+    for (const Placed& p : placed) {
+        for (size_t at = 0; at < kDigits; ++at) ++counts[at][digit(p, at)];
+    }
+    static std::vector<Placed> spare;
+    spare.resize(placed.size());
+    for (size_t at = 0; at < kDigits; ++at) {
+        std::array<uint32_t, kValues>& starts = counts[at];
+        if (starts[digit(placed.front(), at)] == placed.size()) continue;
+        uint32_t start = 0;
+        for (uint32_t& count : starts) start += std::exchange(count, start);
+        for (const Placed& p : placed) spare[starts[digit(p, at)]++] = p;
+        placed.swap(spare);
+    }
 }
 
 void DrawPieces(DrawList& list, const WorldView& view, std::span<const WorldPiece> pieces) {
@@ -174,7 +201,7 @@ void Drawable::DrawAll(DrawList& list) {
         if (d->onCanvas_ || !d->MayShowIn(view.visible)) continue;
         shown.push_back({OrderOf(*d), d, static_cast<uint32_t>(d->Footprint())});
     }
-    std::ranges::sort(shown, {}, &Placed::order);
+    SortByOrder(shown);
 
     // The still ones are merged in where they belong.
     size_t next = 0;
