@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 #include <span>
+#include <typeinfo>
 
 #include "engine/canvas/Canvas.h"
 #include "engine/draw/Camera.h"
@@ -44,7 +45,7 @@ void FetchAhead(const std::vector<Drawable*>& list, size_t now) {
     constexpr size_t kAhead = 4;
     if (now + 2 * kAhead >= list.size()) return;
     Fetch(list[now + 2 * kAhead], 2 * sizeof(Drawable));
-    Fetch(&list[now + kAhead]->object(), sizeof(Object));
+    list[now + kAhead]->object().FetchPlacement();
 }
 
 /// Drawing reads more of a drawable than the choice of what to draw does, and what its members point to.
@@ -53,7 +54,7 @@ void FetchAheadOfDrawing(const std::vector<Placed>& shown, size_t now) {
     if (now + 2 * kAhead < shown.size()) Fetch(shown[now + 2 * kAhead].drawable, shown[now + 2 * kAhead].footprint);
     if (now + kAhead >= shown.size()) return;
     const Drawable& soon = *shown[now + kAhead].drawable;
-    Fetch(&soon.object(), sizeof(Object));
+    soon.object().FetchPlacement();
     soon.FetchParts();
 }
 
@@ -81,6 +82,18 @@ void SortByOrder(std::vector<Placed>& placed) {
         for (const Placed& p : placed) spare[starts[digit(p, at)]++] = p;
         placed.swap(spare);
     }
+}
+
+/// Canvas has no subclasses, so that comparing types finds it among many components far faster than a cast would: an
+/// effect's emitters all look when it starts.
+bool IsOnCanvas(const Object& object) {
+    for (const Object* at = &object; at; at = at->parent().Get()) {
+        for (const auto& owned : at->components()) {
+            const Component& component = *owned;
+            if (typeid(component) == typeid(Canvas) && !component.IsDoomed()) return true;
+        }
+    }
+    return false;
 }
 
 void DrawPieces(DrawList& list, const WorldView& view, std::span<const WorldPiece> pieces) {
@@ -124,7 +137,7 @@ struct StillList {
         for (size_t i = 0; i < kept.size(); ++i) {
             constexpr size_t kAhead = 4;
             if (i + 2 * kAhead < kept.size()) Fetch(kept[i + 2 * kAhead].drawable, 2 * sizeof(Drawable));
-            if (i + kAhead < kept.size()) Fetch(&kept[i + kAhead].drawable->object(), sizeof(Object));
+            if (i + kAhead < kept.size()) kept[i + kAhead].drawable->object().FetchPlacement();
             Kept& k = kept[i];
             const Drawable& d = *k.drawable;
             if (k.due || d.layer != k.layer || d.sortingOrder != k.sortingOrder ||
@@ -269,12 +282,12 @@ void Drawable::Unlist() {
 }
 
 void Drawable::OnEnable() {
-    onCanvas_ = static_cast<bool>(object().GetInParents<Canvas>());
+    onCanvas_ = IsOnCanvas(object());
     Enlist();
 }
 
 void Drawable::OnParentChanged() {
-    onCanvas_ = static_cast<bool>(object().GetInParents<Canvas>());
+    onCanvas_ = IsOnCanvas(object());
     if (listed_ == Listed::no) return;
     Unlist();
     Enlist();
