@@ -40,6 +40,10 @@ TEST_F(MainLoop, TheLastUpdatableTakesTheSlotOfOneThatLeaves) {
     Object::FindActive("b")->SetActive(false);
     RunFrames();
     EXPECT_EQ(Trace(), "adc");
+    Object::FindActive("d")->SetActive(false);  // From the slot that it moved into.
+    Object::Create("e")->Add<Ticker>();
+    RunFrames();
+    EXPECT_EQ(Trace(), "ace");
 
     launch->DestroyNow();
     Object::Create("without a dispatcher")->Add<Ticker>();

@@ -7,6 +7,8 @@ namespace gf {
 class IUpdatable {
 public:
     virtual ~IUpdatable() = default;
+    /// Where its dispatcher holds it.
+    size_t dispatchSlot = 0;
     virtual void UpdateMe() = 0;
 };
 

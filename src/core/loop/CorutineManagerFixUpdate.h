@@ -7,6 +7,8 @@ namespace gf {
 class IFixUpdatable {
 public:
     virtual ~IFixUpdatable() = default;
+    /// Where its dispatcher holds it.
+    size_t dispatchSlot = 0;
     virtual void FixUpdateMe() = 0;
 };
 

@@ -9,7 +9,8 @@
 namespace gf {
 
 /// Steps the components that have registered with it, in slot order. They register when enabled and leave when
-/// disabled. Without a dispatcher, both are ignored.
+/// disabled. Without a dispatcher, both are ignored. An Updatable has a `size_t dispatchSlot`, which the dispatcher
+/// keeps, so that leaving costs the same however many are registered.
 template <class Self, class Updatable>
 class Dispatcher : public Component {
 public:
@@ -22,23 +23,32 @@ public:
     }
 
     static void AddUpdatable(Ref<Updatable> updatable) {
-        if (updatable && manager()) _manager->updatableArray.push_back(updatable);
+        if (!updatable || !manager()) return;
+        updatable->dispatchSlot = _manager->updatableArray.size();
+        _manager->updatableArray.push_back(updatable);
     }
 
     /// The last entry moves into the freed slot.
     static void RemoveUpdatable(Ref<Updatable> updatable) {
         if (!updatable || !manager()) return;
         auto& slots = _manager->updatableArray;
-        const auto slot = std::ranges::find(slots, updatable);
-        if (slot == slots.end()) return;
-        *slot = slots.back();
+        size_t slot = updatable->dispatchSlot;
+        if (slot >= slots.size() || slots[slot] != updatable) {
+            slot = static_cast<size_t>(std::ranges::find(slots, updatable) - slots.begin());
+            if (slot == slots.size()) return;
+        }
+        slots[slot] = slots.back();
         slots.pop_back();
+        if (slot < slots.size() && slots[slot]) slots[slot]->dispatchSlot = slot;
         if (ReduceArraySizeWhenNeed() && slots.size() < slots.capacity() / 2) slots.shrink_to_fit();
     }
 
     /// Drops the entries that were destroyed without leaving.
     static void RefreshUpdatableArray() {
-        if (manager()) std::erase(_manager->updatableArray, nullptr);
+        if (!manager()) return;
+        auto& slots = _manager->updatableArray;
+        std::erase(slots, nullptr);
+        for (size_t i = 0; i < slots.size(); ++i) slots[i]->dispatchSlot = i;
     }
 
     /// Whether a removal gives back the memory of an array that is less than half full.

@@ -8,7 +8,7 @@ namespace gf {
 
 /// Shows the boxes below it over the world, parents first and children in order. Its own box is the screen.
 /// One within another lifts what it holds to an order of its own, and out of the masks above it.
-class Canvas : public CanvasPart {
+class Canvas final : public CanvasPart {
 public:
     static inline const Affine kWorldToScreen{{1, 0}, {0, 1}, {Screen::kWidth / 2, Screen::kHeight / 2}};
 

@@ -1,7 +1,10 @@
 #include "engine/draw/Drawable.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
+#include <span>
+#include <typeinfo>
 
 #include "engine/canvas/Canvas.h"
 #include "engine/draw/Camera.h"
@@ -9,7 +12,7 @@
 namespace gf {
 namespace {
 
-std::vector<Drawable*> gEnabled;
+std::vector<Drawable*> gMoving;
 
 /// Layer, sorting order, z and age, packed so that one comparison sorts by all four.
 using Order = unsigned __int128;
@@ -17,6 +20,8 @@ using Order = unsigned __int128;
 struct Placed {
     Order order;
     const Drawable* drawable;
+    /// How much of it to fetch ahead of drawing it.
+    uint32_t footprint;
 };
 
 Order OrderOf(const Drawable& drawable) {
@@ -30,39 +35,210 @@ Order OrderOf(const Drawable& drawable) {
     return order;
 }
 
+void Fetch(const void* start, size_t bytes) {
+    constexpr size_t kCacheLine = 64;
+    for (size_t at = 0; at < bytes; at += kCacheLine) __builtin_prefetch(static_cast<const char*>(start) + at);
+}
+
 /// In a crowd, most of the time would go to waiting for scattered drawables and their objects to come from memory.
-template <class List, class Projection = std::identity>
-void FetchAhead(const List& list, size_t now, Projection drawableOf = {}) {
-    constexpr size_t kAhead = 4, kCacheLine = 64;
-    const auto fetch = [](const void* start, size_t bytes) {
-        for (size_t at = 0; at < bytes; at += kCacheLine) __builtin_prefetch(static_cast<const char*>(start) + at);
-    };
+void FetchAhead(const std::vector<Drawable*>& list, size_t now) {
+    constexpr size_t kAhead = 4;
     if (now + 2 * kAhead >= list.size()) return;
-    fetch(std::invoke(drawableOf, list[now + 2 * kAhead]), 2 * sizeof(Drawable));
-    fetch(&std::invoke(drawableOf, list[now + kAhead])->object(), sizeof(Object));
+    Fetch(list[now + 2 * kAhead], 2 * sizeof(Drawable));
+    list[now + kAhead]->object().FetchPlacement();
+}
+
+/// Drawing reads more of a drawable than the choice of what to draw does, and what its members point to.
+void FetchAheadOfDrawing(const std::vector<Placed>& shown, size_t now) {
+    constexpr size_t kAhead = 4;
+    if (now + 2 * kAhead < shown.size()) Fetch(shown[now + 2 * kAhead].drawable, shown[now + 2 * kAhead].footprint);
+    if (now + kAhead >= shown.size()) return;
+    const Drawable& soon = *shown[now + kAhead].drawable;
+    soon.object().FetchPlacement();
+    soon.FetchParts();
+}
+
+/// Sorts by order a byte at a time from the lowest, leaving out the bytes that all orders share: of the 128 bits,
+/// only a few tens differ among a frame's drawables. The orders differ, so that the result is what any sort gives.
+void SortByOrder(std::vector<Placed>& placed) {
+    constexpr size_t kFewest = 256, kDigits = sizeof(Order), kValues = 256;
+    if (placed.size() < kFewest) {
+        std::ranges::sort(placed, {}, &Placed::order);
+        return;
+    }
+    const auto digit = [](const Placed& p, size_t at) { return static_cast<uint8_t>(p.order >> (8 * at)); };
+    static std::array<std::array<uint32_t, kValues>, kDigits> counts;
+    for (auto& count : counts) count.fill(0);
+    for (const Placed& p : placed) {
+        for (size_t at = 0; at < kDigits; ++at) ++counts[at][digit(p, at)];
+    }
+    static std::vector<Placed> spare;
+    spare.resize(placed.size());
+    for (size_t at = 0; at < kDigits; ++at) {
+        std::array<uint32_t, kValues>& starts = counts[at];
+        if (starts[digit(placed.front(), at)] == placed.size()) continue;
+        uint32_t start = 0;
+        for (uint32_t& count : starts) start += std::exchange(count, start);
+        for (const Placed& p : placed) spare[starts[digit(p, at)]++] = p;
+        placed.swap(spare);
+    }
+}
+
+/// Canvas has no subclasses, so that comparing types finds it among many components far faster than a cast would: an
+/// effect's emitters all look when it starts.
+bool IsOnCanvas(const Object& object) {
+    for (const Object* at = &object; at; at = at->parent().Get()) {
+        for (const auto& owned : at->components()) {
+            const Component& component = *owned;
+            if (typeid(component) == typeid(Canvas) && !component.IsDoomed()) return true;
+        }
+    }
+    return false;
+}
+
+void DrawPieces(DrawList& list, const WorldView& view, std::span<const WorldPiece> pieces) {
+    for (const WorldPiece& piece : pieces) {
+        list.Add(*piece.sprite, view.toScreen * piece.toWorld, piece.local, piece.tint, piece.source, piece.blend);
+    }
 }
 
 }  // namespace
+
+/// The still drawables, in drawing order, and their pieces, in one place: a frame reads their pieces without visiting
+/// them, and need not sort them again.
+struct StillList {
+    struct Kept {
+        Order order = 0;
+        Rect bounds;
+        /// Null once it has left the list.
+        Drawable* drawable;
+        /// What its pieces were worked out from.
+        uint32_t placements = 0;
+        int sortingOrder = 0;
+        DrawLayer layer = DrawLayer::backdrop;
+        bool due = true;
+        uint32_t first = 0, count = 0;
+    };
+
+    static void Add(Drawable& drawable) {
+        drawable.index_ = kept.size();
+        kept.push_back({.drawable = &drawable});
+        unsorted = true;
+    }
+
+    static void Remove(const Drawable& drawable) {
+        kept[drawable.index_].drawable = nullptr;
+        gone = unsorted = true;
+    }
+
+    /// Works out again the pieces of those that have changed, and restores the drawing order.
+    static void Refresh() {
+        if (std::exchange(gone, false)) std::erase_if(kept, [](const Kept& k) { return !k.drawable; });
+        for (size_t i = 0; i < kept.size(); ++i) {
+            constexpr size_t kAhead = 4;
+            if (i + 2 * kAhead < kept.size()) Fetch(kept[i + 2 * kAhead].drawable, 2 * sizeof(Drawable));
+            if (i + kAhead < kept.size()) kept[i + kAhead].drawable->object().FetchPlacement();
+            Kept& k = kept[i];
+            const Drawable& d = *k.drawable;
+            if (k.due || d.layer != k.layer || d.sortingOrder != k.sortingOrder ||
+                d.object().placements() != k.placements || d.ChangedSincePlaced()) {
+                Rebuild(k);
+            }
+        }
+        if (unsorted) {
+            std::ranges::sort(kept, {}, &Kept::order);
+            for (size_t i = 0; i < kept.size(); ++i) kept[i].drawable->index_ = i;
+            unsorted = false;
+        }
+        if (unused > pieces.size() / 2) Compact();
+    }
+
+    static void Rebuild(Kept& k) {
+        static std::vector<WorldPiece> fresh;
+        fresh.clear();
+        const Drawable& d = *k.drawable;
+        k.bounds = d.PlaceInWorld(fresh);
+        const Order order = OrderOf(d);
+        unsorted |= order != k.order;
+        k.order = order;
+        k.placements = d.object().placements();
+        k.layer = d.layer;
+        k.sortingOrder = d.sortingOrder;
+        k.due = false;
+        if (fresh.size() > k.count) {
+            unused += k.count;
+            k.first = static_cast<uint32_t>(pieces.size());
+            pieces.resize(pieces.size() + fresh.size());
+        } else {
+            unused += k.count - fresh.size();
+        }
+        k.count = static_cast<uint32_t>(fresh.size());
+        std::ranges::copy(fresh, pieces.begin() + k.first);
+        ++rebuilds;
+    }
+
+    static void Compact() {
+        std::vector<WorldPiece> packed;
+        packed.reserve(pieces.size() - unused);
+        for (Kept& k : kept) {
+            const auto first = pieces.begin() + k.first;
+            k.first = static_cast<uint32_t>(packed.size());
+            packed.insert(packed.end(), first, first + k.count);
+        }
+        pieces = std::move(packed);
+        unused = 0;
+    }
+
+    static std::span<const WorldPiece> PiecesOf(const Kept& k) { return {pieces.data() + k.first, k.count}; }
+
+    static inline std::vector<Kept> kept;
+    static inline std::vector<WorldPiece> pieces;
+    /// Pieces that no drawable uses any more.
+    static inline size_t unused = 0;
+    static inline bool unsorted = false, gone = false;
+    static inline size_t rebuilds = 0;
+};
 
 void Drawable::DrawAll(DrawList& list) {
     const Ref<Camera> camera = Camera::Main();
     if (!camera) return;
     list.background = camera->background;
     const WorldView view{camera->WorldToScreen(), camera->View()};
+    StillList::Refresh();
 
     static std::vector<Placed> shown;
     shown.clear();
-    for (size_t i = 0; i < gEnabled.size(); ++i) {
-        FetchAhead(gEnabled, i);
-        const Drawable* d = gEnabled[i];
+    for (size_t i = 0; i < gMoving.size(); ++i) {
+        FetchAhead(gMoving, i);
+        const Drawable* d = gMoving[i];
         if (d->onCanvas_ || !d->MayShowIn(view.visible)) continue;
-        shown.push_back({OrderOf(*d), d});
+        shown.push_back({OrderOf(*d), d, static_cast<uint32_t>(d->Footprint())});
     }
-    std::ranges::sort(shown, {}, &Placed::order);
-    for (size_t i = 0; i < shown.size(); ++i) {
-        FetchAhead(shown, i, &Placed::drawable);
-        shown[i].drawable->Draw(list, view);
+    SortByOrder(shown);
+
+    // The still ones are merged in where they belong.
+    size_t next = 0;
+    const auto drawMovingUntil = [&](Order end) {
+        for (; next < shown.size() && shown[next].order < end; ++next) {
+            FetchAheadOfDrawing(shown, next);
+            shown[next].drawable->Draw(list, view);
+        }
+    };
+    for (const StillList::Kept& k : StillList::kept) {
+        if (k.count == 0 || !k.bounds.Overlaps(view.visible)) continue;
+        drawMovingUntil(k.order);
+        DrawPieces(list, view, StillList::PiecesOf(k));
     }
+    drawMovingUntil(~Order{0});
+}
+
+size_t Drawable::StillRebuilds() { return StillList::rebuilds; }
+
+void Drawable::SetStill(bool still) {
+    still = still && PlacesInWorld();
+    if (std::exchange(still_, still) == still || listed_ == Listed::no) return;
+    Unlist();
+    Enlist();
 }
 
 void Drawable::DrawOnCanvas(DrawList& list, const Affine& toScreen) const {
@@ -75,18 +251,48 @@ bool Drawable::IsVisible() const {
     return camera && IsActiveAndEnabled() && MayShowIn(camera->View());
 }
 
+void Drawable::SetBlank(bool blank) {
+    if (std::exchange(blank_, blank) == blank || listed_ == Listed::no) return;
+    Unlist();
+    Enlist();
+}
+
+void Drawable::Enlist() {
+    if (still_ && !onCanvas_) {
+        listed_ = Listed::still;
+        StillList::Add(*this);
+    } else if (blank_) {
+        listed_ = Listed::blank;
+    } else {
+        listed_ = Listed::moving;
+        index_ = gMoving.size();
+        gMoving.push_back(this);
+    }
+}
+
+void Drawable::Unlist() {
+    if (listed_ == Listed::still) {
+        StillList::Remove(*this);
+    } else if (listed_ == Listed::moving) {
+        gMoving[index_] = gMoving.back();
+        gMoving[index_]->index_ = index_;
+        gMoving.pop_back();
+    }
+    listed_ = Listed::no;
+}
+
 void Drawable::OnEnable() {
-    index_ = gEnabled.size();
-    gEnabled.push_back(this);
-    Drawable::OnParentChanged();
+    onCanvas_ = IsOnCanvas(object());
+    Enlist();
 }
 
-void Drawable::OnParentChanged() { onCanvas_ = static_cast<bool>(object().GetInParents<Canvas>()); }
-
-void Drawable::OnDisable() {
-    gEnabled[index_] = gEnabled.back();
-    gEnabled[index_]->index_ = index_;
-    gEnabled.pop_back();
+void Drawable::OnParentChanged() {
+    onCanvas_ = IsOnCanvas(object());
+    if (listed_ == Listed::no) return;
+    Unlist();
+    Enlist();
 }
+
+void Drawable::OnDisable() { Unlist(); }
 
 }  // namespace gf

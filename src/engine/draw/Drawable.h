@@ -14,17 +14,37 @@ struct WorldView {
     Rect visible;
 };
 
+/// Part of a sprite placed in the world, as a still drawable is kept from frame to frame.
+struct WorldPiece {
+    const Sprite* sprite;
+    Affine toWorld;
+    Rect local, source;
+    Color tint;
+    Blend blend;
+};
+
 /// Something drawn in the world: ordered by layer, then sorting order, then z (higher is farther), then age.
 class Drawable : public Component {
 public:
     /// For the frame loop: draws the world through the main camera.
     static void DrawAll(DrawList& list);
+    /// How many times the pieces of a still drawable have been worked out, since the program started.
+    static size_t StillRebuilds();
+
+    /// A still drawable, such as a tree, hands on pieces kept from frame to frame, and works them out again only when
+    /// it, its object or an object above it changes. Only a drawable that places pieces in the world can be still.
+    void SetStill(bool still);
 
     /// For the canvas, which draws those that lie below it in its own order and units.
     void DrawOnCanvas(DrawList& list, const Affine& toScreen) const;
 
     /// Whether the main camera sees any of it.
     bool IsVisible() const;
+
+    /// Its size, to be fetched from memory a few drawables before it is drawn.
+    virtual size_t Footprint() const { return 2 * sizeof(Drawable); }
+    /// Starts fetching what Draw reads beyond the drawable itself.
+    virtual void FetchParts() const {}
 
     DrawLayer layer = DrawLayer::movingobj;
     int sortingOrder = 0;
@@ -39,12 +59,31 @@ protected:
     /// False when there is certainly nothing to draw in that part of the world.
     virtual bool MayShowIn(const Rect& visible) const = 0;
     virtual void Draw(DrawList& list, const WorldView& view) const = 0;
+    /// Whether it can be still: then PlaceInWorld and ChangedSincePlaced are its own.
+    virtual bool PlacesInWorld() const { return false; }
+    /// For a still drawable: what Draw would draw, placed in the world, and the upright rectangle around it that it
+    /// must overlap to show. The view's transform is applied to each piece as Draw applies it.
+    virtual Rect PlaceInWorld(std::vector<WorldPiece>& /*pieces*/) const { return {}; }
+    /// For a still drawable: whether anything that PlaceInWorld reads has changed since its last call, but the layer,
+    /// sorting order and object's placement, which are watched for every drawable.
+    virtual bool ChangedSincePlaced() const { return true; }
 
     Affine LocalToWorld() const { return Affine::Flatten(object().WorldMatrix()); }
+    /// Tells that it has nothing to draw until told otherwise, so that a frame need not visit it. It shows on a canvas
+    /// all the same.
+    void SetBlank(bool blank);
+    bool blank() const { return blank_; }
 
 private:
+    friend struct StillList;
+    enum class Listed : uint8_t { no, moving, still, blank };
+
+    void Enlist();
+    void Unlist();
+
     size_t index_ = 0;
-    bool onCanvas_ = false;
+    bool onCanvas_ = false, still_ = false, blank_ = false;
+    Listed listed_ = Listed::no;
 };
 
 }  // namespace gf

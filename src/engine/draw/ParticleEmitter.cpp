@@ -63,6 +63,7 @@ void ParticleEmitter::OnDisable() {
     Drawable::OnDisable();
     emitting_ = false;
     particles_.clear();
+    SetBlank(true);
 }
 
 // Emission waits for the frame step, since whoever plays an effect places it afterwards.
@@ -71,6 +72,7 @@ void ParticleEmitter::OnLateUpdate() {
         for (float warmed = 0; warmed < lifetime.y; warmed += kWarmUpStep) Advance(kWarmUpStep);
     }
     if (emitting_ || !particles_.empty()) Advance(Clock::Delta());
+    SetBlank(particles_.empty());
 }
 
 void ParticleEmitter::Advance(float seconds) {
@@ -121,6 +123,22 @@ void ParticleEmitter::Emit(int count) {
         particle.spin = Within(spin);
         particle.variant = static_cast<uint32_t>(gRandom.Next());
     }
+}
+
+void ParticleEmitter::FetchParts() const {
+    constexpr size_t kMostBytes = 512;
+    const auto fetch = [](const auto& items, size_t most = kMostBytes) {
+        constexpr size_t kCacheLine = 64;
+        const auto* start = reinterpret_cast<const char*>(items.data());
+        for (size_t at = 0; at < std::min(most, items.size() * sizeof(items[0])); at += kCacheLine) {
+            __builtin_prefetch(start + at);
+        }
+    };
+    fetch(particles_);
+    for (const auto* stops : {&sizeOverLife, &alphaOverLife}) fetch(*stops);
+    fetch(sprites);
+    fetch(colors);
+    fetch(colorOverLife);
 }
 
 void ParticleEmitter::Draw(DrawList& list, const WorldView& view) const {

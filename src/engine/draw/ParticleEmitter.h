@@ -13,7 +13,10 @@ public:
     /// Disc and Ring use `radius`; Box uses `box`.
     MEMBER_ENUM(Shape, Disc, Ring, Box);
 
-    ParticleEmitter() { layer = DrawLayer::effect; }
+    ParticleEmitter() {
+        layer = DrawLayer::effect;
+        SetBlank(true);
+    }
 
     /// Starts emitting from the beginning, unless it is emitting already.
     void Play();
@@ -92,8 +95,11 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
     void OnLateUpdate() override;
-    bool MayShowIn(const Rect&) const override { return !particles_.empty() && !sprites.empty(); }
+    /// Blank whenever it has no particles.
+    bool MayShowIn(const Rect&) const override { return !blank() && !sprites.empty(); }
     void Draw(DrawList& list, const WorldView& view) const override;
+    void FetchParts() const override;
+    size_t Footprint() const override { return sizeof(*this); }
 
 private:
     struct Particle {

@@ -21,10 +21,27 @@ public:
 protected:
     bool MayShowIn(const Rect& visible) const override;
     void Draw(DrawList& list, const WorldView& view) const override;
+    bool PlacesInWorld() const override { return true; }
+    Rect PlaceInWorld(std::vector<WorldPiece>& pieces) const override;
+    bool ChangedSincePlaced() const override;
 
 private:
+    /// What is drawn of it, but its layer, sorting order and placement.
+    struct Look {
+        SpritePtr sprite;
+        Color color;
+        bool flipX, additive;
+        Vec2 tiledSize, scroll;
+    };
+
     Rect LocalBounds() const;
     Affine SpriteToWorld() const;
+    /// Hands each part of the sprite to `add`, with the part of its local bounds and the part of the sprite.
+    template <class Add>
+    void EachPart(Add add) const;
+
+    /// What the pieces kept for it were worked out from, while it is still.
+    mutable Look placed_;
 };
 
 }  // namespace gf

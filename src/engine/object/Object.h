@@ -148,6 +148,11 @@ public:
         if (moved_) RefreshMatrix();
         return worldMatrix_;
     }
+    /// Goes up whenever it, or an object above it, is moved, turned or scaled: what was worked out from its placement
+    /// holds while this stays the same.
+    uint32_t placements() const { return placements_; }
+    /// Starts fetching from memory what its placement reads, ahead of a walk over many objects.
+    void FetchPlacement() const;
 
     explicit Object(std::string name);
     ~Object() override;
@@ -190,13 +195,15 @@ private:
     void RefreshMatrix() const;
 
     std::string name_, tag_;
-    /// At the top of a scene this is the scene's own hidden object.
-    Object* parent_ = nullptr;
     std::vector<std::unique_ptr<Object>> children_;
     std::vector<std::unique_ptr<Component>> components_;
+    // What placing it reads, together: from here to the end.
+    /// At the top of a scene this is the scene's own hidden object.
+    Object* parent_ = nullptr;
     Vec3 localPosition_{0}, localRotation_{0}, localScale_{1};
     mutable glm::mat4 worldMatrix_{1};
     mutable bool moved_ = true;
+    uint32_t placements_ = 0;
     bool activeSelf_ = true, active_ = false, doomed_ = false, finishing_ = false, isScene_ = false;
 };
 

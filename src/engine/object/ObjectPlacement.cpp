@@ -67,8 +67,17 @@ Vec3 Object::ToLocal(Vec3 worldPoint) const {
     return point;
 }
 
+void Object::FetchPlacement() const {
+    constexpr size_t kCacheLine = 64;
+    const auto* start = reinterpret_cast<const char*>(&parent_);
+    const auto* end = reinterpret_cast<const char*>(this + 1);
+    for (const char* at = start; at < end; at += kCacheLine) __builtin_prefetch(at);
+    __builtin_prefetch(end - 1);
+}
+
 void Object::MarkMoved() {
     if (std::exchange(moved_, true)) return;  // Then everything below is marked already.
+    ++placements_;
     for (const auto& child : children_) child->MarkMoved();
 }
 

@@ -29,6 +29,7 @@ public:
 protected:
     bool MayShowIn(const Rect& visible) const override;
     void Draw(DrawList& list, const WorldView& view) const override;
+    size_t Footprint() const override { return sizeof(*this); }
 
 private:
     const TextBlock& Block() const;

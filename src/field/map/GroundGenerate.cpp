@@ -164,6 +164,10 @@ void GroundGenerate::GenBlockCore(int x, int y, const Object& obstacle) {
         }
     }
     SortOnRow(*copy, y);
+    // An obstacle stays where it is put, so what it hands to the draw list is kept from frame to frame.
+    for (const Ref<SpriteRenderer>& renderer : copy->GetAllInChildren<SpriteRenderer>(Inactive::Include)) {
+        renderer->SetStill(true);
+    }
 }
 
 }  // namespace gf
