@@ -271,8 +271,9 @@ void Renderer::Append(const Quad& quad) {
     std::array<Vertex, 4> corners;
     for (size_t i = 0; i < corners.size(); ++i)
         corners[i] = {ToPixels(quad.screen[i]), quad.source[i], VertexColor(quad)};
+    thread_local std::vector<Vertex> polygon;
     for (const auto& half : Halves(corners)) {
-        std::vector<Vertex> polygon(half.begin(), half.end());
+        polygon.assign(half.begin(), half.end());
         ClipPolygon(polygon, drawn, &Vertex::source);
         for (Vertex& vertex : polygon) vertex.source = OnPage(vertex.source, place->area, place->kept);
         AppendClipped(polygon);
