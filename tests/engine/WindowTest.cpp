@@ -3,7 +3,9 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <signal.h>
+#include <sys/resource.h>
 
+#include <cstring>
 #include <thread>
 
 #include "app/Game.h"
@@ -93,6 +95,35 @@ TEST(SoftwareDrawing, UsesAFewThreadsUnlessThePlayerHasChosenHowMany) {
         const Window window{"", Window::Display::None};
         EXPECT_EQ(std::getenv("LP_NUM_THREADS"), used);
     }
+}
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define OWN_ALLOCATOR  // The sanitizer's, which keeps every block in its own way.
+#endif
+#endif
+
+TEST(SoftwareDrawing, KeepsTheBlocksThatEachFrameFreesAndTakesAgain) {
+#ifdef OWN_ALLOCATOR
+    GTEST_SKIP();
+#endif
+    const Window window{"", Window::Display::None};
+    // Mesa takes and frees blocks of about this size in every frame of a field.
+    constexpr size_t kBlock = 200 << 10;
+    static void* volatile block = nullptr;
+    const auto faultsWhileTaken = [] {
+        rusage before{}, after{};
+        getrusage(RUSAGE_THREAD, &before);
+        for (int frame = 0; frame < 20; ++frame) {
+            block = std::malloc(kBlock);
+            std::memset(block, 1, kBlock);
+            std::free(block);
+        }
+        getrusage(RUSAGE_THREAD, &after);
+        return after.ru_minflt - before.ru_minflt;
+    };
+    faultsWhileTaken();
+    EXPECT_LT(faultsWhileTaken(), 20);
 }
 
 }  // namespace

@@ -48,10 +48,15 @@ constexpr unsigned kMostRasterThreads = 4;
 /// stays resident; from this size up, each block is given back when it is freed.
 constexpr int kLargeBlock = 256 << 10;
 
+/// Mesa takes and frees blocks just under that size in every frame. Were the free room at the top of the heap handed
+/// back as soon as it passed the allocator's default, each frame would grow the heap again and fault its pages in.
+constexpr int kKeptAtTheTop = 4 * kLargeBlock;
+
 void StartVideo(Window::Display display) {
     const auto isSet = [](const char* name) { return std::getenv(name) && *std::getenv(name); };
 #ifdef __GLIBC__
     mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+    mallopt(M_TRIM_THRESHOLD, kKeptAtTheTop);
 #endif
     if (!isSet("LP_NUM_THREADS")) {
         const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, kMostRasterThreads);
