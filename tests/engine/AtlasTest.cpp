@@ -8,6 +8,9 @@
 namespace gf {
 namespace {
 
+/// A page of sprites as it starts, 256 rows of 2048 texels.
+constexpr size_t kLowestPage = size_t{2} << 20;
+
 struct AtlasTest : WorldTest {
     AtlasTest() { Object::Create("camera")->Add<Camera>(); }
 
@@ -30,11 +33,17 @@ struct AtlasTest : WorldTest {
         return object;
     }
 
+    /// The colour shown at the object's place.
+    static Pixel At(const Bitmap& shown, const Ref<Object>& object) {
+        const Vec2 share = Camera::Main()->ToScreen(object->position()) / Screen::kBounds.Size();
+        return shown.At(ToInt(share.x * shown.width), ToInt((1 - share.y) * shown.height));
+    }
+
     Window window{"", Window::Display::None};
 };
 
 TEST_F(AtlasTest, SmallPicturesFillTheRoomBesideATallOneWithoutTouching) {
-    Place(600, 1900, {255, 255, 255, 255}, {0, -7});
+    Place(60, 1900, {255, 255, 255, 255}, {0, -7});  // Narrow enough to be packed with the rest.
     std::vector<std::pair<Ref<Object>, Pixel>> pictures;
     for (int i = 0; i < 60; ++i) {
         const Pixel color{static_cast<uint8_t>(4 * i), 100, 50, 255};
@@ -64,16 +73,49 @@ TEST_F(AtlasTest, AFewPicturesTakeAFewMegabytes) {
 
 TEST_F(AtlasTest, ANewSceneTakesBackTheRoomOfPicturesThatHaveGone) {
     Place(100, 100, {255, 0, 0, 255}, {0, 0});
-    const Ref<Object> backdrop = Place(1900, 1900, {0, 255, 0, 255}, {1, 0});
-    Place(300, 300, {0, 0, 255, 255}, {2, 0});
+    // Small enough each to be packed, together more than the first page holds, once it has grown.
+    std::vector<Ref<Object>> backdrop;
+    for (int i = 0; i < 80; ++i) backdrop.push_back(Place(250, 250, {0, 255, 0, 255}, {1, 0}));
+    for (int frame = 0; frame < 5; ++frame) window.Show();
+    Place(200, 200, {0, 0, 255, 255}, {2, 0});
     window.Show();
-    backdrop->DestroyNow();
+    for (const Ref<Object>& tile : backdrop) tile->DestroyNow();
     window.Show();
     EXPECT_EQ(window.drawCalls(), 2);
 
     World::Get().AddScene("next");
     window.Show();
     EXPECT_EQ(window.drawCalls(), 1);
+    EXPECT_EQ(window.textureBytes(), kLowestPage);
+}
+
+TEST_F(AtlasTest, ALargePictureHasATextureOfItsOwnWhileItIsDrawn) {
+    const Ref<Object> small = Place(100, 100, {255, 0, 0, 255}, {-3, 0});
+    const Ref<Object> backdrop = Place(1200, 1600, {0, 255, 0, 255}, {1, 0});
+    window.Show();
+    const Bitmap shown = Window::Capture();
+    EXPECT_EQ(window.drawCalls(), 2);
+    EXPECT_EQ(At(shown, small), (Pixel{255, 0, 0, 255}));
+    EXPECT_EQ(At(shown, backdrop), (Pixel{0, 255, 0, 255}));
+    // The page stays as low as it starts.
+    EXPECT_EQ(window.textureBytes(), kLowestPage + sizeof(Pixel) * 1202 * 1602);
+
+    backdrop->DestroyNow();
+    for (int frame = 0; frame < 19; ++frame) window.Show();
+    EXPECT_GT(window.textureBytes(), kLowestPage);  // Kept a moment, in case it comes back.
+    window.Show();
+    EXPECT_EQ(window.textureBytes(), kLowestPage);
+}
+
+TEST_F(AtlasTest, ANewSceneLetsGoAtOnceOfTheLargePicturesThatItsFirstFrameDoesNotDraw) {
+    const Ref<Object> backdrop = Place(1200, 1600, {0, 255, 0, 255}, {-1, 0});
+    const Ref<Object> curtain = Place(1200, 1600, {0, 0, 255, 255}, {1, 0});
+    window.Show();
+    backdrop->DestroyNow();
+    World::Get().AddScene("next");
+    window.Show();
+    EXPECT_EQ(window.textureBytes(), sizeof(Pixel) * 1202 * 1602);
+    EXPECT_EQ(At(Window::Capture(), curtain), (Pixel{0, 0, 255, 255}));
 }
 
 /// A ring in a wide clear margin, off its centre, with a soft pixel beside it and one on the bottom edge.

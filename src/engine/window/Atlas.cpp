@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <numeric>
 #include <span>
+#include <stdexcept>
 
 namespace gf {
 namespace {
@@ -18,6 +19,9 @@ constexpr int kColumnWidth = 4, kColumns = kPageSize / kColumnWidth;
 constexpr float kGettingFull = 0.7f;
 constexpr int kFrame = 1;
 constexpr size_t kMostDecodedPixels = size_t{1} << 18;
+/// A picture this large as packed, a backdrop or a curtain, has a texture of its own; the sprites of a field and of its
+/// panels are smaller.
+constexpr int64_t kOwnTexels = int64_t{1} << 17;
 
 /// The sprite's pixels, averaged down and multiplied by alpha, inside a frame that repeats its edge so that smooth
 /// sampling never reaches a neighbour.
@@ -98,30 +102,62 @@ void Atlas::BlendPremultiplied(SDL_Texture& texture) {
     if (SDL_SetTextureBlendMode(&texture, premultiplied) != 0) SDL_SetTextureBlendMode(&texture, SDL_BLENDMODE_BLEND);
 }
 
+namespace {
+
+std::shared_ptr<SDL_Texture> MakeTexture(SDL_Renderer& renderer, int width, int height) {
+    SDL_Texture* texture =
+        SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
+    if (!texture) throw std::runtime_error(SDL_GetError());
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    Atlas::BlendPremultiplied(*texture);
+    return {texture, SDL_DestroyTexture};
+}
+
+/// Copies the framed picture to `corner` of the texture, of `size`, and tells where it lies.
+Atlas::Place Upload(SDL_Texture* texture, glm::ivec2 size, glm::ivec2 corner, const Bitmap& framed, const Rect& kept) {
+    const SDL_Rect target{corner.x, corner.y, framed.width, framed.height};
+    SDL_UpdateTexture(texture, &target, framed.pixels.data(), framed.width * sizeof(Pixel));
+    const Vec2 low = corner + kFrame, high = corner + glm::ivec2(framed.width, framed.height) - kFrame;
+    return {texture, Rect::FromCorners(low / Vec2(size), high / Vec2(size)), kept};
+}
+
+}  // namespace
+
 void Atlas::Make(Page& page, int height) {
     if (page.texture)
         std::erase_if(places_, [&](const auto& entry) { return entry.second.page == page.texture.get(); });
     page.texture.reset();  // Before the new one is made, so that the two are never held at once.
-    SDL_Texture* texture =
-        SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, kPageSize, height);
-    if (!texture) throw std::runtime_error(SDL_GetError());
-    page = {{texture, SDL_DestroyTexture}, height, std::vector<int>(kColumns)};
-    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-    BlendPremultiplied(*texture);
+    page = {MakeTexture(renderer_, kPageSize, height), height, std::vector<int>(kColumns)};
 }
 
 std::optional<Atlas::Place> Atlas::Pack(const Bitmap& framed, const Rect& kept) {
     if (pages_.empty()) Make(pages_.emplace_back(), kPageRows);
     for (Page& page : pages_) {
         const auto corner = page.Reserve(framed.width, framed.height);
-        if (!corner) continue;
-        const SDL_Rect target{corner->x, corner->y, framed.width, framed.height};
-        SDL_UpdateTexture(page.texture.get(), &target, framed.pixels.data(), framed.width * sizeof(Pixel));
-        const Vec2 size(kPageSize, page.height);
-        const Vec2 low = *corner + kFrame, high = *corner + glm::ivec2(framed.width, framed.height) - kFrame;
-        return Place{page.texture.get(), Rect::FromCorners(low / size, high / size), kept};
+        if (corner) return Upload(page.texture.get(), {kPageSize, page.height}, *corner, framed, kept);
     }
     return std::nullopt;
+}
+
+Atlas::Place Atlas::MakeOwn(uint64_t key, const Bitmap& framed, const Rect& kept) {
+    const Own& own =
+        own_[key] = {MakeTexture(renderer_, framed.width, framed.height), sizeof(Pixel) * framed.pixels.size(), frame_};
+    return Upload(own.texture.get(), {framed.width, framed.height}, {0, 0}, framed, kept);
+}
+
+void Atlas::LetGoOwn(int frame) {
+    std::erase_if(own_, [&](const auto& entry) {
+        if (entry.second.lastFrame >= frame) return false;
+        places_.erase(entry.first);
+        return true;
+    });
+}
+
+void Atlas::EndFrame() {
+    decoded_.clear();
+    decodedPixels_ = 0;
+    LetGoOwn(frame_ - kOwnKeptFrames + 1);
+    ++frame_;
 }
 
 bool Atlas::MakeRoom() {
@@ -153,35 +189,48 @@ const Bitmap& Atlas::Picture(const Texture& texture) {
 
 const Atlas::Place* Atlas::Find(const Sprite& sprite, int halvings) {
     const uint64_t key = sprite.id() << 4 | halvings;
-    if (const auto known = places_.find(key); known != places_.end()) return &known->second;
+    if (const auto known = places_.find(key); known != places_.end()) {
+        if (const auto own = own_.find(key); own != own_.end()) own->second.lastFrame = frame_;
+        return &known->second;
+    }
 
     Bitmap prepared = Prepare(Picture(sprite.texture()), sprite.area(), halvings);
     // Those made in memory are made to the size that they need.
     const auto [framed, kept] =
         sprite.texture().IsMadeInMemory() ? Trimmed{std::move(prepared), Rect{0, 0, 1, 1}} : Trim(std::move(prepared));
     if (kept.width <= 0) return &places_.emplace(key, Place{nullptr, {}, kept}).first->second;
+    if (int64_t{framed.width} * framed.height >= kOwnTexels)
+        return &places_.emplace(key, MakeOwn(key, framed, kept)).first->second;
     const std::optional<Place> place = Pack(framed, kept);
     return place ? &places_.emplace(key, *place).first->second : nullptr;
 }
 
 size_t Atlas::bytes() const {
     size_t bytes = 0;
-    for (const Page& page : pages_) bytes += size_t{4} * kPageSize * page.height;
+    for (const Page& page : pages_) bytes += sizeof(Pixel) * kPageSize * page.height;
+    for (const auto& [key, own] : own_) bytes += own.bytes;
     return bytes;
 }
 
 void Atlas::Clear() {
-    places_.clear();
+    std::erase_if(places_, [&](const auto& entry) { return !own_.contains(entry.first); });
     for (Page& page : pages_) std::ranges::fill(page.filled, 0);
 }
 
 void Atlas::Tidy() {
+    // Those that the new scene's first frame does not draw are let go as it ends.
+    for (auto& [key, own] : own_) own.lastFrame = std::min(own.lastFrame, frame_ - kOwnKeptFrames);
     if (pages_.empty()) return;
     const std::vector<int>& filled = pages_.front().filled;
     const float room = float{kColumns} * pages_.front().height;
-    if (pages_.size() == 1 && std::reduce(filled.begin(), filled.end()) < kGettingFull * room) return;
-    pages_.resize(1);
+    if (pages_.size() == 1 && pages_.front().height == kPageRows &&
+        std::reduce(filled.begin(), filled.end()) < kGettingFull * room)
+        return;
     Clear();
+    pages_.resize(1);
+    if (pages_.front().height > kPageRows) Make(pages_.front(), kPageRows);
+    // The new scene's sprites are yet to come: a page that they fill grows, rather than being cleared again.
+    clearedAt_ = frame_;
 }
 
 }  // namespace gf

@@ -12,7 +12,9 @@ struct SDL_Texture;
 
 namespace gf {
 
-/// The sprites that have been drawn, packed on a few large textures, with colour multiplied by alpha.
+/// The sprites that have been drawn, packed on a few large textures, with colour multiplied by alpha. A large picture,
+/// a backdrop or a curtain, has a texture of its own instead, made to its size and let go once it is no longer drawn:
+/// on a page it would keep the page tall long after it has gone.
 class Atlas {
 public:
     struct Place {
@@ -37,22 +39,23 @@ public:
     /// that does is made anew, and its sprites are forgotten. Whatever was drawn from the pages must have been handed
     /// on first. False when there was no way left.
     bool MakeRoom();
-    /// Forgets every sprite.
+    /// Forgets every sprite on the pages.
     void Clear();
+    /// Of the pages and of the large pictures' own textures.
     size_t bytes() const;
-    /// Starts afresh on one page if that is getting full, since sprites on several pages cost many draw calls. Packing
-    /// them again takes a while: this is for when most of them are about to change anyway.
+    /// Starts afresh on one page as low as a page starts, unless the page is as low as that and has room, and lets go
+    /// of the large pictures that the next frame does not draw. The pages are only as tall as what is drawn
+    /// together needs, and a new scene needs its own; sprites on several pages cost many draw calls. Packing them
+    /// again takes a while: this is for when most of them are about to change anyway.
     void Tidy();
-    /// Lets go of the pictures that were decoded for this frame.
-    void EndFrame() {
-        decoded_.clear();
-        decodedPixels_ = 0;
-        ++frame_;
-    }
+    /// Lets go of the pictures that were decoded for this frame, and of the large pictures not drawn for a while.
+    void EndFrame();
 
 private:
     /// Forgetting every sprite more often than this would have them all packed again every few frames.
     static constexpr int kFramesBetweenClears = 300;
+    /// A large picture not drawn for this many frames lets go of its texture.
+    static constexpr int kOwnKeptFrames = 20;
 
     struct Page {
         std::shared_ptr<SDL_Texture> texture;
@@ -63,13 +66,24 @@ private:
         std::optional<glm::ivec2> Reserve(int width, int height);
     };
 
+    /// A texture of a large picture's own.
+    struct Own {
+        std::shared_ptr<SDL_Texture> texture;
+        size_t bytes;
+        int lastFrame;
+    };
+
     void Make(Page& page, int height);
     std::optional<Place> Pack(const Bitmap& framed, const Rect& kept);
+    Place MakeOwn(uint64_t key, const Bitmap& framed, const Rect& kept);
+    /// Of those drawn last before `frame`.
+    void LetGoOwn(int frame);
     const Bitmap& Picture(const Texture& texture);
 
     SDL_Renderer& renderer_;
     std::vector<Page> pages_;
     std::unordered_map<uint64_t, Place> places_;
+    std::unordered_map<uint64_t, Own> own_;
     /// Pictures from files, kept while sprites of them are packed, up to a megabyte: a new field's first frame
     /// draws from a few hundred.
     std::unordered_map<const Texture*, Bitmap> decoded_;
