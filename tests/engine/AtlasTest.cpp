@@ -167,6 +167,19 @@ TEST_F(AtlasTest, APictureThatIsAllClearIsNotDrawn) {
     EXPECT_EQ(window.drawCalls(), 0);
 }
 
+TEST_F(AtlasTest, APictureFromThePackageKeepsNoCopyOfItsFileAndOneGoneBadIsBlank) {
+    Bitmap picture(8, 6);
+    std::ranges::fill(picture.pixels, Pixel{255, 0, 0, 255});
+    Resources::Provide("ui/read_again.png", picture.ToPng());
+    const SpritePtr sprite = Resources::LoadSprite("ui/read_again");
+    ASSERT_TRUE(sprite);
+    EXPECT_EQ(sprite->texture().Decode().pixels, picture.pixels);
+
+    Resources::Provide("ui/read_again.png", "no picture");
+    EXPECT_EQ(sprite->texture().Decode().pixels, Bitmap(8, 6).pixels);
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("Damaged picture: read_again")));
+}
+
 TEST_F(AtlasTest, AMissingPictureIsReportedOnceAndDrawsNothing) {
     const Bitmap empty = Window::Capture();
     for (int i = 0; i < 3; ++i) {

@@ -23,9 +23,10 @@ struct Cut {
 
 constexpr int kMostCellsASide = 64;
 
-AssetList LoadPicture(const std::string& name, std::string bytes, const ReadBytesByName& read) {
+AssetList LoadPicture(const std::string& name, std::string bytes, const ReadBytesByName& read, bool readAgain) {
     const std::string stem = Path(name).stem(), cutName = Path(name).replace_extension(".cut");
-    const auto texture = Texture::FromPng(stem, std::move(bytes));
+    const auto texture = Texture::FromPng(stem, std::move(bytes),
+                                          readAgain ? Texture::Reader([read, name] { return read(name); }) : nullptr);
     if (!texture) return {};
     const auto cutText = read(cutName);
     const Cut cut = cutText ? FromValue<Cut>(ParseYaml(*cutText, cutName)) : Cut();
@@ -46,13 +47,13 @@ AssetList LoadPicture(const std::string& name, std::string bytes, const ReadByte
     return assets;
 }
 
-AssetList LoadSound(const std::string& name, std::string bytes, const ReadBytesByName&) {
+AssetList LoadSound(const std::string& name, std::string bytes, const ReadBytesByName&, bool) {
     return {std::make_shared<AudioClip>(Path(name).stem(), std::move(bytes))};
 }
 
 struct FileKind {
     std::string_view extension;
-    AssetList (*load)(const std::string& name, std::string bytes, const ReadBytesByName& read);
+    AssetList (*load)(const std::string& name, std::string bytes, const ReadBytesByName& read, bool readAgain);
 };
 
 constexpr FileKind kFileKinds[] = {
@@ -73,11 +74,11 @@ const FileKind* KindOf(std::string_view name) {
 
 bool IsAssetFile(std::string_view name) { return KindOf(name) != nullptr; }
 
-AssetList LoadAssetFile(const std::string& name, const ReadBytesByName& read) {
+AssetList LoadAssetFile(const std::string& name, const ReadBytesByName& read, bool readAgain) {
     AssetList assets;
     const FileKind* kind = KindOf(name);
     if (auto bytes = kind ? read(name) : std::nullopt) {
-        RunLogged([&] { assets = kind->load(name, std::move(*bytes), read); });
+        RunLogged([&] { assets = kind->load(name, std::move(*bytes), read, readAgain); });
     }
     return assets;
 }

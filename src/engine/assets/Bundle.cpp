@@ -24,7 +24,7 @@ std::vector<std::string> Bundle::AssetNames() const {
     return names;
 }
 
-AssetList Bundle::Load(std::string_view name) const {
+AssetList Bundle::Load(std::string_view name, bool readAgain) const {
     const std::string wanted = ToLower(name), inAnyFolder = "/" + wanted;
     auto found = namesByLowerCase_.find(wanted);
     if (found == namesByLowerCase_.end()) {
@@ -32,7 +32,7 @@ AssetList Bundle::Load(std::string_view name) const {
                                      [&](const auto& entry) { return entry.first.ends_with(inAnyFolder); });
     }
     if (found == namesByLowerCase_.end()) return {};
-    return LoadAssetFile(found->second, [this](const std::string& file) { return archive_->Read(file); });
+    return LoadAssetFile(found->second, [this](const std::string& file) { return archive_->Read(file); }, readAgain);
 }
 
 }  // namespace gf

@@ -19,8 +19,9 @@ public:
 
     /// The asset files' paths inside the bundle, in lower case and sorted.
     std::vector<std::string> AssetNames() const;
-    /// By path or by file name alone, in any letter case. Empty when there is no such file.
-    AssetList Load(std::string_view name) const;
+    /// By path or by file name alone, in any letter case. Empty when there is no such file. With `readAgain`, pictures
+    /// keep no copy of their files, and the bundle must outlive them.
+    AssetList Load(std::string_view name, bool readAgain = false) const;
 
 private:
     std::unique_ptr<Archive> archive_;

@@ -28,11 +28,13 @@ Index& Files() {
     return index;
 }
 
+// The package's files stay as they are while the game runs, so its pictures are read again rather than kept.
+
 AssetList LoadFromPackagedBundle(const std::string& bundleName, const std::string& file) {
     static std::map<std::string, std::shared_ptr<Bundle>> bundles;
     auto& bundle = bundles[bundleName];
     if (!bundle) bundle = Bundle::Open(PackageFolder() / "bundles" / Path(bundleName).filename());
-    return bundle ? bundle->Load(file) : AssetList();
+    return bundle ? bundle->Load(file, true) : AssetList();
 }
 
 const std::vector<SpritePtr>& LoadSheet(const std::string& name) {
@@ -41,7 +43,7 @@ const std::vector<SpritePtr>& LoadSheet(const std::string& name) {
     if (!isNew) return sheet->second;
     const size_t colon = name.find(':');
     const AssetList assets = colon == name.npos
-                                 ? LoadAssetFile(name + ".png", ReadBytes)
+                                 ? LoadAssetFile(name + ".png", ReadBytes, true)
                                  : LoadFromPackagedBundle(name.substr(0, colon), name.substr(colon + 1) + ".png");
     return sheet->second = AssetsOfType<Sprite>(assets);
 }
@@ -61,7 +63,7 @@ AssetList LoadAll(const std::string& path) {
     for (auto file = Files().upper_bound(path); file != Files().end() && file->first.starts_with(path); ++file) {
         const char next = file->first[path.size()];
         if (next != '.' && next != '/') continue;
-        for (auto& asset : LoadAssetFile(file->first, ReadBytes)) assets.push_back(std::move(asset));
+        for (auto& asset : LoadAssetFile(file->first, ReadBytes, true)) assets.push_back(std::move(asset));
     }
     return assets;
 }

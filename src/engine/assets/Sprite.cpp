@@ -20,20 +20,26 @@ uint32_t BigEndianAt(std::string_view bytes, size_t offset) {
 
 Texture::Texture(std::string name, Bitmap bitmap) : Asset(std::move(name)), bitmap_(std::move(bitmap)) {}
 
-std::shared_ptr<Texture> Texture::FromPng(std::string name, std::string bytes) {
+std::shared_ptr<Texture> Texture::FromPng(std::string name, std::string bytes, Reader readAgain) {
     if (bytes.size() < 24 || !bytes.starts_with("\x89PNG")) return nullptr;
     const uint32_t width = BigEndianAt(bytes, 16), height = BigEndianAt(bytes, 20);
     if (width == 0 || height == 0 || width > kLongestSide || height > kLongestSide) return nullptr;
     auto texture = std::make_shared<Texture>(std::move(name), Bitmap());
     texture->bitmap_.width = static_cast<int>(width);
     texture->bitmap_.height = static_cast<int>(height);
-    texture->png_ = std::move(bytes);
+    if (readAgain) {
+        texture->readAgain_ = std::move(readAgain);
+    } else {
+        texture->png_ = std::move(bytes);
+    }
     return texture;
 }
 
 Bitmap Texture::Decode() const {
-    if (png_.empty()) return bitmap_;
-    std::optional<Bitmap> decoded = Bitmap::FromPng(png_);
+    if (IsMadeInMemory()) return bitmap_;
+    // A file that has since gone, or changed, is no longer this picture.
+    const std::optional<std::string> again = readAgain_ ? readAgain_() : std::nullopt;
+    std::optional<Bitmap> decoded = Bitmap::FromPng(readAgain_ ? again.value_or("") : png_);
     if (decoded && decoded->width == width() && decoded->height == height()) return std::move(*decoded);
     LogError("Damaged picture: " + name());
     return Bitmap(width(), height());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -13,13 +14,18 @@ namespace gf {
 /// A picture that never changes. One from a file stays compressed, and is decoded only to be drawn.
 class Texture : public Asset {
 public:
-    /// None when the bytes do not begin as a PNG file of a sensible size.
-    static std::shared_ptr<Texture> FromPng(std::string name, std::string bytes);
+    /// Reads the file again.
+    using Reader = std::function<std::optional<std::string>()>;
+
+    /// None when the bytes do not begin as a PNG file of a sensible size. With `readAgain`, the bytes are not kept, and
+    /// the file is read again whenever it is decoded: that is seldom, when its sprites are packed, and the files of
+    /// every picture drawn would otherwise stay in memory.
+    static std::shared_ptr<Texture> FromPng(std::string name, std::string bytes, Reader readAgain = nullptr);
     Texture(std::string name, Bitmap bitmap);
 
     int width() const { return bitmap_.width; }
     int height() const { return bitmap_.height; }
-    bool IsMadeInMemory() const { return png_.empty(); }
+    bool IsMadeInMemory() const { return png_.empty() && !readAgain_; }
     /// The pixels of one made in memory.
     const Bitmap& madeInMemory() const { return bitmap_; }
     /// Blank when the file turns out to be damaged.
@@ -28,6 +34,7 @@ public:
 private:
     Bitmap bitmap_;
     std::string png_;
+    Reader readAgain_;
 };
 
 class Sprite;
