@@ -101,7 +101,7 @@ TEST_F(AtlasTest, ALargePictureHasATextureOfItsOwnWhileItIsDrawn) {
     EXPECT_EQ(window.textureBytes(), kLowestPage + sizeof(Pixel) * 1202 * 1602);
 
     backdrop->DestroyNow();
-    for (int frame = 0; frame < 19; ++frame) window.Show();
+    for (int frame = 0; frame < 299; ++frame) window.Show();
     EXPECT_GT(window.textureBytes(), kLowestPage);  // Kept a moment, in case it comes back.
     window.Show();
     EXPECT_EQ(window.textureBytes(), kLowestPage);

@@ -43,10 +43,10 @@ public:
     void Clear();
     /// Of the pages and of the large pictures' own textures.
     size_t bytes() const;
-    /// Starts afresh on one page as low as a page starts if the pages are getting full, since sprites on several pages
-    /// cost many draw calls, and a new scene's sprites may need less room than the last scene's. Packing them again
-    /// takes a while: this is for when most of them are about to change anyway. Lets go of the large pictures that the
-    /// next frame does not draw.
+    /// Starts afresh on one page as low as a page starts, unless the page is as low as that and has room, and lets go
+    /// of the large pictures that the next frame does not draw. The pages are only as tall as what is drawn
+    /// together needs, and a new scene needs its own; sprites on several pages cost many draw calls. Packing them
+    /// again takes a while: this is for when most of them are about to change anyway.
     void Tidy();
     /// Lets go of the pictures that were decoded for this frame, and of the large pictures not drawn for a while.
     void EndFrame();
@@ -54,8 +54,9 @@ public:
 private:
     /// Forgetting every sprite more often than this would have them all packed again every few frames.
     static constexpr int kFramesBetweenClears = 300;
-    /// A large picture not drawn for this many frames lets go of its texture.
-    static constexpr int kOwnKeptFrames = 20;
+    /// A large picture not drawn for this many frames lets go of its texture. The curtain is drawn again at the next
+    /// warp, which often comes sooner.
+    static constexpr int kOwnKeptFrames = 300;
 
     struct Page {
         std::shared_ptr<SDL_Texture> texture;
