@@ -43,16 +43,13 @@ public:
     /// Starts afresh on one page if that is getting full, since sprites on several pages cost many draw calls. Packing
     /// them again takes a while: this is for when most of them are about to change anyway.
     void Tidy();
-    /// Lets go of the pictures that were decoded for this frame.
-    void EndFrame() {
-        decoded_.clear();
-        decodedPixels_ = 0;
-        ++frame_;
-    }
+    /// Lets go of the decoded pictures once none has been wanted for a little while.
+    void EndFrame();
 
 private:
     /// Forgetting every sprite more often than this would have them all packed again every few frames.
     static constexpr int kFramesBetweenClears = 300;
+    static constexpr int kDecodedKeptFrames = 30;
 
     struct Page {
         std::shared_ptr<SDL_Texture> texture;
@@ -69,12 +66,23 @@ private:
 
     SDL_Renderer& renderer_;
     std::vector<Page> pages_;
-    std::unordered_map<uint64_t, Place> places_;
-    /// Pictures from files, kept while sprites of them are packed, up to a megabyte: a new field's first frame
-    /// draws from a few hundred.
-    std::unordered_map<const Texture*, Bitmap> decoded_;
+    /// By `id << 4 | halvings`, which is never 0, in one block probed in turn: every quad of every frame looks its
+    /// sprite up, and a map of nodes costs a miss of the cache at each step.
+    struct Slot {
+        uint64_t key = 0;
+        Place place;
+    };
+    Place* Known(uint64_t key);
+    const Place* Remember(uint64_t key, const Place& place);
+    /// Forgets the places on `page`, or all of them.
+    void Forget(const SDL_Texture* page = nullptr);
+    std::vector<Slot> places_ = std::vector<Slot>(256);
+    size_t placesTaken_ = 0;
+    /// Pictures from files, by texture, kept while sprites of them are packed, up to a megabyte: a new field's first
+    /// frame draws from a few hundred, and a sprite that grows is packed at each size it passes, a frame or two apart.
+    std::unordered_map<uint64_t, Bitmap> decoded_;
     size_t decodedPixels_ = 0;
-    int frame_ = 0, clearedAt_ = -kFramesBetweenClears;
+    int frame_ = 0, clearedAt_ = -kFramesBetweenClears, decodedAt_ = 0;
 };
 
 }  // namespace gf

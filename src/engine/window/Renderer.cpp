@@ -24,7 +24,7 @@ constexpr int kMostPaintingPasses = 3;
 
 /// How often the sprite can be halved and still have about a pixel for each that it covers.
 int Halvings(const Quad& quad, float pixelsPerUnit) {
-    if (quad.sprite->texture().IsMadeInMemory()) return 0;  // Those are made at the size that they need.
+    if (quad.sprite->IsMadeInMemory()) return 0;  // Those are made at the size that they need.
     const Vec2 size = quad.sprite->area().Size();
     float zoom = 0;
     for (const int corner : {1, 3}) {
@@ -152,11 +152,16 @@ void Renderer::LetGo(int unusedSince) {
 }
 
 void Renderer::ChooseFiltering() {
-    std::unordered_map<SDL_Texture*, bool> allAligned;
+    // A page or two: a list beats a map.
+    thread_local std::vector<std::pair<SDL_Texture*, bool>> allAligned;
+    allAligned.clear();
     for (const auto& [id, painted] : paintings_) {
-        if (painted.place && painted.lastFrame == frame_) {
-            const auto [entry, isNew] = allAligned.try_emplace(painted.place->page, true);
-            entry->second = entry->second && painted.aligned;
+        if (!painted.place || painted.lastFrame != frame_) continue;
+        const auto found = std::ranges::find(allAligned, painted.place->page, &std::pair<SDL_Texture*, bool>::first);
+        if (found == allAligned.end()) {
+            allAligned.emplace_back(painted.place->page, painted.aligned);
+        } else {
+            found->second = found->second && painted.aligned;
         }
     }
     // Taking the nearest texel then gives the very pixels that filtering would, for less work.
