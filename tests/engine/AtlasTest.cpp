@@ -161,6 +161,31 @@ TEST_F(AtlasTest, AClearMarginIsNotDrawnAndThePictureStaysAsItWas) {
     }
 }
 
+TEST_F(AtlasTest, AnUprightPictureOverTheWindowsEdgeIsCutToItAndLooksAsItDidInside) {
+    Bitmap shades(64, 32);
+    for (int y = 0; y < shades.height; ++y) {
+        for (int x = 0; x < shades.width; ++x)
+            shades.At(x, y) = {static_cast<uint8_t>(4 * x), static_cast<uint8_t>(8 * y), 90, 255};
+    }
+    const Ref<Object> picture = Place(std::move(shades), {0, 0});
+    const Bitmap inside = Window::Capture();
+    // Moved left by a whole number of pixels, to half over the window's edge.
+    const float pixelsPerUnit = Camera::Main()->ToScreen(Vec3(1, 0, 0)).x - Camera::Main()->ToScreen(Vec3(0)).x;
+    const float perPixel = Screen::kBounds.width / inside.width / pixelsPerUnit;
+    const int moved = ToInt(Camera::Main()->ToScreen(Vec3(0)).x / Screen::kBounds.width * inside.width);
+    picture->SetPosition(Vec3(-moved * perPixel, 0, 0));
+    const Bitmap over = Window::Capture();
+    EXPECT_EQ(window.triangles(), 2);
+    int differing = 0;
+    for (int y = 0; y < over.height; ++y) {
+        for (int x = 0; x + moved < over.width; ++x) {
+            const Pixel a = over.At(x, y), b = inside.At(x + moved, y);
+            differing += std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) > 1;
+        }
+    }
+    EXPECT_EQ(differing, 0);
+}
+
 TEST_F(AtlasTest, APictureThatIsAllClearIsNotDrawn) {
     Place(Bitmap(30, 20), {0, 0}, false);
     Window::Capture();

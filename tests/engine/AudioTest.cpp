@@ -123,5 +123,37 @@ TEST_F(Audio, ShotsAndLoopsAreHeardAtTheirVolumeAndPitch) {
     EXPECT_NEAR(tones[1].peak, tones[0].peak / 2, tones[0].peak / 10);
 }
 
+TEST_F(Audio, MusicPlaysOnThroughFramesThatStallForSeconds) {
+    UseBackEnd("wave");
+    {
+        const AudioDevice device;
+        ASSERT_TRUE(AudioDevice::IsOpen());
+        source->clip = MakeClip("synth 4 sin 300");
+        source->Play();
+        RunInRealTime(0.5f);
+        // Held up for longer than the sound queued ahead of the device.
+        std::this_thread::sleep_for(std::chrono::seconds(3));
+        RunInRealTime(1);
+    }
+    const std::vector<Tone> tones = Heard();
+    ASSERT_EQ(tones.size(), 1u);
+    EXPECT_NEAR(tones[0].seconds, 4, 0.01f);
+    EXPECT_NEAR(tones[0].hertz, 300, 10);
+}
+
+TEST_F(Audio, MusicStoppedWhileItIsBeingDecodedIsLetGo) {
+    UseBackEnd("null");
+    const AudioDevice device;
+    ASSERT_TRUE(AudioDevice::IsOpen());
+    source->clip = MakeClip("synth .5 sin 300");
+    source->loop = true;
+    for (int tries = 0; tries < 200; ++tries) {
+        source->Play();
+        std::this_thread::sleep_for(std::chrono::microseconds(tries % 4 * 100));
+        source->Stop();
+    }
+    EXPECT_FALSE(source->IsPlaying());
+}
+
 }  // namespace
 }  // namespace gf

@@ -34,5 +34,30 @@ TEST_F(GroundTest, AnOpaqueGroundCoversTheWholeWindowWhereverTheCameraIs) {
     }
 }
 
+TEST_F(GroundTest, AMovingCameraShowsTheChunksBeneathIt) {
+    const Ref<Camera> camera = Object::Create("camera")->Add<Camera>();
+    camera->size = 8;
+    const auto pond = [] {
+        const Ref<Object> object = Object::Create("ground");
+        object->SetActive(false);  // Until its layers are set.
+        const Ref<Terrain> ground = object->Add<Terrain>();
+        ground->rows.assign(40, std::string(40, '.'));
+        for (int row = 5; row < 12; ++row) ground->rows[row].replace(25, 7, "wwwwwww");
+        ground->base = {0.2f, 0.6f, 0.3f, 1};
+        ground->layers = {{.cells = "w", .bands = {{0.f, {0.1f, 0.2f, 0.9f, 1}}}}};
+        object->SetActive(true);
+        return ground;
+    };
+    Ref<Terrain> ground = pond();
+    for (const Vec2& position : {Vec2(28, 31), Vec2(28, 20), Vec2(10, 31), Vec2(28.4f, 31.2f)}) {
+        SCOPED_TRACE(position.x);
+        camera->object().SetPosition(Vec3(position, 0));
+        const Bitmap moved = Window::Capture();
+        ground->object().DestroyNow();
+        ground = pond();
+        EXPECT_TRUE(Window::Capture().pixels == moved.pixels);
+    }
+}
+
 }  // namespace
 }  // namespace gf

@@ -27,11 +27,9 @@ Ref<MonsterVisionManager> Monster::vision() {
     return vision_;
 }
 
-Ref<MonsterAttackManager> Monster::monAtkManager() { return _attackManager.As<MonsterAttackManager>(); }
+Ref<MonsterAttackManager> Monster::monAtkManager() { return attackManager_.Of(_attackManager); }
 
-Ref<MonsterMovementController> Monster::movementController() {
-    return _movementManager().As<MonsterMovementController>();
-}
+Ref<MonsterMovementController> Monster::movementController() { return movementController_.Of(_movementManager()); }
 
 float Monster::DistanceWithPlayer() const {
     const Ref<HideGameObjectReference> culling = object().Get<HideGameObjectReference>();

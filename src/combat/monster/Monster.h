@@ -38,12 +38,26 @@ protected:
     void OnDestroy() override;
 
 private:
+    /// Casts again only when what it casts changes: a monster asks for its managers several times a frame.
+    template <class To, class From>
+    struct Downcast {
+        Ref<To> Of(const Ref<From>& source) {
+            if (source != from) to = (from = source).template As<To>();
+            return to;
+        }
+
+        Ref<From> from;
+        Ref<To> to;
+    };
+
     Routine MyStart();
     void ProcessServent();
 
     static inline float nextProcessAble = 0;
 
     Ref<MonsterVisionManager> vision_;
+    Downcast<MonsterAttackManager, AttackBase> attackManager_;
+    Downcast<MonsterMovementController, MovementBase> movementController_;
     std::vector<Ref<Monster>> servent;
     float nextServantTime = 0;
     bool awaitingReload_ = false;

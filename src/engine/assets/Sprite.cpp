@@ -16,9 +16,14 @@ uint32_t BigEndianAt(std::string_view bytes, size_t offset) {
     return number;
 }
 
+uint64_t NewId() {
+    static std::atomic<uint64_t> lastId = 0;
+    return ++lastId;
+}
+
 }  // namespace
 
-Texture::Texture(std::string name, Bitmap bitmap) : Asset(std::move(name)), bitmap_(std::move(bitmap)) {}
+Texture::Texture(std::string name, Bitmap bitmap) : Asset(std::move(name)), bitmap_(std::move(bitmap)), id_(NewId()) {}
 
 std::shared_ptr<Texture> Texture::FromPng(std::string name, std::string bytes, Reader readAgain) {
     if (bytes.size() < 24 || !bytes.starts_with("\x89PNG")) return nullptr;
@@ -46,10 +51,11 @@ Bitmap Texture::Decode() const {
 }
 
 Sprite::Sprite(std::string name, std::shared_ptr<Texture> texture, Rect area)
-    : Asset(std::move(name)), texture_(std::move(texture)), area_(area) {
-    static std::atomic<uint64_t> lastId = 0;
-    id_ = ++lastId;
-}
+    : Asset(std::move(name)),
+      texture_(std::move(texture)),
+      area_(area),
+      id_(NewId()),
+      isMadeInMemory_(texture_->IsMadeInMemory()) {}
 
 SpritePtr Sprite::FromBitmap(Bitmap bitmap, Vec2 pivot, float pixelsPerUnit) {
     const Rect whole{0, 0, static_cast<float>(bitmap.width), static_cast<float>(bitmap.height)};

@@ -30,11 +30,14 @@ public:
     const Bitmap& madeInMemory() const { return bitmap_; }
     /// Blank when the file turns out to be damaged.
     Bitmap Decode() const;
+    /// Never reused, by a sprite either.
+    uint64_t id() const { return id_; }
 
 private:
     Bitmap bitmap_;
     std::string png_;
     Reader readAgain_;
+    uint64_t id_;
 };
 
 class Sprite;
@@ -51,6 +54,8 @@ public:
     Sprite(std::string name, std::shared_ptr<Texture> texture, Rect area);
 
     const Texture& texture() const { return *texture_; }
+    /// Kept here too, since drawing asks it of every sprite in every frame.
+    bool IsMadeInMemory() const { return isMadeInMemory_; }
     /// In the texture's pixels, from its top left corner.
     const Rect& area() const { return area_; }
     /// Where it lies around its object, in world units.
@@ -68,6 +73,7 @@ private:
     std::shared_ptr<Texture> texture_;
     Rect area_;
     uint64_t id_;
+    bool isMadeInMemory_;
 };
 
 /// Templates name a sprite as Resources::LoadSprite does.

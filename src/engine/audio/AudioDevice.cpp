@@ -3,6 +3,7 @@
 #include <AL/alc.h>
 #include <AL/alext.h>
 
+#include "engine/audio/AudioVoice.h"
 #include "engine/base/Log.h"
 
 namespace gf {
@@ -15,6 +16,7 @@ AudioDevice::AudioDevice() {
     ALCcontext* context = device ? alcCreateContext(device, kAttributes) : nullptr;
     if (context) {
         alcMakeContextCurrent(context);
+        AudioVoice::StartFeeding();
         return;
     }
     if (device) alcCloseDevice(device);
@@ -24,6 +26,7 @@ AudioDevice::AudioDevice() {
 AudioDevice::~AudioDevice() {
     ALCcontext* context = alcGetCurrentContext();
     if (!context) return;
+    AudioVoice::StopFeeding();
     ALCdevice* device = alcGetContextsDevice(context);
     alcMakeContextCurrent(nullptr);
     alcDestroyContext(context);

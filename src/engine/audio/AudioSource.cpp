@@ -45,9 +45,9 @@ void AudioSource::SetPitch(float pitch) {
 void AudioSource::OnUpdate() {
     for (Playback& playback : playbacks_) {
         playback.secondsLeft -= Clock::UnscaledDelta() * pitch_;
-        if (playback.voice && !playback.voice->Feed()) playback.voice.reset();
+        // The device may be a little behind the clock, and gets to finish.
+        if (playback.secondsLeft <= 0 && playback.voice && !playback.voice->IsSounding()) playback.voice.reset();
     }
-    // The device may be a little behind the clock, and gets to finish.
     std::erase_if(playbacks_, [](const Playback& playback) { return playback.secondsLeft <= 0 && !playback.voice; });
 }
 

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <atomic>
+
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioDecoder.h"
 
 namespace gf {
 
-/// One clip on its way to the open device. For AudioSource.
+/// One clip on its way to the open device. For AudioSource. It is decoded and queued by a thread of its own, so that a
+/// frame neither pays for that nor, when it is long, silences a stream.
 class AudioVoice {
 public:
     enum class Mode { Whole, Streamed, Looped };
@@ -16,11 +19,19 @@ public:
     AudioVoice& operator=(const AudioVoice&) = delete;
 
     void Set(float volume, float pitch);
-    /// Keeps a stream supplied. False once the clip has sounded to its end.
-    bool Feed();
+    /// False once the clip has sounded to its end.
+    bool IsSounding() const;
+
+    /// For AudioDevice: voices are fed between the two, which open and close the device.
+    static void StartFeeding();
+    static void StopFeeding();
 
 private:
-    void QueueNextPiece(unsigned buffer);
+    class Feeder;
+
+    /// On the feeding thread. True if there is more to queue at once.
+    bool FeedOnePiece();
+    bool QueueNextPiece(unsigned buffer);
     void Queue(unsigned buffer, const std::vector<int16_t>& samples, int channels, int rate);
     int Query(int property) const;
 
@@ -28,7 +39,8 @@ private:
     Mode mode_;
     std::optional<AudioDecoder> stream_;
     unsigned source_ = 0;
-    std::vector<unsigned> buffers_;
+    std::vector<unsigned> buffers_, spare_;
+    std::atomic<bool> fed_ = false;
 };
 
 }  // namespace gf

@@ -25,6 +25,23 @@ bool TakesPressAt(const ShownBox& shown, Vec2 point) {
     return solid && shown.box->lastRect().Contains(shown.box->FromScreen(point));
 }
 
+/// Stable, by order. The boxes of a canvas in front come as runs among those behind, so it sorts small keys and moves
+/// each box once, where a merge of the boxes themselves moved them all several times a frame.
+std::vector<ShownBox> InOrder(std::vector<ShownBox> shown) {
+    if (std::ranges::is_sorted(shown, {}, &ShownBox::order)) return shown;
+    static std::vector<uint64_t> keys;
+    keys.clear();
+    for (uint32_t i = 0; i < shown.size(); ++i) {
+        const uint32_t order = static_cast<uint32_t>(shown[i].order) ^ 0x8000'0000u;  // So that below 0 comes first.
+        keys.push_back(uint64_t{order} << 32 | i);
+    }
+    std::ranges::sort(keys);
+    std::vector<ShownBox> sorted;
+    sorted.reserve(shown.size());
+    for (const uint64_t key : keys) sorted.push_back(shown[static_cast<uint32_t>(key)]);
+    return sorted;
+}
+
 }  // namespace
 
 std::vector<ShownBox> Canvas::Shown() {
@@ -34,9 +51,8 @@ std::vector<ShownBox> Canvas::Shown() {
     for (const Ref<Canvas>& canvas : gEnabled) {
         if (IsOutermost(canvas)) Collect(canvas->box(), kWorldToScreen, {}, shown);
     }
-    if (!std::ranges::is_sorted(shown, {}, &ShownBox::order)) std::ranges::stable_sort(shown, {}, &ShownBox::order);
     usualCount = shown.size();
-    return shown;
+    return InOrder(std::move(shown));
 }
 
 void Canvas::Collect(Box& box, const Affine& worldToScreen, ShownBox above, std::vector<ShownBox>& shown) {

@@ -8,7 +8,7 @@ class Box;
 
 /// Shows the boxes at and below its object in the world, a canvas unit to each unit of the object's scale. Its own box
 /// needs a size. It takes no presses.
-class WorldCanvas : public Drawable {
+class WorldCanvas final : public Drawable {
 public:
     WorldCanvas() { layer = DrawLayer::overhead; }
 

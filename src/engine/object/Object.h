@@ -164,8 +164,10 @@ private:
     using Test = bool (*)(const Component&);
     enum class Reach { Self, ActiveChildren, AllChildren, Parents };
 
+    /// A class that nothing derives from is told by its type alone, which is far cheaper than a cast.
     template <class T>
     static bool IsA(const Component& component) {
+        if constexpr (std::is_final_v<T>) return typeid(component) == typeid(T);
         return dynamic_cast<const T*>(&component) != nullptr;
     }
     template <class T>

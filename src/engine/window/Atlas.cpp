@@ -50,6 +50,10 @@ Bitmap Prepare(const Bitmap& picture, const Rect& area, int halvings) {
     return framed;
 }
 
+/// Where in a table of `mask` + 1 slots, a power of two, a key is first looked for: spread by a multiple of the
+/// golden ratio, so that the ids of sprites packed one after another do not crowd together.
+size_t FirstSlot(uint64_t key, size_t mask) { return key * 0x9e3779b97f4a7c15 >> 32 & mask; }
+
 struct Trimmed {
     Bitmap framed;
     Rect kept;
@@ -124,8 +128,7 @@ Atlas::Place Upload(SDL_Texture* texture, glm::ivec2 size, glm::ivec2 corner, co
 }  // namespace
 
 void Atlas::Make(Page& page, int height) {
-    if (page.texture)
-        std::erase_if(places_, [&](const auto& entry) { return entry.second.page == page.texture.get(); });
+    if (page.texture) Forget(page.texture.get());
     page.texture.reset();  // Before the new one is made, so that the two are never held at once.
     page = {MakeTexture(renderer_, kPageSize, height), height, std::vector<int>(kColumns)};
 }
@@ -148,16 +151,9 @@ Atlas::Place Atlas::MakeOwn(uint64_t key, const Bitmap& framed, const Rect& kept
 void Atlas::LetGoOwn(int frame) {
     std::erase_if(own_, [&](const auto& entry) {
         if (entry.second.lastFrame >= frame) return false;
-        places_.erase(entry.first);
+        Forget(entry.second.texture.get());
         return true;
     });
-}
-
-void Atlas::EndFrame() {
-    decoded_.clear();
-    decodedPixels_ = 0;
-    LetGoOwn(frame_ - kOwnKeptFrames + 1);
-    ++frame_;
 }
 
 bool Atlas::MakeRoom() {
@@ -177,32 +173,40 @@ bool Atlas::MakeRoom() {
 
 const Bitmap& Atlas::Picture(const Texture& texture) {
     if (texture.IsMadeInMemory()) return texture.madeInMemory();
-    if (const auto known = decoded_.find(&texture); known != decoded_.end()) return known->second;
+    decodedAt_ = frame_;
+    if (const auto known = decoded_.find(texture.id()); known != decoded_.end()) return known->second;
     const size_t pixels = static_cast<size_t>(texture.width()) * texture.height();
     if (decodedPixels_ + pixels > kMostDecodedPixels) {
         decoded_.clear();
         decodedPixels_ = 0;
     }
     decodedPixels_ += pixels;
-    return decoded_.emplace(&texture, texture.Decode()).first->second;
+    return decoded_.emplace(texture.id(), texture.Decode()).first->second;
+}
+
+void Atlas::EndFrame() {
+    LetGoOwn(frame_ - kOwnKeptFrames + 1);
+    if (++frame_ - decodedAt_ > kDecodedKeptFrames) {
+        decoded_.clear();
+        decodedPixels_ = 0;
+    }
 }
 
 const Atlas::Place* Atlas::Find(const Sprite& sprite, int halvings) {
     const uint64_t key = sprite.id() << 4 | halvings;
-    if (const auto known = places_.find(key); known != places_.end()) {
+    if (const Place* known = Known(key)) {
         if (const auto own = own_.find(key); own != own_.end()) own->second.lastFrame = frame_;
-        return &known->second;
+        return known;
     }
 
     Bitmap prepared = Prepare(Picture(sprite.texture()), sprite.area(), halvings);
     // Those made in memory are made to the size that they need.
     const auto [framed, kept] =
-        sprite.texture().IsMadeInMemory() ? Trimmed{std::move(prepared), Rect{0, 0, 1, 1}} : Trim(std::move(prepared));
-    if (kept.width <= 0) return &places_.emplace(key, Place{nullptr, {}, kept}).first->second;
-    if (int64_t{framed.width} * framed.height >= kOwnTexels)
-        return &places_.emplace(key, MakeOwn(key, framed, kept)).first->second;
+        sprite.IsMadeInMemory() ? Trimmed{std::move(prepared), Rect{0, 0, 1, 1}} : Trim(std::move(prepared));
+    if (kept.width <= 0) return Remember(key, Place{nullptr, {}, kept});
+    if (int64_t{framed.width} * framed.height >= kOwnTexels) return Remember(key, MakeOwn(key, framed, kept));
     const std::optional<Place> place = Pack(framed, kept);
-    return place ? &places_.emplace(key, *place).first->second : nullptr;
+    return place ? Remember(key, *place) : nullptr;
 }
 
 size_t Atlas::bytes() const {
@@ -212,8 +216,43 @@ size_t Atlas::bytes() const {
     return bytes;
 }
 
+Atlas::Place* Atlas::Known(uint64_t key) {
+    const size_t mask = places_.size() - 1;
+    for (size_t i = FirstSlot(key, mask);; i = (i + 1) & mask) {
+        if (places_[i].key == key) return &places_[i].place;
+        if (places_[i].key == 0) return nullptr;
+    }
+}
+
+const Atlas::Place* Atlas::Remember(uint64_t key, const Place& place) {
+    if (2 * (placesTaken_ + 1) > places_.size()) {
+        std::vector<Slot> known = std::exchange(places_, std::vector<Slot>(2 * places_.size()));
+        placesTaken_ = 0;
+        for (const Slot& slot : known) {
+            if (slot.key) Remember(slot.key, slot.place);
+        }
+    }
+    const size_t mask = places_.size() - 1;
+    size_t i = FirstSlot(key, mask);
+    while (places_[i].key) i = (i + 1) & mask;
+    ++placesTaken_;
+    return &(places_[i] = {key, place}).place;
+}
+
+void Atlas::Forget(const SDL_Texture* page) {
+    std::vector<Slot> known = std::exchange(places_, std::vector<Slot>(places_.size()));
+    placesTaken_ = 0;
+    for (const Slot& slot : known) {
+        if (slot.key && page && slot.place.page != page) Remember(slot.key, slot.place);
+    }
+}
+
 void Atlas::Clear() {
-    std::erase_if(places_, [&](const auto& entry) { return !own_.contains(entry.first); });
+    // The large pictures' own textures are not on the pages.
+    std::vector<std::pair<uint64_t, Place>> own;
+    for (const auto& [key, texture] : own_) own.emplace_back(key, *Known(key));
+    Forget();
+    for (const auto& [key, place] : own) Remember(key, place);
     for (Page& page : pages_) std::ranges::fill(page.filled, 0);
 }
 

@@ -48,12 +48,14 @@ public:
     /// together needs, and a new scene needs its own; sprites on several pages cost many draw calls. Packing them
     /// again takes a while: this is for when most of them are about to change anyway.
     void Tidy();
-    /// Lets go of the pictures that were decoded for this frame, and of the large pictures not drawn for a while.
+    /// Lets go of the decoded pictures once none has been wanted for a little while, and of the large pictures not
+    /// drawn for a while.
     void EndFrame();
 
 private:
     /// Forgetting every sprite more often than this would have them all packed again every few frames.
     static constexpr int kFramesBetweenClears = 300;
+    static constexpr int kDecodedKeptFrames = 30;
     /// A large picture not drawn for this many frames lets go of its texture. The curtain is drawn again at the next
     /// warp, which often comes sooner.
     static constexpr int kOwnKeptFrames = 300;
@@ -83,13 +85,24 @@ private:
 
     SDL_Renderer& renderer_;
     std::vector<Page> pages_;
-    std::unordered_map<uint64_t, Place> places_;
+    /// By `id << 4 | halvings`, which is never 0, in one block probed in turn: every quad of every frame looks its
+    /// sprite up, and a map of nodes costs a miss of the cache at each step.
+    struct Slot {
+        uint64_t key = 0;
+        Place place;
+    };
+    Place* Known(uint64_t key);
+    const Place* Remember(uint64_t key, const Place& place);
+    /// Forgets the places on `page`, or all of them.
+    void Forget(const SDL_Texture* page = nullptr);
+    std::vector<Slot> places_ = std::vector<Slot>(256);
+    size_t placesTaken_ = 0;
     std::unordered_map<uint64_t, Own> own_;
-    /// Pictures from files, kept while sprites of them are packed, up to a megabyte: a new field's first frame
-    /// draws from a few hundred.
-    std::unordered_map<const Texture*, Bitmap> decoded_;
+    /// Pictures from files, by texture, kept while sprites of them are packed, up to a megabyte: a new field's first
+    /// frame draws from a few hundred, and a sprite that grows is packed at each size it passes, a frame or two apart.
+    std::unordered_map<uint64_t, Bitmap> decoded_;
     size_t decodedPixels_ = 0;
-    int frame_ = 0, clearedAt_ = -kFramesBetweenClears;
+    int frame_ = 0, clearedAt_ = -kFramesBetweenClears, decodedAt_ = 0;
 };
 
 }  // namespace gf

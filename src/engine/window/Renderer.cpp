@@ -24,7 +24,7 @@ constexpr int kMostPaintingPasses = 3;
 
 /// How often the sprite can be halved and still have about a pixel for each that it covers.
 int Halvings(const Quad& quad, float pixelsPerUnit) {
-    if (quad.sprite->texture().IsMadeInMemory()) return 0;  // Those are made at the size that they need.
+    if (quad.sprite->IsMadeInMemory()) return 0;  // Those are made at the size that they need.
     const Vec2 size = quad.sprite->area().Size();
     float zoom = 0;
     for (const int corner : {1, 3}) {
@@ -45,13 +45,27 @@ Rect Drawn(const Rect& kept) {
     return Rect::FromCorners(low, high);
 }
 
-/// Whether the quad shows an upright rectangle of its source evenly, so that a part of that rectangle is shown by the
-/// same part of the quad.
-bool IsEvenRectangle(const Quad& quad) {
-    const Corners &s = quad.source, &p = quad.screen;
+/// Whether the corners `by` make an upright rectangle, from corner 0 along x to corner 1, and `along` follows them
+/// evenly, so that a part of that rectangle is shown by the same part of `along`.
+bool IsUprightAndEven(const Corners& by, const Corners& along) {
+    const Corners &s = by, &p = along;
     return s[0].y == s[1].y && s[1].x == s[2].x && s[2].y == s[3].y && s[3].x == s[0].x && s[0].x != s[2].x &&
            s[0].y != s[2].y &&
            glm::all(glm::lessThan(glm::abs(p[0] + p[2] - p[1] - p[3]), Vec2(1e-4f) * glm::abs(p[2] - p[0]) + 1e-6f));
+}
+
+/// Cuts a quad to `keep`, where its corners `by` make an upright rectangle, from corner 0 along x to corner 1 and
+/// along y to corner 3, and `along` follows them evenly. False when nothing is left.
+bool CutUpright(Corners& by, Corners& along, const Rect& keep) {
+    const Rect kept = Rect::FromCorners(by[0], by[2]).Intersection(keep);
+    if (kept.width <= 0 || kept.height <= 0) return false;
+    const Corners from = by, carried = along;
+    for (size_t i = 0; i < by.size(); ++i) {
+        by[i] = glm::clamp(from[i], kept.Min(), kept.Max());
+        const Vec2 share = (by[i] - from[0]) / (from[2] - from[0]);
+        along[i] = carried[0] + share.x * (carried[1] - carried[0]) + share.y * (carried[3] - carried[0]);
+    }
+    return true;
 }
 
 /// With colour multiplied by alpha, adding light is the same blend with an alpha of 0.
@@ -152,11 +166,16 @@ void Renderer::LetGo(int unusedSince) {
 }
 
 void Renderer::ChooseFiltering() {
-    std::unordered_map<SDL_Texture*, bool> allAligned;
+    // A page or two: a list beats a map.
+    thread_local std::vector<std::pair<SDL_Texture*, bool>> allAligned;
+    allAligned.clear();
     for (const auto& [id, painted] : paintings_) {
-        if (painted.place && painted.lastFrame == frame_) {
-            const auto [entry, isNew] = allAligned.try_emplace(painted.place->page, true);
-            entry->second = entry->second && painted.aligned;
+        if (!painted.place || painted.lastFrame != frame_) continue;
+        const auto found = std::ranges::find(allAligned, painted.place->page, &std::pair<SDL_Texture*, bool>::first);
+        if (found == allAligned.end()) {
+            allAligned.emplace_back(painted.place->page, painted.aligned);
+        } else {
+            found->second = found->second && painted.aligned;
         }
     }
     // Taking the nearest texel then gives the very pixels that filtering would, for less work.
@@ -252,18 +271,10 @@ void Renderer::Append(const Quad& quad) {
     if (std::ranges::all_of(quad.source, [&](Vec2 source) { return drawn.Contains(source); })) {
         return Append(quad.screen, quad.source, VertexColor(quad), place->page, place->area, place->kept);
     }
-    if (IsEvenRectangle(quad)) {
+    if (IsUprightAndEven(quad.source, quad.screen)) {
         // The same rectangle, less its clear margin.
-        const Rect source = Rect::FromCorners(quad.source[0], quad.source[2]);
-        const Rect shown = source.Intersection(drawn);
-        if (shown.width <= 0 || shown.height <= 0) return;
-        Corners screen, cut;
-        for (size_t i = 0; i < screen.size(); ++i) {
-            cut[i] = glm::clamp(quad.source[i], shown.Min(), shown.Max());
-            const Vec2 share = (cut[i] - quad.source[0]) / (quad.source[2] - quad.source[0]);
-            screen[i] = quad.screen[0] + share.x * (quad.screen[1] - quad.screen[0]) +
-                        share.y * (quad.screen[3] - quad.screen[0]);
-        }
+        Corners cut = quad.source, screen = quad.screen;
+        if (!CutUpright(cut, screen, drawn)) return;
         return Append(screen, cut, VertexColor(quad), place->page, place->area, place->kept);
     }
     // Otherwise each half is cut on its own, as each maps the sprite evenly.
@@ -311,8 +322,15 @@ void Renderer::Append(const Corners& screen, const Corners& source, Pixel color,
         inside = inside && clipPixels_.Contains(corners[i].position);
     }
     if (!inside) {
-        for (const auto& half : Halves(corners)) AppendClipped(half);
-        return;
+        Corners position, onPage;
+        for (size_t i = 0; i < corners.size(); ++i) position[i] = corners[i].position, onPage[i] = corners[i].source;
+        // An upright rectangle, as the ground's paintings are, stays one when it is cut to the clip.
+        if (!IsUprightAndEven(position, onPage)) {
+            for (const auto& half : Halves(corners)) AppendClipped(half);
+            return;
+        }
+        if (!CutUpright(position, onPage, clipPixels_)) return;
+        for (size_t i = 0; i < corners.size(); ++i) corners[i] = {position[i], onPage[i], color};
     }
     const int first = static_cast<int>(vertices_.size());
     vertices_.insert(vertices_.end(), corners.begin(), corners.end());

@@ -148,7 +148,9 @@ Vec2 Window::ToCanvas(int windowX, int windowY) const {
 bool Window::PumpEvents() {
     if (Input::wantsText != (SDL_IsTextInputActive() == SDL_TRUE))
         Input::wantsText ? SDL_StartTextInput() : SDL_StopTextInput();
-    for (SDL_Event event; SDL_PollEvent(&event);) {
+    // One pump a frame: each poll pumps again, and a pump asks the display server what it has queued.
+    SDL_PumpEvents();
+    for (SDL_Event event; SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0;) {
         if (event.type == SDL_QUIT) return false;
         Translate(event);
     }

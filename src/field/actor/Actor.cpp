@@ -117,6 +117,8 @@ void Actor::StartStatus(ACTOR_STATUS s, float seconds) {
 }
 
 bool Actor::isActorStatus(ACTOR_STATUS s) const {
+    // Most actors have none running, and a walker asks after three of them each frame.
+    if (!isAnyStatus()) return false;
     const auto found = status.find(s);
     return found != status.end() && Clock::Now() < found->second;
 }

@@ -194,13 +194,20 @@ void Terrain::Draw(DrawList& list, const WorldView& view) const {
     const Vec2 origin = view.toScreen.origin, scale(view.toScreen.xAxis.x, view.toScreen.yAxis.y);
     constexpr float kShown = kRim / (kChunkCells + 2 * kRim), kShownTo = 1 - kShown;
     constexpr Corners kSource{{{kShown, kShown}, {kShownTo, kShown}, {kShownTo, kShownTo}, {kShown, kShownTo}}};
+    if (low != inViewLow_ || high != inViewHigh_) {
+        inView_.clear();
+        for (int row = high.y; row >= low.y; --row) {
+            for (int column = low.x; column <= high.x; ++column) inView_.push_back(&PaintingAt(column, row));
+        }
+        inViewLow_ = low, inViewHigh_ = high;
+    }
+    auto painting = inView_.begin();
     for (int row = high.y; row >= low.y; --row) {
         for (int column = low.x; column <= high.x; ++column) {
             const Vec2 from = Vec2(Cell(column, row) * kChunkCells), to = from + float{kChunkCells};
             const float left = origin.x + from.x * scale.x, right = origin.x + to.x * scale.x;
             const float bottom = origin.y + from.y * scale.y, top = origin.y + to.y * scale.y;
-            list.Add(PaintingAt(column, row), Corners{{{left, bottom}, {right, bottom}, {right, top}, {left, top}}},
-                     kSource);
+            list.Add(**painting++, Corners{{{left, bottom}, {right, bottom}, {right, top}, {left, top}}}, kSource);
         }
     }
 }

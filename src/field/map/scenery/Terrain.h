@@ -88,6 +88,10 @@ private:
     std::vector<SpritePtr> ramps_;
     /// Made as they first come into view.
     mutable std::map<std::pair<int, int>, Chunk> chunks_;
+    /// The paintings of the chunks from `inViewLow_` to `inViewHigh_`, as the last frame showed them, row by row from
+    /// the top: a camera mostly stays over the same chunks.
+    mutable std::vector<const Painting*> inView_;
+    mutable Cell inViewLow_{1}, inViewHigh_{0};
 };
 
 }  // namespace gf
