@@ -262,14 +262,9 @@ void Atlas::Tidy() {
     if (pages_.empty()) return;
     const std::vector<int>& filled = pages_.front().filled;
     const float room = float{kColumns} * pages_.front().height;
-    if (pages_.size() == 1 && pages_.front().height == kPageRows &&
-        std::reduce(filled.begin(), filled.end()) < kGettingFull * room)
-        return;
+    if (pages_.size() == 1 && std::reduce(filled.begin(), filled.end()) < kGettingFull * room) return;
     Clear();
     pages_.resize(1);
-    if (pages_.front().height > kPageRows) Make(pages_.front(), kPageRows);
-    // The new scene's sprites are yet to come: a page that they fill grows, rather than being cleared again.
-    clearedAt_ = frame_;
 }
 
 }  // namespace gf
