@@ -43,10 +43,9 @@ public:
     void Clear();
     /// Of the pages and of the large pictures' own textures.
     size_t bytes() const;
-    /// Starts afresh on one page as low as a page starts, unless the page is as low as that and has room, and lets go
-    /// of the large pictures that the next frame does not draw. The pages are only as tall as what is drawn
-    /// together needs, and a new scene needs its own; sprites on several pages cost many draw calls. Packing them
-    /// again takes a while: this is for when most of them are about to change anyway.
+    /// Starts afresh on one page if that is getting full, since sprites on several pages cost many draw calls, and lets
+    /// go of the large pictures that the next frame does not draw. Packing them again takes a while: this is for when
+    /// most of them are about to change anyway.
     void Tidy();
     /// Lets go of the decoded pictures once none has been wanted for a little while, and of the large pictures not
     /// drawn for a while.
