@@ -195,7 +195,10 @@ void Atlas::EndFrame() {
 const Atlas::Place* Atlas::Find(const Sprite& sprite, int halvings) {
     const uint64_t key = sprite.id() << 4 | halvings;
     if (const Place* known = Known(key)) {
-        if (const auto own = own_.find(key); own != own_.end()) own->second.lastFrame = frame_;
+        // Asked of every quad in every frame, and there is seldom a large picture at all.
+        if (!own_.empty()) {
+            if (const auto own = own_.find(key); own != own_.end()) own->second.lastFrame = frame_;
+        }
         return known;
     }
 
