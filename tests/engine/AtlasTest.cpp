@@ -185,6 +185,46 @@ TEST_F(AtlasTest, AnUprightPictureOverTheWindowsEdgeIsCutToItAndLooksAsItDidInsi
     EXPECT_EQ(differing, 0);
 }
 
+/// In screen units: a white square, a red one turned on its corner that reaches over every side of a clip, and
+/// another white square, all from one page.
+class ClippedSquares : public Drawable {
+public:
+    static constexpr Rect kClip{100, 200, 50, 50};
+
+protected:
+    bool MayShowIn(const Rect&) const override { return true; }
+    void Draw(DrawList& list, const WorldView&) const override {
+        const Sprite& white = *Sprite::White();
+        list.Add(white, Affine{}, {10, 10, 40, 40}, kWhite);
+        list.PushClip(kClip);
+        const Corners turned{Vec2(125, 185), Vec2(165, 225), Vec2(125, 265), Vec2(85, 225)};
+        list.Add(white, turned, {{{0, 0}, {1, 0}, {1, 1}, {0, 1}}}, {1, 0, 0, 1});
+        list.PopClip();
+        list.Add(white, Affine{}, {200, 400, 40, 40}, kWhite);
+    }
+};
+
+TEST_F(AtlasTest, AClipCutsWhatItHoldsWithoutEndingTheBatch) {
+    Object::Create("squares")->Add<ClippedSquares>();
+    const Bitmap shown = Window::Capture();
+    EXPECT_EQ(window.drawCalls(), 1);
+    const Pixel background = shown.At(shown.width - 1, 0), red{255, 0, 0, 255}, white{255, 255, 255, 255};
+    ASSERT_NE(background, red);
+    const auto at = [&](Vec2 screen) {
+        const Vec2 share = screen / Screen::kBounds.Size();
+        return shown.At(ToInt(share.x * shown.width), ToInt((1 - share.y) * shown.height));
+    };
+    EXPECT_EQ(at({30, 30}), white);
+    EXPECT_EQ(at({220, 420}), white);
+    EXPECT_EQ(at({125, 225}), red);
+    for (const Vec2& edge : {Vec2(101, 226), Vec2(149, 226), Vec2(125, 249), Vec2(125, 201)}) {
+        EXPECT_EQ(at(edge), red) << "the clip's edge at " << edge.x << ", " << edge.y;
+        const Vec2 beyond = edge + 3.f * glm::sign(edge - Vec2(125, 225));
+        EXPECT_EQ(at(beyond), background) << "beyond it, at " << beyond.x << ", " << beyond.y;
+    }
+    EXPECT_EQ(at({102, 202}), background);  // Within the clip, outside the turned square.
+}
+
 TEST_F(AtlasTest, APictureThatIsAllClearIsNotDrawn) {
     Place(Bitmap(30, 20), {0, 0}, false);
     Window::Capture();

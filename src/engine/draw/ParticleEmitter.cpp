@@ -146,9 +146,14 @@ void ParticleEmitter::Draw(DrawList& list, const WorldView& view) const {
     toWorld.origin.y += lift;
     const Affine toScreen = view.toScreen * toWorld;
     const Vec2 viewCorner = view.visible.Center() - toWorld.origin - box / 2.f;
+    const Blend blend = additive ? Blend::Additive : Blend::Normal;
+    // Most emitters have one sprite, whose bounds need not be worked out for each particle.
+    const Sprite* bounded = nullptr;
+    Rect bounds;
     for (const Particle& particle : particles_) {
         const SpritePtr& sprite = Pick(sprites, particle.variant);
         if (!sprite) continue;
+        if (sprite.get() != bounded) bounds = (bounded = sprite.get())->LocalBounds();
         const float life = particle.age / particle.lifetime;
         Color tint = OverLife(colorOverLife, life, kWhite);
         if (!colors.empty()) tint = tint * Pick(colors, particle.variant >> 8);
@@ -158,13 +163,11 @@ void ParticleEmitter::Draw(DrawList& list, const WorldView& view) const {
         if (sway != 0) position.x += sway * std::sin(particle.age * kSwayRadiansPerSecond + (particle.variant >> 16));
         if (wrapsAroundView) position = viewCorner + glm::mod(position - viewCorner, box);
         if (faceMotion && particle.velocity != Vec2(0)) right = Turn(right, Normalized(particle.velocity));
-        const Rect bounds = sprite->LocalBounds();
         const float toGrow = 1 - Progress(particle.age, growSeconds);
         const float width = particle.size * OverLife(sizeOverLife, life, 1.f) * (1 - toGrow * toGrow);
         const Vec2 scale = stretch * (width / bounds.width);
         const Affine placed{right * scale.x, Vec2(-right.y, right.x) * scale.y, position};
-        list.Add(*sprite, toScreen * placed, bounds, tint, DrawList::kWholeSprite,
-                 additive ? Blend::Additive : Blend::Normal);
+        list.Add(*sprite, toScreen * placed, bounds, tint, DrawList::kWholeSprite, blend);
     }
 }
 

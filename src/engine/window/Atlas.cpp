@@ -54,6 +54,8 @@ Bitmap Prepare(const Bitmap& picture, const Rect& area, int halvings) {
 /// golden ratio, so that the ids of sprites packed one after another do not crowd together.
 size_t FirstSlot(uint64_t key, size_t mask) { return key * 0x9e3779b97f4a7c15 >> 32 & mask; }
 
+uint64_t KeyOf(const Sprite& sprite, int halvings) { return sprite.id() << 4 | halvings; }
+
 struct Trimmed {
     Bitmap framed;
     Rect kept;
@@ -193,7 +195,7 @@ void Atlas::EndFrame() {
 }
 
 const Atlas::Place* Atlas::Find(const Sprite& sprite, int halvings) {
-    const uint64_t key = sprite.id() << 4 | halvings;
+    const uint64_t key = KeyOf(sprite, halvings);
     if (const Place* known = Known(key)) {
         // Asked of every quad in every frame, and there is seldom a large picture at all.
         if (!own_.empty()) {
@@ -210,6 +212,12 @@ const Atlas::Place* Atlas::Find(const Sprite& sprite, int halvings) {
     if (int64_t{framed.width} * framed.height >= kOwnTexels) return Remember(key, MakeOwn(key, framed, kept));
     const std::optional<Place> place = Pack(framed, kept);
     return place ? Remember(key, *place) : nullptr;
+}
+
+void Atlas::FetchPlace(const Sprite& sprite, int halvings) const {
+    const Slot& first = places_[FirstSlot(KeyOf(sprite, halvings), places_.size() - 1)];
+    __builtin_prefetch(&first.key);
+    __builtin_prefetch(&first.place.kept);
 }
 
 size_t Atlas::bytes() const {

@@ -33,6 +33,8 @@ public:
 
     /// The sprite at half size `halvings` times over, packed now if need be. Null when the pages are full.
     const Place* Find(const Sprite& sprite, int halvings);
+    /// Starts fetching from memory what Find will read first, for a sprite that is to be drawn soon.
+    void FetchPlace(const Sprite& sprite, int halvings) const;
     /// Makes room, once the pages are full, in the first of these ways that is left: forgetting every sprite, unless
     /// that was done a moment ago; making the last page taller; adding a page. The pages are resident memory whether
     /// used or not, so they grow only when what is drawn in a few seconds needs it. Textures cannot grow, so a page

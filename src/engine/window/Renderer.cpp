@@ -68,6 +68,16 @@ bool CutUpright(Corners& by, Corners& along, const Rect& keep) {
     return true;
 }
 
+/// Starts fetching every cache line of the object from memory.
+template <class T>
+void Fetch(const T* object) {
+    constexpr uintptr_t kCacheLine = 64;
+    const auto start = reinterpret_cast<uintptr_t>(object);
+    for (uintptr_t line = start & ~(kCacheLine - 1); line < start + sizeof(T); line += kCacheLine) {
+        __builtin_prefetch(reinterpret_cast<const void*>(line));
+    }
+}
+
 /// With colour multiplied by alpha, adding light is the same blend with an alpha of 0.
 Pixel VertexColor(const Quad& quad) {
     const auto faded = [&](uint8_t channel) { return static_cast<uint8_t>(channel * quad.tint.a / 255); };
@@ -89,10 +99,9 @@ void Renderer::SetClip(const Rect& rect) {
 }
 
 void Renderer::SetClip(glm::ivec2 topLeft, glm::ivec2 size) {
-    Flush();
+    // Every triangle is cut to the clip before it is handed on, so SDL need not clip: a change of its clip would end
+    // the batch, at the cost of a draw call.
     clipPixels_ = {Vec2(topLeft).x, Vec2(topLeft).y, Vec2(size).x, Vec2(size).y};
-    const SDL_Rect clip{topLeft.x, topLeft.y, size.x, size.y};
-    SDL_RenderSetClipRect(&target_, &clip);
 }
 
 void Renderer::Draw(const DrawList& list, const Rect& viewport, bool exact) {
@@ -129,10 +138,10 @@ void Renderer::Draw(const DrawList& list, const Rect& viewport, bool exact) {
     if (!list.backgroundHidden || !AllPainted(list)) {
         const Pixel background = Pixel::From(list.background);
         SDL_SetRenderDrawColor(&target_, background.r, background.g, background.b, 255);
-        SDL_RenderFillRect(&target_, nullptr);
+        const SDL_FRect area{clipPixels_.x, clipPixels_.y, clipPixels_.width, clipPixels_.height};
+        SDL_RenderFillRectF(&target_, &area);
     }
     DrawQuads(list);
-    SDL_RenderSetClipRect(&target_, nullptr);
     atlas_.EndFrame();
 }
 
@@ -179,19 +188,37 @@ void Renderer::ChooseFiltering() {
         }
     }
     // Taking the nearest texel then gives the very pixels that filtering would, for less work.
+    // Setting a page's mode costs the graphics library a change of the texture's state even when it stays the same.
     for (const auto& [page, aligned] : allAligned) {
-        SDL_SetTextureScaleMode(page, aligned ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+        const SDL_ScaleMode mode = aligned ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
+        SDL_ScaleMode now{};
+        if (SDL_GetTextureScaleMode(page, &now) != 0 || now != mode) SDL_SetTextureScaleMode(page, mode);
     }
 }
 
 void Renderer::DrawQuads(const DrawList& list) {
+    // A quad's sprite and its place on the atlas lie scattered in memory, and drawing would wait for each to come from
+    // it: the sprite is fetched a few quads ahead, and its place, found by the sprite's id, a few quads after that.
+    constexpr size_t kAhead = 8;
+    const std::vector<Quad>& quads = list.quads();
+    std::array<int, 2 * kAhead> halvings{};
+    const auto lookAhead = [&](size_t at) {
+        halvings[at % halvings.size()] = HalvingsOf(quads[at]);
+        if (quads[at].sprite) atlas_.FetchPlace(*quads[at].sprite, halvings[at % halvings.size()]);
+    };
+    for (size_t at = 0; at < std::min(kAhead, quads.size()); ++at) lookAhead(at);
     Rect clip = list.area();
-    for (const Quad& quad : list.quads()) {
+    for (size_t i = 0; i < quads.size(); ++i) {
+        if (i + 2 * kAhead < quads.size() && quads[i + 2 * kAhead].sprite) Fetch(quads[i + 2 * kAhead].sprite);
+        if (i + kAhead < quads.size()) lookAhead(i + kAhead);
+        const Quad& quad = quads[i];
         if (list.ClipOf(quad) != clip) SetClip(clip = list.ClipOf(quad));
-        Append(quad);
+        Append(quad, halvings[i % halvings.size()]);
     }
     Flush();
 }
+
+int Renderer::HalvingsOf(const Quad& quad) const { return quad.sprite ? Halvings(quad, to_.width / from_.width) : 0; }
 
 void Renderer::Prepare(const Quad& quad, bool exact) {
     const Painting& painting = *quad.painting;
@@ -252,14 +279,13 @@ void Renderer::Prepare(const Quad& quad, bool exact) {
     for (const Quad& each : content.quads()) {
         const Rect& clip = content.ClipOf(each);
         clipPixels_ = whole.Intersection(Rect::FromCorners(ToPixels(clip.Min()), ToPixels(clip.Max())));
-        Append(each);
+        Append(each, HalvingsOf(each));
     }
     from_ = from, to_ = to;
 }
 
-void Renderer::Append(const Quad& quad) {
+void Renderer::Append(const Quad& quad, int halvings) {
     if (quad.painting) return AppendPainting(quad);
-    const int halvings = Halvings(quad, to_.width / from_.width);
     const Atlas::Place* place = atlas_.Find(*quad.sprite, halvings);
     while (!place) {
         Flush();
@@ -332,9 +358,7 @@ void Renderer::Append(const Corners& screen, const Corners& source, Pixel color,
         if (!CutUpright(position, onPage, clipPixels_)) return;
         for (size_t i = 0; i < corners.size(); ++i) corners[i] = {position[i], onPage[i], color};
     }
-    const int first = static_cast<int>(vertices_.size());
-    vertices_.insert(vertices_.end(), corners.begin(), corners.end());
-    for (const int corner : {0, 1, 2, 0, 2, 3}) indices_.push_back(first + corner);
+    AddFan(corners);
 }
 
 std::array<std::array<Renderer::Vertex, 3>, 2> Renderer::Halves(const std::array<Vertex, 4>& corners) {
@@ -345,11 +369,17 @@ void Renderer::AppendClipped(std::span<const Vertex> corners) {
     thread_local std::vector<Vertex> polygon;
     polygon.assign(corners.begin(), corners.end());
     ClipPolygon(polygon, clipPixels_);
-    if (polygon.size() < 3) return;
-    const int first = static_cast<int>(vertices_.size());
-    vertices_.insert(vertices_.end(), polygon.begin(), polygon.end());
-    for (int i = 2; i < static_cast<int>(polygon.size()); ++i) {
-        for (const int corner : {0, i - 1, i}) indices_.push_back(first + corner);
+    if (polygon.size() >= 3) AddFan(polygon);
+}
+
+void Renderer::AddFan(std::span<const Vertex> corners) {
+    // One at a time: a few corners, and inserting a range costs more than they do.
+    const int first = static_cast<int>(vertices_.size()), count = static_cast<int>(corners.size());
+    for (const Vertex& corner : corners) vertices_.push_back(corner);
+    for (int i = 2; i < count; ++i) {
+        indices_.push_back(first);
+        indices_.push_back(first + i - 1);
+        indices_.push_back(first + i);
     }
 }
 

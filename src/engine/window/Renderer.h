@@ -60,7 +60,9 @@ private:
     void ChooseFiltering();
     /// Whether every painting in the list has its place on a page this frame.
     bool AllPainted(const DrawList& list) const;
-    void Append(const Quad& quad);
+    /// How often the quad's sprite is halved, as it is drawn now.
+    int HalvingsOf(const Quad& quad) const;
+    void Append(const Quad& quad, int halvings);
     void AppendPainting(const Quad& quad);
     /// The `source` part of the sprite, of which `area` of the page holds the part `kept`.
     void Append(const Corners& screen, const Corners& source, Pixel color, SDL_Texture* page, const Rect& area,
@@ -70,6 +72,8 @@ private:
     static std::array<std::array<Vertex, 3>, 2> Halves(const std::array<Vertex, 4>& corners);
     /// Cuts a convex polygon to the clip.
     void AppendClipped(std::span<const Vertex> corners);
+    /// Adds a convex polygon inside the clip, as a fan of triangles from its first corner.
+    void AddFan(std::span<const Vertex> corners);
     void UsePage(SDL_Texture* page);
     void Flush();
 
