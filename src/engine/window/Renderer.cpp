@@ -109,15 +109,17 @@ void Renderer::Draw(const DrawList& list, const Rect& viewport, bool exact) {
     drawCalls_ = triangles_ = 0;
     from_ = list.area();
     to_ = viewport;
+    // A field's frame has a few tens of paintings among a thousand quads: they are picked out once.
+    shownPaintings_.clear();
     for (const Quad& quad : list.quads()) {
-        if (quad.painting) paintings_[quad.painting->id()].lastFrame = frame_;
+        if (!quad.painting) continue;
+        paintings_[quad.painting->id()].lastFrame = frame_;
+        shownPaintings_.push_back(&quad);
     }
     // A page that grows loses what was painted on it, and that is painted again.
     for (int pass = 0; pass < kMostPaintingPasses; ++pass) {
         wanted_ = {};
-        for (const Quad& quad : list.quads()) {
-            if (quad.painting) Prepare(quad, exact);
-        }
+        for (const Quad* quad : shownPaintings_) Prepare(*quad, exact);
         StopPainting();
         if (pass + 1 == kMostPaintingPasses) break;
         bool grown = false;
@@ -135,7 +137,7 @@ void Renderer::Draw(const DrawList& list, const Rect& viewport, bool exact) {
     SetClip(list.area());
     // Filling a background that the ground hides everywhere would cost llvmpipe a pass over every pixel. A painting
     // that found no room is not shown, and the background must then show in its place.
-    if (!list.backgroundHidden || !AllPainted(list)) {
+    if (!list.backgroundHidden || !AllPainted()) {
         const Pixel background = Pixel::From(list.background);
         SDL_SetRenderDrawColor(&target_, background.r, background.g, background.b, 255);
         const SDL_FRect area{clipPixels_.x, clipPixels_.y, clipPixels_.width, clipPixels_.height};
@@ -152,10 +154,9 @@ void Renderer::StopPainting() {
     paintingOn_ = nullptr;
 }
 
-bool Renderer::AllPainted(const DrawList& list) const {
-    return std::ranges::all_of(list.quads(), [&](const Quad& quad) {
-        if (!quad.painting) return true;
-        const auto found = paintings_.find(quad.painting->id());
+bool Renderer::AllPainted() const {
+    return std::ranges::all_of(shownPaintings_, [&](const Quad* quad) {
+        const auto found = paintings_.find(quad->painting->id());
         return found != paintings_.end() && found->second.place;
     });
 }

@@ -58,8 +58,8 @@ private:
     void StopPainting();
     void LetGo(int unusedSince);
     void ChooseFiltering();
-    /// Whether every painting in the list has its place on a page this frame.
-    bool AllPainted(const DrawList& list) const;
+    /// Whether every painting shown has its place on a page this frame.
+    bool AllPainted() const;
     /// How often the quad's sprite is halved, as it is drawn now.
     int HalvingsOf(const Quad& quad) const;
     void Append(const Quad& quad, int halvings);
@@ -89,6 +89,8 @@ private:
     std::vector<Vertex> vertices_;
     std::vector<int> indices_;
     std::unordered_map<uint64_t, Painted> paintings_;
+    /// The quads of the list being drawn that show a painting.
+    std::vector<const Quad*> shownPaintings_;
     /// The room that paintings found none of in this frame, for each kind: blended, then opaque.
     struct Wanted {
         int64_t area = 0;
