@@ -199,7 +199,7 @@ void Renderer::ChooseFiltering() {
 
 void Renderer::DrawQuads(const DrawList& list) {
     // A quad's sprite and its place on the atlas lie scattered in memory, and drawing would wait for each to come from
-    // it: the sprite is fetched a few quads ahead, and its place, found by the sprite's id, a few quads after that.
+    // it: the sprite is fetched sixteen quads ahead, and its place, found by the sprite's id, eight ahead.
     constexpr size_t kAhead = 8;
     const std::vector<Quad>& quads = list.quads();
     std::array<int, 2 * kAhead> halvings{};
