@@ -22,11 +22,15 @@ struct AtlasTest : WorldTest {
     }
     /// One world unit wide at that place; as if read from a file, unless `madeInMemory`.
     static Ref<Object> Place(Bitmap bitmap, Vec2 position, bool madeInMemory = true) {
-        const Vec2 size(bitmap.width, bitmap.height);
+        const Rect whole{0, 0, static_cast<float>(bitmap.width), static_cast<float>(bitmap.height)};
         const auto texture = madeInMemory ? std::make_shared<Texture>("", std::move(bitmap))
                                           : Texture::FromPng("picture", bitmap.ToPng());
-        const auto sprite = std::make_shared<Sprite>("picture", texture, Rect{0, 0, size.x, size.y});
-        sprite->pixelsPerUnit = size.x;
+        return Place(texture, whole, position);
+    }
+    /// The sprite of `area` of the texture, one world unit wide at that place.
+    static Ref<Object> Place(const std::shared_ptr<Texture>& texture, Rect area, Vec2 position) {
+        const auto sprite = std::make_shared<Sprite>("picture", texture, area);
+        sprite->pixelsPerUnit = area.width;
         const Ref<Object> object = Object::Create("picture");
         object->Add<SpriteRenderer>()->sprite = sprite;
         object->SetPosition(Vec3(position, 0));
@@ -223,6 +227,31 @@ TEST_F(AtlasTest, AClipCutsWhatItHoldsWithoutEndingTheBatch) {
         EXPECT_EQ(at(beyond), background) << "beyond it, at " << beyond.x << ", " << beyond.y;
     }
     EXPECT_EQ(at({102, 202}), background);  // Within the clip, outside the turned square.
+}
+
+TEST_F(AtlasTest, APictureFromAFileIsDecodedOnceForItsSpritesAndSizesThatComeSecondsApart) {
+    // As from the package, which reads the file again at each decoding.
+    const auto file = [](int side, int& reads) {
+        Bitmap bitmap(side, side);
+        std::ranges::fill(bitmap.pixels, Pixel{200, 100, 50, 255});
+        return Texture::FromPng("file", bitmap.ToPng(), [png = bitmap.ToPng(), &reads] {
+            ++reads;
+            return std::optional(png);
+        });
+    };
+    // A sheet of frames larger than a megabyte, as a pet's are, and a small picture.
+    int sheetReads = 0, smallReads = 0;
+    const auto sheet = file(640, sheetReads), small = file(100, smallReads);
+    const Ref<Object> first = Place(sheet, {0, 0, 320, 320}, {-1, 0});
+    for (int frame = 0; frame < 400; ++frame) window.Show();  // The scene has settled.
+    first->SetLocalScale(Vec3(0.25f));                        // Packed again, at a smaller size.
+    window.Show();
+    Place(small, {0, 0, 100, 100}, {1, 0});
+    window.Show();
+    Place(sheet, {320, 320, 320, 320}, {0, 1});  // The sheet's next frame.
+    window.Show();
+    EXPECT_EQ(sheetReads, 1);
+    EXPECT_EQ(smallReads, 1);
 }
 
 TEST_F(AtlasTest, APictureThatIsAllClearIsNotDrawn) {

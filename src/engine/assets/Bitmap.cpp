@@ -4,7 +4,6 @@
 #include <SDL_image.h>
 
 #include <algorithm>
-#include <cstring>
 #include <memory>
 
 namespace gf {
@@ -22,13 +21,18 @@ Pixel Pixel::From(Color color) { return {ToByte(color.r), ToByte(color.g), ToByt
 
 std::optional<Bitmap> Bitmap::FromPng(std::string_view bytes) {
     const Stream stream(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())));
-    const Surface decoded(stream ? IMG_LoadPNG_RW(stream.get()) : nullptr);
-    const Surface rgba(decoded ? SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr);
+    Surface rgba(stream ? IMG_LoadPNG_RW(stream.get()) : nullptr);
+    // The game's own pictures come out in this form already, and a copy of a large one costs as much as the rest.
+    if (rgba && rgba->format->format != SDL_PIXELFORMAT_RGBA32) {
+        rgba.reset(SDL_ConvertSurfaceFormat(rgba.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    }
     if (!rgba) return std::nullopt;
-    Bitmap bitmap(rgba->w, rgba->h);
+    Bitmap bitmap;
+    bitmap.width = rgba->w, bitmap.height = rgba->h;
+    bitmap.pixels.reserve(static_cast<size_t>(rgba->w) * rgba->h);
     for (int y = 0; y < rgba->h; ++y) {
-        std::memcpy(&bitmap.At(0, y), static_cast<const char*>(rgba->pixels) + y * rgba->pitch,
-                    rgba->w * sizeof(Pixel));
+        const auto* row = reinterpret_cast<const Pixel*>(static_cast<const char*>(rgba->pixels) + y * rgba->pitch);
+        bitmap.pixels.insert(bitmap.pixels.end(), row, row + rgba->w);
     }
     return bitmap;
 }

@@ -18,7 +18,10 @@ constexpr int kColumnWidth = 4, kColumns = kPageSize / kColumnWidth;
 /// With less of a page taken, the rest holds what a new scene brings.
 constexpr float kGettingFull = 0.7f;
 constexpr int kFrame = 1;
-constexpr size_t kMostDecodedPixels = size_t{1} << 18;
+/// A megabyte of decoded pictures while a scene is new, when most of its sprites are packed at once and much else is
+/// loaded; twice that once it has settled, when a pet's sheet of frames, larger than a megabyte, can stay beside the
+/// rest.
+constexpr size_t kMostDecodedPixels = size_t{1} << 18, kMostDecodedPixelsSettled = size_t{1} << 19;
 /// A picture this large as packed, a backdrop or a curtain, has a texture of its own; the sprites of a field and of its
 /// panels are smaller.
 constexpr int64_t kOwnTexels = int64_t{1} << 17;
@@ -175,23 +178,33 @@ bool Atlas::MakeRoom() {
 
 const Bitmap& Atlas::Picture(const Texture& texture) {
     if (texture.IsMadeInMemory()) return texture.madeInMemory();
-    decodedAt_ = frame_;
-    if (const auto known = decoded_.find(texture.id()); known != decoded_.end()) return known->second;
-    const size_t pixels = static_cast<size_t>(texture.width()) * texture.height();
-    if (decodedPixels_ + pixels > kMostDecodedPixels) {
-        decoded_.clear();
-        decodedPixels_ = 0;
+    if (const auto known = decoded_.find(texture.id()); known != decoded_.end()) {
+        known->second.lastFrame = frame_;
+        return known->second.bitmap;
     }
+    const size_t pixels = static_cast<size_t>(texture.width()) * texture.height();
+    MakeDecodedRoom(frame_ - tidiedAt_ < kFramesBetweenClears ? kMostDecodedPixels : kMostDecodedPixelsSettled, pixels);
     decodedPixels_ += pixels;
-    return decoded_.emplace(texture.id(), texture.Decode()).first->second;
+    return decoded_.emplace(texture.id(), Decoded{texture.Decode(), frame_}).first->second.bitmap;
+}
+
+void Atlas::MakeDecodedRoom(size_t most, size_t pixels) {
+    while (!decoded_.empty() && decodedPixels_ + pixels > most) {
+        const auto oldest =
+            std::ranges::min_element(decoded_, {}, [](const auto& entry) { return entry.second.lastFrame; });
+        decodedPixels_ -= oldest->second.bitmap.pixels.size();
+        decoded_.erase(oldest);
+    }
 }
 
 void Atlas::EndFrame() {
     LetGoOwn(frame_ - kOwnKeptFrames + 1);
-    if (++frame_ - decodedAt_ > kDecodedKeptFrames) {
-        decoded_.clear();
-        decodedPixels_ = 0;
-    }
+    ++frame_;
+    std::erase_if(decoded_, [&](const auto& entry) {
+        if (frame_ - entry.second.lastFrame <= kDecodedKeptFrames) return false;
+        decodedPixels_ -= entry.second.bitmap.pixels.size();
+        return true;
+    });
 }
 
 const Atlas::Place* Atlas::Find(const Sprite& sprite, int halvings) {
@@ -268,6 +281,8 @@ void Atlas::Clear() {
 }
 
 void Atlas::Tidy() {
+    tidiedAt_ = frame_;
+    MakeDecodedRoom(kMostDecodedPixels, 0);
     // Those that the new scene's first frame does not draw are let go as it ends.
     for (auto& [key, own] : own_) own.lastFrame = std::min(own.lastFrame, frame_ - kOwnKeptFrames);
     if (pages_.empty()) return;

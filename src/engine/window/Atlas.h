@@ -49,14 +49,16 @@ public:
     /// go of the large pictures that the next frame does not draw. Packing them again takes a while: this is for when
     /// most of them are about to change anyway.
     void Tidy();
-    /// Lets go of the decoded pictures once none has been wanted for a little while, and of the large pictures not
-    /// drawn for a while.
+    /// Lets go of the decoded pictures and of the large pictures not wanted for a while.
     void EndFrame();
 
 private:
-    /// Forgetting every sprite more often than this would have them all packed again every few frames.
+    /// Forgetting every sprite more often than this would have them all packed again every few frames. A scene is
+    /// new for as long.
     static constexpr int kFramesBetweenClears = 300;
-    static constexpr int kDecodedKeptFrames = 30;
+    /// A decoded picture not wanted for this many frames is let go. The frames of an animation are packed as they are
+    /// first shown, and a sprite at each size it is drawn at, often seconds apart.
+    static constexpr int kDecodedKeptFrames = 600;
     /// A large picture not drawn for this many frames lets go of its texture. The curtain is drawn again at the next
     /// warp, which often comes sooner.
     static constexpr int kOwnKeptFrames = 300;
@@ -99,11 +101,18 @@ private:
     std::vector<Slot> places_ = std::vector<Slot>(256);
     size_t placesTaken_ = 0;
     std::unordered_map<uint64_t, Own> own_;
-    /// Pictures from files, by texture, kept while sprites of them are packed, up to a megabyte: a new field's first
-    /// frame draws from a few hundred, and a sprite that grows is packed at each size it passes, a frame or two apart.
-    std::unordered_map<uint64_t, Bitmap> decoded_;
+    struct Decoded {
+        Bitmap bitmap;
+        int lastFrame;
+    };
+    /// Pictures from files, by texture, kept while sprites of them are packed, up to a megabyte or two: a new field's
+    /// first frame draws from a few hundred, and a sprite that grows is packed at each size it passes, a frame or two
+    /// apart. Decoding a picture costs far more than packing a sprite of it, so the one wanted longest ago makes room.
+    std::unordered_map<uint64_t, Decoded> decoded_;
     size_t decodedPixels_ = 0;
-    int frame_ = 0, clearedAt_ = -kFramesBetweenClears, decodedAt_ = 0;
+    /// Lets go of those wanted longest ago until `pixels` more take no more than `most`.
+    void MakeDecodedRoom(size_t most, size_t pixels);
+    int frame_ = 0, clearedAt_ = -kFramesBetweenClears, tidiedAt_ = 0;
 };
 
 }  // namespace gf
