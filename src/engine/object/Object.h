@@ -108,6 +108,12 @@ public:
         return dynamic_cast<T*>(First(&IsA<T>, Reach::Parents));
     }
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    /// Goes up whenever one of its components is added, destroyed or removed: a list made from them holds while this
+    /// stays the same.
+    uint32_t componentChanges() const { return componentChanges_; }
+    /// Changes whenever what a search among the components of it and those above it could find may have changed: a
+    /// component added, destroyed or removed there, or an object on the way up moved under another.
+    uint64_t LineageFingerprint() const;
 
     // Searches among the active objects of all loaded scenes.
     /// The oldest component of that type. Cheap: it does not walk the scenes.
@@ -197,15 +203,15 @@ private:
     void RefreshMatrix() const;
 
     std::string name_, tag_;
-    std::vector<std::unique_ptr<Object>> children_;
     std::vector<std::unique_ptr<Component>> components_;
-    // What placing it reads, together: from here to the end.
+    // What marking it moved reads, together, and what placing it reads: from here to the end.
+    std::vector<std::unique_ptr<Object>> children_;
+    mutable bool moved_ = true;
+    uint32_t placements_ = 0, componentChanges_ = 0;
     /// At the top of a scene this is the scene's own hidden object.
     Object* parent_ = nullptr;
     Vec3 localPosition_{0}, localRotation_{0}, localScale_{1};
     mutable glm::mat4 worldMatrix_{1};
-    mutable bool moved_ = true;
-    uint32_t placements_ = 0;
     bool activeSelf_ = true, active_ = false, doomed_ = false, finishing_ = false, isScene_ = false;
 };
 
