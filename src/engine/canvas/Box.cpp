@@ -207,10 +207,7 @@ void Box::OnDisable() {
 
 bool Box::NoteChanges() {
     bool below = false;
-    const std::vector<Ref<Box>>& children = Children();
-    // Each child lies elsewhere in memory: ask for them all before waiting on the first.
-    for (const Ref<Box>& child : children) __builtin_prefetch(child.Get());
-    for (const Ref<Box>& child : children) below |= child->NoteChanges();
+    for (const Ref<Box>& child : Children()) below |= child->NoteChanges();
     below |= std::exchange(childrenChanged_, false);
 
     uint64_t fingerprint = Fingerprint(ownSize.width.value_or(-1), ownSize.height.value_or(-1));

@@ -203,15 +203,15 @@ private:
     void RefreshMatrix() const;
 
     std::string name_, tag_;
-    std::vector<std::unique_ptr<Component>> components_;
-    // What marking it moved reads, together, and what placing it reads: from here to the end.
     std::vector<std::unique_ptr<Object>> children_;
-    mutable bool moved_ = true;
-    uint32_t placements_ = 0, componentChanges_ = 0;
+    std::vector<std::unique_ptr<Component>> components_;
+    // What placing it reads, together: from here to the end.
     /// At the top of a scene this is the scene's own hidden object.
     Object* parent_ = nullptr;
     Vec3 localPosition_{0}, localRotation_{0}, localScale_{1};
     mutable glm::mat4 worldMatrix_{1};
+    mutable bool moved_ = true;
+    uint32_t placements_ = 0, componentChanges_ = 0;
     bool activeSelf_ = true, active_ = false, doomed_ = false, finishing_ = false, isScene_ = false;
 };
 

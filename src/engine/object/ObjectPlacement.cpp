@@ -69,7 +69,7 @@ Vec3 Object::ToLocal(Vec3 worldPoint) const {
 
 void Object::FetchPlacement() const {
     constexpr size_t kCacheLine = 64;
-    const auto* start = reinterpret_cast<const char*>(&children_);
+    const auto* start = reinterpret_cast<const char*>(&parent_);
     const auto* end = reinterpret_cast<const char*>(this + 1);
     for (const char* at = start; at < end; at += kCacheLine) __builtin_prefetch(at);
     __builtin_prefetch(end - 1);
@@ -78,8 +78,6 @@ void Object::FetchPlacement() const {
 void Object::MarkMoved() {
     if (std::exchange(moved_, true)) return;  // Then everything below is marked already.
     ++placements_;
-    // Each child lies elsewhere in memory: ask for them all before waiting on the first.
-    for (const auto& child : children_) __builtin_prefetch(&child->children_, 1);
     for (const auto& child : children_) child->MarkMoved();
 }
 
