@@ -107,9 +107,17 @@ void Box::LayOutNow() {
 Box* Box::Parent() {
     const Ref<Object> parent = object().parent();
     if (!parent) return nullptr;
-    if (const Ref<Box> box = parent->Get<Box>()) return box.Get();
-    const bool onCanvas = parent->GetInParents<Canvas>() || parent->GetInParents<WorldCanvas>();
-    return onCanvas ? parent->Add<Box>().Get() : nullptr;
+    // The box found last time stays the first on that object that is not being destroyed: any added since come after.
+    if (Box* box = parentBox_.Get(); box && &box->object() == parent.Get() && !box->IsDoomed()) return box;
+    // Whether there is a box or a canvas above changes only with the components on the way up, or with the way.
+    const uint64_t lineage = parent->LineageFingerprint();
+    if (lineageWithoutBox_ == lineage) return nullptr;
+    parentBox_ = parent->Get<Box>();
+    if (!parentBox_ && (parent->GetInParents<Canvas>() || parent->GetInParents<WorldCanvas>())) {
+        parentBox_ = parent->Add<Box>();
+    }
+    lineageWithoutBox_ = parentBox_ ? std::nullopt : std::optional(lineage);
+    return parentBox_.Get();
 }
 
 const std::vector<Ref<Box>>& Box::Children() {
@@ -124,11 +132,11 @@ const std::vector<Ref<Box>>& Box::Children() {
 }
 
 const Box::Parts& Box::parts() {
-    const auto& components = object().components();
-    const std::pair present(components.size(), components.back()->instanceId());
-    if (std::exchange(partsFor_, present) == present) return parts_;
+    const uint32_t present = object().componentChanges();
+    if (std::exchange(partsFor_, present) == present && partsKnown_) return parts_;
+    partsKnown_ = true;
     parts_ = {};
-    for (const auto& owned : components) {
+    for (const auto& owned : object().components()) {
         Component* component = owned.get();
         if (component == this) continue;
         if (dynamic_cast<PointerHandler*>(component)) parts_.pointerHandlers.push_back(component);

@@ -135,7 +135,11 @@ private:
     Vec2 slotOffset_{0};
 
     Parts parts_;
-    std::pair<size_t, int> partsFor_;
+    uint32_t partsFor_ = 0;
+    bool partsKnown_ = false;
+    /// The box of the object above, or none with the lineage for which there was none.
+    Ref<Box> parentBox_;
+    std::optional<uint64_t> lineageWithoutBox_;
     std::vector<Ref<Box>> children_;
     bool childrenKnown_ = false, childrenChanged_ = false, needsArranging_ = true;
     uint64_t fingerprint_ = 0;

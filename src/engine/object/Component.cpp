@@ -26,7 +26,9 @@ void Component::StopAllRoutines() {
 }
 
 void Component::DestroyComponent() {
-    if (!std::exchange(doomed_, true)) World::Get().DestroyLater(*this);
+    if (std::exchange(doomed_, true)) return;
+    ++object_->componentChanges_;
+    World::Get().DestroyLater(*this);
 }
 
 void Component::DestroyComponentNow() {
@@ -53,7 +55,7 @@ void Component::MatchObjectState() {
 
 void Component::Finish() {
     if (std::exchange(finishing_, true)) return;
-    doomed_ = true;
+    if (!std::exchange(doomed_, true)) ++object_->componentChanges_;
     StopAllRoutines();
     MatchObjectState();
     if (created_) RunLogged([this] { OnDestroy(); });

@@ -117,6 +117,19 @@ void Object::Bury(Component& component) {
     const auto found = std::ranges::find(components_, &component, &std::unique_ptr<Component>::get);
     World::Get().FreeLater(std::move(*found));
     components_.erase(found);
+    ++componentChanges_;
+}
+
+uint64_t Object::LineageFingerprint() const {
+    uint64_t mixed = 1;
+    for (const Object* object = this; object; object = object->parent_) {
+        for (const uint64_t value : {uint64_t{object->identity().slot}, uint64_t{object->identity().generation},
+                                     uint64_t{object->componentChanges_}}) {
+            mixed = (mixed ^ value) * 0x9e3779b97f4a7c15;
+            mixed ^= mixed >> 32;
+        }
+    }
+    return mixed;
 }
 
 bool Object::IsDoomed() const { return doomed_ || (parent_ && parent_->IsDoomed()); }
@@ -280,6 +293,7 @@ Ref<Object> Object::FindWithTag(std::string_view tag) {
 
 Component& Object::Add(std::unique_ptr<Component> component) {
     Component& added = *components_.emplace_back(std::move(component));
+    ++componentChanges_;
     added.object_ = this;
     if (active_) World::Get().NoteActive(added);
     added.MatchObjectState();

@@ -108,6 +108,12 @@ public:
         return dynamic_cast<T*>(First(&IsA<T>, Reach::Parents));
     }
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    /// Goes up whenever one of its components is added, destroyed or removed: a list made from them holds while this
+    /// stays the same.
+    uint32_t componentChanges() const { return componentChanges_; }
+    /// Changes whenever what a search among the components of it and those above it could find may have changed: a
+    /// component added, destroyed or removed there, or an object on the way up moved under another.
+    uint64_t LineageFingerprint() const;
 
     // Searches among the active objects of all loaded scenes.
     /// The oldest component of that type. Cheap: it does not walk the scenes.
@@ -205,7 +211,7 @@ private:
     Vec3 localPosition_{0}, localRotation_{0}, localScale_{1};
     mutable glm::mat4 worldMatrix_{1};
     mutable bool moved_ = true;
-    uint32_t placements_ = 0;
+    uint32_t placements_ = 0, componentChanges_ = 0;
     bool activeSelf_ = true, active_ = false, doomed_ = false, finishing_ = false, isScene_ = false;
 };
 

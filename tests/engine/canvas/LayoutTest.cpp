@@ -1,5 +1,7 @@
+#include "engine/canvas/Canvas.h"
 #include "engine/canvas/Label.h"
 #include "engine/canvas/layout/GridLayout.h"
+#include "engine/canvas/layout/LayoutElement.h"
 #include "engine/canvas/layout/LineLayout.h"
 #include "support/CanvasTest.h"
 
@@ -84,6 +86,45 @@ TEST_F(Layouts, ChildrenStayPutWhileNothingChangesOrTheLayoutIsOff) {
     Find<HorizontalLayout>("row")->SetEnabled(true);
     RunFrames();
     EXPECT_EQ(Place("b"), "0 0 30 10");
+}
+
+TEST_F(Layouts, ABoxSeesThePartsAddedToItsObjectAndThoseRemoved) {
+    Show(R"({row: {Box: {at: bottomLeft, size: [100, 10]}, children: {
+        a: {Box: {width: 30}}, b: {Box: {width: 30}, LayoutElement: {ignore: true}}}}})");
+    canvas->FindBelow("row")->Add<HorizontalLayout>()->align = Align::left;
+    RunFrames();
+    EXPECT_EQ(Place("a"), "0 0 30 10");
+    EXPECT_EQ(Place("b"), "35 0 30 10");
+
+    Find<LayoutElement>("b")->DestroyComponent();
+    EXPECT_NE(Find<Box>("b")->parts().element, nullptr);  // Until the end of the frame.
+    RunFrames(2);
+    EXPECT_EQ(Place("b"), "30 0 30 10");
+    EXPECT_EQ(Find<Box>("b")->parts().element, nullptr);
+}
+
+TEST_F(Layouts, ABoxFindsTheBoxAboveItWhateverChangesOnTheWayUp) {
+    Show("{}");
+    const Ref<Object> top = Spawn("{}"), holder = Spawn("{children: {inner: {Canvas: {}}}}");
+    Box& inner = *holder->FindBelow("inner")->Get<Box>();
+    EXPECT_EQ(inner.Parent(), nullptr);  // A canvas over the world, on an object that no canvas holds.
+
+    holder->SetParent(canvas);
+    const Box* above = inner.Parent();  // Given to the object between them.
+    ASSERT_NE(above, nullptr);
+    EXPECT_EQ(above, holder->Get<Box>().Get());
+
+    holder->SetParent(top);
+    EXPECT_EQ(inner.Parent(), holder->Get<Box>().Get());  // The box stays on its object.
+    holder->Get<Box>()->DestroyComponent();
+    EXPECT_EQ(inner.Parent(), nullptr);
+    RunFrames();
+    EXPECT_EQ(inner.Parent(), nullptr);
+
+    top->Add<Canvas>();
+    above = inner.Parent();
+    ASSERT_NE(above, nullptr);
+    EXPECT_EQ(above, holder->Get<Box>().Get());
 }
 
 TEST_F(Layouts, ALabelShrinksBeforeItOverflows) {
