@@ -6,6 +6,7 @@
 #include <span>
 #include <typeinfo>
 
+#include "engine/base/Fetch.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/draw/Camera.h"
 
@@ -33,11 +34,6 @@ Order OrderOf(const Drawable& drawable) {
     Order order = 0;
     for (const uint32_t key : keys) order = order << 32 | key;
     return order;
-}
-
-void Fetch(const void* start, size_t bytes) {
-    constexpr size_t kCacheLine = 64;
-    for (size_t at = 0; at < bytes; at += kCacheLine) __builtin_prefetch(static_cast<const char*>(start) + at);
 }
 
 /// In a crowd, most of the time would go to waiting for scattered drawables and their objects to come from memory.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/base/Fetch.h"
 #include "engine/base/Random.h"
 #include "engine/object/Clock.h"
 
@@ -126,13 +127,9 @@ void ParticleEmitter::Emit(int count) {
 }
 
 void ParticleEmitter::FetchParts() const {
-    constexpr size_t kMostBytes = 512;
-    const auto fetch = [](const auto& items, size_t most = kMostBytes) {
-        constexpr size_t kCacheLine = 64;
-        const auto* start = reinterpret_cast<const char*>(items.data());
-        for (size_t at = 0; at < std::min(most, items.size() * sizeof(items[0])); at += kCacheLine) {
-            __builtin_prefetch(start + at);
-        }
+    static constexpr size_t kMostBytes = 512;
+    const auto fetch = [](const auto& items) {
+        Fetch(items.data(), std::min(kMostBytes, items.size() * sizeof(items[0])));
     };
     fetch(particles_);
     for (const auto* stops : {&sizeOverLife, &alphaOverLife}) fetch(*stops);

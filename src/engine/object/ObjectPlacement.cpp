@@ -3,6 +3,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtx/euler_angles.hpp>
 
+#include "engine/base/Fetch.h"
 #include "engine/object/Object.h"
 
 namespace gf {
@@ -68,11 +69,8 @@ Vec3 Object::ToLocal(Vec3 worldPoint) const {
 }
 
 void Object::FetchPlacement() const {
-    constexpr size_t kCacheLine = 64;
     const auto* start = reinterpret_cast<const char*>(&parent_);
-    const auto* end = reinterpret_cast<const char*>(this + 1);
-    for (const char* at = start; at < end; at += kCacheLine) __builtin_prefetch(at);
-    __builtin_prefetch(end - 1);
+    Fetch(start, static_cast<size_t>(reinterpret_cast<const char*>(this + 1) - start));
 }
 
 void Object::MarkMoved() {

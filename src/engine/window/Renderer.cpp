@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/base/Fetch.h"
 #include "engine/draw/Painting.h"
 #include "engine/window/ClipPolygon.h"
 
@@ -66,16 +67,6 @@ bool CutUpright(Corners& by, Corners& along, const Rect& keep) {
         along[i] = carried[0] + share.x * (carried[1] - carried[0]) + share.y * (carried[3] - carried[0]);
     }
     return true;
-}
-
-/// Starts fetching every cache line of the object from memory.
-template <class T>
-void Fetch(const T* object) {
-    constexpr uintptr_t kCacheLine = 64;
-    const auto start = reinterpret_cast<uintptr_t>(object);
-    for (uintptr_t line = start & ~(kCacheLine - 1); line < start + sizeof(T); line += kCacheLine) {
-        __builtin_prefetch(reinterpret_cast<const void*>(line));
-    }
 }
 
 /// With colour multiplied by alpha, adding light is the same blend with an alpha of 0.
@@ -210,7 +201,8 @@ void Renderer::DrawQuads(const DrawList& list) {
     for (size_t at = 0; at < std::min(kAhead, quads.size()); ++at) lookAhead(at);
     Rect clip = list.area();
     for (size_t i = 0; i < quads.size(); ++i) {
-        if (i + 2 * kAhead < quads.size() && quads[i + 2 * kAhead].sprite) Fetch(quads[i + 2 * kAhead].sprite);
+        if (i + 2 * kAhead < quads.size() && quads[i + 2 * kAhead].sprite)
+            Fetch(quads[i + 2 * kAhead].sprite, sizeof(Sprite));
         if (i + kAhead < quads.size()) lookAhead(i + kAhead);
         const Quad& quad = quads[i];
         if (list.ClipOf(quad) != clip) SetClip(clip = list.ClipOf(quad));
