@@ -97,6 +97,11 @@ TEST(SoftwareDrawing, UsesAFewThreadsUnlessThePlayerHasChosenHowMany) {
     }
 }
 
+TEST(SoftwareDrawing, HasNoDepthOrStencilBuffer) {
+    const Window window{"", Window::Display::None};
+    EXPECT_EQ(window.depthAndStencilBits(), 0);
+}
+
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)
 #define OWN_ALLOCATOR  // The sanitizer's, which keeps every block in its own way.

@@ -109,6 +109,10 @@ Window::Window(const std::string& title, Display display) {
     [[maybe_unused]] const DriverMemory unchecked;
     StartVideo(display);
     const glm::ivec2 size = FirstSize(display);
+    // Nothing is drawn by depth. Given a depth buffer all the same, llvmpipe spends more in every frame, on the main
+    // thread and on its own: a tenth of all threads in a fight.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
     window_ = {SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                                 SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI),
                SDL_DestroyWindow};
@@ -125,6 +129,13 @@ Window::~Window() {
     target_.reset();
     window_.reset();
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+int Window::depthAndStencilBits() const {
+    int depth = 0, stencil = 0;
+    SDL_GL_GetAttribute(SDL_GL_DEPTH_SIZE, &depth);
+    SDL_GL_GetAttribute(SDL_GL_STENCIL_SIZE, &stencil);
+    return depth + stencil;
 }
 
 Rect Window::Viewport() const {

@@ -31,6 +31,8 @@ public:
     int drawCalls() const { return renderer_->drawCalls(); }
     int triangles() const { return renderer_->triangles(); }
     size_t textureBytes() const { return renderer_->textureBytes(); }
+    /// Of each pixel of the window's frame buffer.
+    int depthAndStencilBits() const;
 
 private:
     Rect Viewport() const;
