@@ -132,6 +132,7 @@ Window::~Window() {
 }
 
 int Window::depthAndStencilBits() const {
+    // The graphics library will not tell the size of a buffer that is not there: that counts as none.
     int depth = 0, stencil = 0;
     SDL_GL_GetAttribute(SDL_GL_DEPTH_SIZE, &depth);
     SDL_GL_GetAttribute(SDL_GL_STENCIL_SIZE, &stencil);
