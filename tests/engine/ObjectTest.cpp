@@ -30,6 +30,11 @@ struct Probe : Component, Edible {
     void OnDestroy() override { gTrace += "destroy "; }
 };
 
+struct ChildWatch : Component {
+    int changes = 0;
+    void OnChildrenChanged() override { ++changes; }
+};
+
 struct Objects : WorldTest {
     Objects() { COMPONENT_TYPE(Probe); }
     static std::string Trace() { return std::exchange(gTrace, ""); }
@@ -84,6 +89,28 @@ children:
     EXPECT_FALSE(Object::FindActive("anch/leaf"));
     root->Find("branch/leaf")->Get<Probe>()->DestroyComponent();
     EXPECT_EQ(root->GetInChildren<Probe>()->flavour, 3);
+}
+
+TEST_F(Objects, ASiblingMovesToItsPlaceAndTheOthersKeepTheirOrder) {
+    const struct {
+        int from, to;
+        const char* order;
+    } cases[] = {
+        {1, 3, "acdbe"}, {3, 1, "adbce"},  {0, 9, "bcdea"}, {1, 4, "acdeb"},         {4, -2, "eabcd"},
+        {2, 0, "cabde"}, {0, -5, "abcde"}, {2, 2, "abcde"}, {4, INT32_MAX, "abcde"},
+    };
+    for (const auto& c : cases) {
+        const Ref<Object> row = Spawn("children: {a: , b: , c: , d: , e: }");
+        const Ref<ChildWatch> watch = row->Add<ChildWatch>();
+        row->Child(c.from)->SetSiblingIndex(c.to);
+        std::string order;
+        for (int i = 0; i < row->ChildCount(); ++i) {
+            order += row->Child(i)->name();
+            EXPECT_EQ(row->Child(i)->SiblingIndex(), i);
+        }
+        EXPECT_EQ(order, c.order) << c.from << " to " << c.to;
+        EXPECT_EQ(watch->changes, order == "abcde" ? 0 : 1) << c.from << " to " << c.to;
+    }
 }
 
 TEST_F(Objects, ALiveCopyKeepsItsDataAndPointsInnerReferencesAtItself) {

@@ -183,9 +183,9 @@ Object& Object::Adopt(std::unique_ptr<Object> child) {
 
 std::unique_ptr<Object> Object::Detach() {
     auto& siblings = parent_->children_;
-    const auto place = siblings.begin() + SiblingIndex();
-    std::unique_ptr<Object> self = std::move(*place);
-    siblings.erase(place);
+    CarryToEnd(static_cast<int>(siblings.size()) - 1);
+    std::unique_ptr<Object> self = std::move(siblings.back());
+    siblings.pop_back();
     std::exchange(parent_, nullptr)->NotifyChildrenChanged();
     return self;
 }
@@ -235,12 +235,27 @@ int Object::SiblingIndex() const {
 
 void Object::SetSiblingIndex(int index) {
     if (!parent_) return;
-    const auto first = parent_->children_.begin();
-    const int from = SiblingIndex(), to = Clamp(index, 0, parent_->ChildCount() - 1);
-    if (from == to) return;
-    if (from < to) std::rotate(first + from, first + from + 1, first + to + 1);
-    if (from > to) std::rotate(first + to, first + from, first + from + 1);
+    auto& siblings = parent_->children_;
+    const int last = static_cast<int>(siblings.size()) - 1, to = Clamp(index, 0, last);
+    if (siblings[to].get() == this) return;
+    if (to == 0 || to == last) {
+        CarryToEnd(to);
+    } else {
+        // Swaps are plain pointer moves, where a rotation makes three ownership hand-overs of each sibling.
+        const int from = SiblingIndex(), step = from < to ? 1 : -1;
+        for (int i = from; i != to; i += step) siblings[i].swap(siblings[i + step]);
+    }
     parent_->NotifyChildrenChanged();
+}
+
+void Object::CarryToEnd(int end) {
+    // A number or an effect leaves, or comes to the front of, thousands of siblings often: there is no search for
+    // it first, since the walk from that end inwards, handing each sibling one step outwards, stops where it was.
+    auto& siblings = parent_->children_;
+    const int step = end == 0 ? 1 : -1;
+    std::unique_ptr<Object> carried;
+    for (int i = end; carried.get() != this; i += step) carried.swap(siblings[i]);
+    siblings[end] = std::move(carried);
 }
 
 bool Object::IsWithin(const Object& ancestor) const {

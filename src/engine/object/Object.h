@@ -192,6 +192,8 @@ private:
 
     Object& Adopt(std::unique_ptr<Object> child);
     std::unique_ptr<Object> Detach();
+    /// Moves it to `end`, the first or the last place among its siblings; those between keep their order.
+    void CarryToEnd(int end);
     void MoveUnder(Object& parent, Keep keep);
     void RefreshActivity();
     void SpreadActivity(std::vector<Component*>& affected);
