@@ -74,7 +74,9 @@ std::optional<MapData::EmptyBlockPosi> MapData::GetEmptyBlock(std::optional<Cell
                                                               std::optional<CellRange> yRange, int plusAreaC,
                                                               bool checkNearAnyNpc) const {
     const CellRange whole{0, Define::MAPSIZE}, columns = xRange.value_or(whole), rows = yRange.value_or(whole);
-    std::vector<EmptyBlockPosi> candidates;
+    // Every chasing monster asks for the nine cells around its prey in every frame: the list keeps its memory.
+    thread_local std::vector<EmptyBlockPosi> candidates;
+    candidates.clear();
     for (int x = columns.from; x < columns.to; ++x) {
         for (int y = rows.from; y < rows.to; ++y) {
             if (Is3x3Block(x, y, std::max(plusAreaC, 0))) continue;
