@@ -23,7 +23,7 @@ struct Codec<MyDictionaryEntry> {
 };
 
 /// Finds the parts of an object by key. Of two parts with one key, the first wins.
-class ObjectPart : public Component {
+class ObjectPart final : public Component {
 public:
     void ReInit(bool force);
 

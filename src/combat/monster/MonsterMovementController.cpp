@@ -27,7 +27,11 @@ constexpr size_t kRememberedCells = 6;
 
 }  // namespace
 
-Ref<Monster> MonsterMovementController::monster() { return myActor().As<Monster>(); }
+Ref<Monster> MonsterMovementController::monster() {
+    // Asked several times a frame; the actor that it is cast from is kept by myActor() in the same way.
+    if (!monster_) monster_ = myActor().As<Monster>();
+    return monster_;
+}
 
 Ref<MonsterAttackManager> MonsterMovementController::attackManager() { return monster()->monAtkManager(); }
 

@@ -35,6 +35,7 @@ private:
     void UpdateMovement();
     void ChooseNextCell();
 
+    Ref<Monster> monster_;
     int currentframe = 0;
     /// When the wait for the next stroll began.
     float randomTime = -20;

@@ -82,7 +82,7 @@ public:
     Component& Add(std::unique_ptr<Component> component);
     template <class T>
     Ref<T> Get() const {
-        return dynamic_cast<T*>(First(&IsA<T>, Reach::Self));
+        return Downcast<T>(First(&IsA<T>, Reach::Self));
     }
     template <class T>
     Ref<T> GetOrAdd() {
@@ -96,7 +96,7 @@ public:
     /// On this object, else depth first below it.
     template <class T>
     Ref<T> GetInChildren(Inactive inactive = Inactive::Skip) const {
-        return dynamic_cast<T*>(First(&IsA<T>, Below(inactive)));
+        return Downcast<T>(First(&IsA<T>, Below(inactive)));
     }
     template <class T>
     std::vector<Ref<T>> GetAllInChildren(Inactive inactive = Inactive::Skip) const {
@@ -105,7 +105,7 @@ public:
     /// On this object, else on the nearest above it.
     template <class T>
     Ref<T> GetInParents() const {
-        return dynamic_cast<T*>(First(&IsA<T>, Reach::Parents));
+        return Downcast<T>(First(&IsA<T>, Reach::Parents));
     }
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
     /// Goes up whenever one of its components is added, destroyed or removed: a list made from them holds while this
@@ -120,7 +120,7 @@ public:
     template <class T>
     static Ref<T> FindComponent() {
         const std::vector<Component*> found = AllLoaded(&IsA<T>);
-        return found.empty() ? nullptr : dynamic_cast<T*>(found.front());
+        return found.empty() ? nullptr : Downcast<T>(found.front());
     }
     template <class T>
     static std::vector<Ref<T>> FindComponents() {
@@ -176,10 +176,16 @@ private:
         if constexpr (std::is_final_v<T>) return typeid(component) == typeid(T);
         return dynamic_cast<const T*>(&component) != nullptr;
     }
+    /// For what IsA<T> has passed: a final class was matched by its exact type, so it needs no cast.
+    template <class T>
+    static T* Downcast(Component* component) {
+        if constexpr (std::is_final_v<T> && std::is_base_of_v<Component, T>) return static_cast<T*>(component);
+        return dynamic_cast<T*>(component);
+    }
     template <class T>
     static std::vector<Ref<T>> Cast(const std::vector<Component*>& components) {
         std::vector<Ref<T>> result;
-        for (Component* component : components) result.push_back(dynamic_cast<T*>(component));
+        for (Component* component : components) result.push_back(Downcast<T>(component));
         return result;
     }
     static Reach Below(Inactive inactive) {

@@ -7,7 +7,7 @@
 namespace gf {
 
 /// What the watcher keeps on each object that it shows and hides.
-class HideGameObjectReference : public Component {
+class HideGameObjectReference final : public Component {
 public:
     int InstanceId() {
         ini();
