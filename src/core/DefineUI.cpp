@@ -1,5 +1,7 @@
 #include "core/DefineUI.h"
 
+#include <cmath>
+
 #include "engine/base/Format.h"
 
 namespace gf::DefineUI {
@@ -37,6 +39,8 @@ std::string LeftHPSPTextCal(int64_t curr) {
 std::string DamageTextCal(float damage) {
     if (damage >= kMillion) return ToText(damage / kMillion) + "M";
     if (damage >= kLongestPlain) return ToText(damage / kThousand) + "K";
+    // Every number that pops up over a fight is whole: the same digits as the general float writer, without its work.
+    if (damage == std::trunc(damage) && damage > -kLongestPlain) return std::to_string(static_cast<int>(damage));
     return ToText(damage);
 }
 

@@ -1,5 +1,7 @@
 #include "core/DefineUI.h"
 
+#include "engine/base/Format.h"
+
 #include <gtest/gtest.h>
 
 namespace gf::DefineUI {
@@ -19,9 +21,21 @@ TEST(DefineUI, LargeNumbersAreShortened) {
         {DamageTextCal(99'998), "99998"},
         {DamageTextCal(99'999), "99.999K"},
         {DamageTextCal(1'500'000), "1.5M"},
+        {DamageTextCal(0), "0"},
+        {DamageTextCal(-0.f), "0"},
+        {DamageTextCal(-42), "-42"},
+        {DamageTextCal(12.5f), "12.5"},
+        {DamageTextCal(-99'999), "-99999"},
+        {DamageTextCal(-123'456), "-123456"},
         {Star(3), "★★★"},
     };
     for (const auto& [shown, expected] : cases) EXPECT_EQ(shown, expected);
+}
+
+TEST(DefineUI, AWholeDamageReadsAsTheGeneralNumberWriterWritesIt) {
+    for (int damage = -99'998; damage < 99'999; ++damage) {
+        ASSERT_EQ(DamageTextCal(static_cast<float>(damage)), ToText(static_cast<float>(damage))) << damage;
+    }
 }
 
 }  // namespace
