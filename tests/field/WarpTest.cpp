@@ -54,7 +54,7 @@ TEST_F(WarpTest, AutomaticAttackingShutsWarpsOutsideTownsAndSoDoesABossBattle) {
     ProductAutoAtk::Instance()->isActive = true;
     ExpectArrivalOn(1);
     StandBy("top", 0);
-    Play("wait 0.7\nexpect map == 1");
+    Play("await quick_detail_menu 1\nwait 0.7\nexpect map == 1");
     ProductAutoAtk::Instance()->isActive = false;
     StandBy("top", 0);
     ExpectArrivalOn(1001);

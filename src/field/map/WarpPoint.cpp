@@ -30,13 +30,15 @@ void WarpPoint::UpdateMe() {
     if (!player || UIManager::Instance()->IsOnGui()) return;
     // The daily boss would follow the player to the next map.
     if (UI_BossMenu::bossData) return;
-    Watch(Distance(player->object().position(), object().position()),
-          ProductAutoAtk::Instance()->isActive && !MapData::Instance()->IsInTown());
+    Watch(player->object(), ProductAutoAtk::Instance()->isActive && !MapData::Instance()->IsInTown());
 }
 
 /// Automatic attacking wanders, so it must not carry the player off the map.
-void WarpPoint::Watch(float distance, bool autoAttacking) {
-    if (autoAttacking && Clock::Now() > nextMsgTime && distance <= kNoticeReach) {
+void WarpPoint::Watch(const Object& player, bool autoAttacking) {
+    // Measured only in the frames that use it, twice a second at most: the warp's own placement is seldom in the
+    // cache, and fetching it cost more than all the rest of a frame's watch.
+    const auto distance = [&] { return Distance(player.position(), object().position()); };
+    if (autoAttacking && Clock::Now() > nextMsgTime && distance() <= kNoticeReach) {
         nextMsgTime = Clock::Now() + kNoticeRepeatSeconds;
         SubMenuManager::Instance()->ShowQuickAlert(
             ExClass::Text(MTEXT_NUM::UI_ALERT_MSG_MapwarpisdisablenwhenusingAutoAttackmode), kNoticeSeconds);
@@ -45,7 +47,7 @@ void WarpPoint::Watch(float distance, bool autoAttacking) {
     time += Clock::Delta();
     if (time <= kCheckSeconds || endProcess) return;
     time = 0;
-    if (distance <= kReach) DoWarp();
+    if (distance() <= kReach) DoWarp();
 }
 
 void WarpPoint::DoWarp() {

@@ -37,7 +37,7 @@ public:
     FIELDS(spawnPoint, toMap, toSpawn, plusMonLevel, warpAble)
 
 private:
-    void Watch(float distance, bool autoAttacking);
+    void Watch(const Object& player, bool autoAttacking);
 
     bool endProcess = false;
     float time = 0;
