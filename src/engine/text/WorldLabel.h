@@ -7,7 +7,7 @@
 namespace gf {
 
 /// Rich text in the world. It breaks only at line feeds.
-class WorldLabel : public Drawable {
+class WorldLabel final : public Drawable {
 public:
     WorldLabel() { layer = DrawLayer::overhead; }
 

@@ -10,7 +10,7 @@ class ParticleEmitter;
 class ParticlePool;
 
 /// Releases an effect when its time is up or its last particle has died.
-class ParticleSystemAutoDestroy : public Updated<> {
+class ParticleSystemAutoDestroy final : public Updated<> {
 public:
     void UpdateMe() override;
 

@@ -19,7 +19,7 @@ class Label;
 
 /// What shows over a character. Everyone has floating numbers and hit effects. Only the main character and other
 /// players have the panel, without which the cast bar, the chat bubble and the icons do nothing.
-class ObjectInfo : public Updated<> {
+class ObjectInfo final : public Updated<> {
 public:
     /// The gauges fill anew from empty.
     void Initilize();
