@@ -88,8 +88,11 @@ float TextBlock::PenX(size_t index) const {
 }
 
 void TextBlock::PrepareStamps(float pixelsPerUnit, float outline) const {
+    const size_t most = placed_.size() * (outline > 0 ? 2 : 1);
     stamps_.clear();
+    stamps_.reserve(most);
     pictures_.clear();
+    pictures_.reserve(most);
     ownColors_.clear();
     for (const bool isOutline : {true, false}) {  // Every outline lies under every letter.
         if (isOutline && outline <= 0) continue;
