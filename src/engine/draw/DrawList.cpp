@@ -28,7 +28,23 @@ void DrawList::Clear() {
     backgroundHidden = false;
 }
 
-// Runs for every quad of every frame.
+// Runs for every quad of every frame, in each of the calls below: a call of its own would hand the corners over
+// through memory, and reading them back so soon after they were written waits for the writes.
+[[gnu::always_inline]] inline void DrawList::Place(const Sprite& sprite, const Corners& screen, const Corners& source,
+                                                   Color tint, Blend blend) {
+    const uint16_t clip = clipStack_.back();
+    if (!BoundsOf(screen).Overlaps(clips_[clip])) return;
+    const Corners at = screen, from = source;
+    const Pixel pixel = Pixel::From(tint);
+    Quad& quad = quads_.emplace_back();
+    quad.sprite = &sprite;
+    quad.screen = at;
+    quad.source = from;
+    quad.tint = pixel;
+    quad.blend = blend;
+    quad.clip = clip;
+}
+
 void DrawList::Add(const Sprite& sprite, const Affine& toScreen, const Rect& local, Color tint, const Rect& source,
                    Blend blend) {
     if (tint.a <= 0) return;
@@ -40,13 +56,6 @@ void DrawList::Add(const Sprite& sprite, const Affine& toScreen, const Rect& loc
 
 void DrawList::Add(const Sprite& sprite, const Corners& screen, const Corners& source, Color tint, Blend blend) {
     if (tint.a > 0) Place(sprite, screen, source, tint, blend);
-}
-
-inline void DrawList::Place(const Sprite& sprite, const Corners& screen, const Corners& source, Color tint,
-                            Blend blend) {
-    const uint16_t clip = clipStack_.back();
-    if (!BoundsOf(screen).Overlaps(clips_[clip])) return;
-    quads_.push_back({&sprite, screen, source, Pixel::From(tint), blend, clip});
 }
 
 void DrawList::Add(const Painting& painting, const Corners& screen, const Corners& source) {
