@@ -3,6 +3,7 @@
 #include "engine/draw/Camera.h"
 #include "engine/draw/ParticleEmitter.h"
 #include "engine/draw/SpriteRenderer.h"
+#include "engine/text/WorldLabel.h"
 #include "support/WorldTest.h"
 
 namespace gf {
@@ -96,6 +97,53 @@ TEST_F(DrawOrder, AnEmitterIsDrawnWhileItHasParticles) {
     for (const auto& step : steps) {
         step.make();
         EXPECT_EQ(drawn(), step.drawn) << step.when;
+    }
+}
+
+TEST_F(DrawOrder, ALabelsGlyphsFollowItsColoursAndPlaceFromFrameToFrame) {
+    Object::Create("camera")->Add<Camera>();
+    WorldLabel& label = *Object::Create("label")->Add<WorldLabel>();
+    label.SetText("<color=#ff0000>4</color>2");
+    label.outline = 1;
+    const auto frame = [] {
+        DrawList list;
+        BuildDrawList(list);
+        return list.quads();
+    };
+    const struct {
+        const char* when;
+        std::function<void()> make;
+        /// The outlines first, then the letters.
+        std::vector<Pixel> tints;
+    } steps[] = {
+        {"it is first drawn", [] {}, {{0, 0, 0, 255}, {0, 0, 0, 255}, {255, 0, 0, 255}, {255, 255, 255, 255}}},
+        {"its colours have changed",
+         [&] { label.color = {0, 0, 1, 0.5f}, label.outlineColor = {0, 1, 0, 1}; },
+         {{0, 255, 0, 128}, {0, 255, 0, 128}, {255, 0, 0, 128}, {0, 0, 255, 128}}},
+        {"it has moved",
+         [&] { label.object().Translate({1, 0, 0}); },
+         {{0, 255, 0, 128}, {0, 255, 0, 128}, {255, 0, 0, 128}, {0, 0, 255, 128}}},
+        {"its outline has gone", [&] { label.outline = 0; }, {{255, 0, 0, 128}, {0, 0, 255, 128}}},
+        {"its text has changed", [&] { label.SetText("7"); }, {{0, 0, 255, 128}}},
+    };
+    std::vector<Quad> before = frame();
+    for (const auto& step : steps) {
+        step.make();
+        const std::vector<Quad> quads = frame();
+        std::vector<Pixel> tints;
+        for (const Quad& quad : quads) tints.push_back(quad.tint);
+        EXPECT_EQ(tints, step.tints) << step.when;
+        if (quads.size() == before.size()) {  // Every glyph moves with the label, and only then.
+            const Vec2 moved = quads[0].screen[0] - before[0].screen[0];
+            EXPECT_EQ(glm::length(moved) > 0, std::string_view(step.when) == "it has moved") << step.when;
+            for (size_t i = 0; i < quads.size(); ++i) {
+                for (const size_t corner : {0, 1, 2, 3}) {
+                    const Vec2 off = quads[i].screen[corner] - before[i].screen[corner] - moved;
+                    EXPECT_LT(glm::length(off), 1e-3f) << step.when << " " << i;
+                }
+            }
+        }
+        before = quads;
     }
 }
 

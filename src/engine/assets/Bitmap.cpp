@@ -12,12 +12,7 @@ namespace {
 using Surface = std::unique_ptr<SDL_Surface, decltype([](SDL_Surface* surface) { SDL_FreeSurface(surface); })>;
 using Stream = std::unique_ptr<SDL_RWops, decltype([](SDL_RWops* stream) { SDL_RWclose(stream); })>;
 
-/// Runs for every quad of every frame, so it does without ToInt's detour through doubles. NaN still gives 0.
-uint8_t ToByte(float channel) { return static_cast<uint8_t>(std::min(std::max(0.f, channel), 1.f) * 255 + 0.5f); }
-
 }  // namespace
-
-Pixel Pixel::From(Color color) { return {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)}; }
 
 std::optional<Bitmap> Bitmap::FromPng(std::string_view bytes) {
     const Stream stream(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -13,8 +14,15 @@ namespace gf {
 struct Pixel {
     uint8_t r = 0, g = 0, b = 0, a = 0;
 
-    static Pixel From(Color color);
+    /// Runs for every quad of every frame.
+    static Pixel From(Color color) { return {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)}; }
     bool operator==(const Pixel&) const = default;
+
+private:
+    /// Does without ToInt's detour through doubles. NaN still gives 0.
+    static uint8_t ToByte(float channel) {
+        return static_cast<uint8_t>(std::min(std::max(0.f, channel), 1.f) * 255 + 0.5f);
+    }
 };
 
 /// Pixels in memory, the top row first, with colour not multiplied by alpha.

@@ -28,14 +28,34 @@ void DrawList::Clear() {
     backgroundHidden = false;
 }
 
+// Runs for every quad of every frame, in each of the calls below: a call of its own would hand the corners over
+// through memory, and reading them back so soon after they were written waits for the writes.
+[[gnu::always_inline]] inline void DrawList::Place(const Sprite& sprite, const Corners& screen, const Corners& source,
+                                                   Color tint, Blend blend) {
+    const uint16_t clip = clipStack_.back();
+    if (!BoundsOf(screen).Overlaps(clips_[clip])) return;
+    const Corners at = screen, from = source;
+    const Pixel pixel = Pixel::From(tint);
+    Quad& quad = quads_.emplace_back();
+    quad.sprite = &sprite;
+    quad.screen = at;
+    quad.source = from;
+    quad.tint = pixel;
+    quad.blend = blend;
+    quad.clip = clip;
+}
+
 void DrawList::Add(const Sprite& sprite, const Affine& toScreen, const Rect& local, Color tint, const Rect& source,
                    Blend blend) {
-    Add(sprite, CornersOf(local, toScreen), CornersOf(source), tint, blend);
+    if (tint.a <= 0) return;
+    // The whole sprite, which nearly every quad shows, has corners that need no working out.
+    static constexpr Corners kWholeCorners{{{0, 0}, {1, 0}, {1, 1}, {0, 1}}};
+    Place(sprite, CornersOf(local, toScreen), &source == &kWholeSprite ? kWholeCorners : CornersOf(source), tint,
+          blend);
 }
 
 void DrawList::Add(const Sprite& sprite, const Corners& screen, const Corners& source, Color tint, Blend blend) {
-    if (tint.a <= 0 || !BoundsOf(screen).Overlaps(clips_[clipStack_.back()])) return;
-    quads_.emplace_back(&sprite, screen, source, Pixel::From(tint), blend, clipStack_.back());
+    if (tint.a > 0) Place(sprite, screen, source, tint, blend);
 }
 
 void DrawList::Add(const Painting& painting, const Corners& screen, const Corners& source) {

@@ -77,6 +77,9 @@ public:
     bool backgroundHidden = false;
 
 private:
+    /// Hands on a quad of a tint that shows, unless it lies outside the clip.
+    void Place(const Sprite& sprite, const Corners& screen, const Corners& source, Color tint, Blend blend);
+
     std::vector<Quad> quads_;
     std::vector<Rect> clips_;
     std::vector<uint16_t> clipStack_{0};

@@ -62,11 +62,20 @@ void SortByOrder(std::vector<Placed>& placed) {
         std::ranges::sort(placed, {}, &Placed::order);
         return;
     }
-    const auto digit = [](const Placed& p, size_t at) { return static_cast<uint8_t>(p.order >> (8 * at)); };
+    // From a half of 64 bits: a shift of all 128 takes several instructions, for every drawable and byte.
+    constexpr size_t kHalf = sizeof(uint64_t);
+    const auto digit = [](const Placed& p, size_t at) {
+        const auto half = static_cast<uint64_t>(at < kHalf ? p.order : p.order >> 64);
+        return static_cast<uint8_t>(half >> (8 * (at % kHalf)));
+    };
     static std::array<std::array<uint32_t, kValues>, kDigits> counts;
     for (auto& count : counts) count.fill(0);
     for (const Placed& p : placed) {
-        for (size_t at = 0; at < kDigits; ++at) ++counts[at][digit(p, at)];
+        const auto low = static_cast<uint64_t>(p.order), high = static_cast<uint64_t>(p.order >> 64);
+        for (size_t at = 0; at < kHalf; ++at) {
+            ++counts[at][static_cast<uint8_t>(low >> (8 * at))];
+            ++counts[kHalf + at][static_cast<uint8_t>(high >> (8 * at))];
+        }
     }
     static std::vector<Placed> spare;
     spare.resize(placed.size());

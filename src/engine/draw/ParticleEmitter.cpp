@@ -155,6 +155,7 @@ void ParticleEmitter::Draw(DrawList& list, const WorldView& view) const {
         Color tint = OverLife(colorOverLife, life, kWhite);
         if (!colors.empty()) tint = tint * Pick(colors, particle.variant >> 8);
         tint.a *= OverLife(alphaOverLife, life, 1.f) * opacity;
+        if (tint.a <= 0) continue;  // Faded out: the list would drop it.
 
         Vec2 position = particle.position, right = particle.angle != 0 ? Heading(particle.angle) : Vec2(1, 0);
         if (sway != 0) position.x += sway * std::sin(particle.age * kSwayRadiansPerSecond + (particle.variant >> 16));

@@ -8,7 +8,7 @@ namespace gf {
 
 /// Emits, moves and draws particles on the game clock. A pair of numbers is a range to draw from, and one number
 /// stands for both ends. A list "over life" is spread evenly from a particle's birth to its death.
-class ParticleEmitter : public Drawable {
+class ParticleEmitter final : public Drawable {
 public:
     /// Disc and Ring use `radius`; Box uses `box`.
     MEMBER_ENUM(Shape, Disc, Ring, Box);

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <map>
 #include <unordered_map>
 
 #include "engine/base/Log.h"
@@ -137,8 +136,31 @@ float Advance(char32_t character, bool bold) {
     return entry->second;
 }
 
+namespace {
+
+/// Every new text looks up each of its glyphs, and a fight shows a score of new numbers a second.
+struct GlyphKey {
+    char32_t character;
+    bool bold;
+    int size, spread, phase;
+
+    bool operator==(const GlyphKey&) const = default;
+};
+
+struct HashGlyph {
+    size_t operator()(const GlyphKey& key) const {
+        uint64_t hash = key.character;
+        for (const int part : {int{key.bold}, key.size, key.spread, key.phase}) {
+            hash = (hash ^ static_cast<uint32_t>(part)) * 0x9E3779B97F4A7C15u;
+        }
+        return hash ^ hash >> 29;
+    }
+};
+
+}  // namespace
+
 const Glyph& Rasterise(const GlyphRequest& request) {
-    static std::map<std::tuple<char32_t, bool, int, int, int>, Glyph> known;
+    static std::unordered_map<GlyphKey, Glyph, HashGlyph> known;
     if (known.size() >= kMostGlyphs) known.clear();
     const auto [entry, isNew] =
         known.try_emplace({request.character, request.bold, RoundToInt(request.size * kOversampling),

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/base/Fetch.h"
 #include "engine/base/Utf8.h"
 
 namespace gf {
@@ -87,7 +88,12 @@ float TextBlock::PenX(size_t index) const {
 }
 
 void TextBlock::PrepareStamps(float pixelsPerUnit, float outline) const {
+    const size_t most = placed_.size() * (outline > 0 ? 2 : 1);
     stamps_.clear();
+    stamps_.reserve(most);
+    pictures_.clear();
+    pictures_.reserve(most);
+    ownColors_.clear();
     for (const bool isOutline : {true, false}) {  // Every outline lies under every letter.
         if (isOutline && outline <= 0) continue;
         for (const auto& [letter, pen, advance] : placed_) {
@@ -95,13 +101,19 @@ void TextBlock::PrepareStamps(float pixelsPerUnit, float outline) const {
             const float density = std::min(pixelsPerUnit, kLargestGlyphPixels / letter.size);
             const float x = std::round(pen.x * density * Font::kPhases) / Font::kPhases;
             const Vec2 pixel(std::floor(x), std::round(pen.y * density));
-            Font::Glyph glyph =
+            const Font::Glyph& glyph =
                 Font::Rasterise({letter.character, letter.bold, letter.size * density,
                                  isOutline ? outline * density : 0, RoundToInt((x - pixel.x) * Font::kPhases)});
             if (!glyph.sprite) continue;
-            glyph.bounds =
+            uint32_t paint = isOutline ? kOutline : kTextColor;
+            if (!isOutline && letter.color) {
+                paint = kOwnColors + static_cast<uint32_t>(ownColors_.size());
+                ownColors_.push_back(*letter.color);
+            }
+            const Rect bounds =
                 Rect::FromCorners((pixel + glyph.bounds.Min()) / density, (pixel + glyph.bounds.Max()) / density);
-            stamps_.push_back({std::move(glyph), letter.color, isOutline});
+            stamps_.push_back({glyph.sprite.get(), bounds, paint});
+            pictures_.push_back(glyph.sprite);
         }
     }
 }
@@ -110,11 +122,18 @@ void TextBlock::Draw(DrawList& list, Affine toScreen, float detail, const TextPa
     const std::pair wanted(detail * Screen::pixelsPerUnit, paint.outline);
     if (std::exchange(stampedFor_, wanted) != wanted) PrepareStamps(wanted.first, wanted.second);
     toScreen.origin = glm::round(toScreen.origin * Screen::pixelsPerUnit) / Screen::pixelsPerUnit;
+    const float alpha = Clamp01(paint.color.a);
+    const auto shown = [alpha](Color own) { return own.WithAlpha(own.a * alpha); };
+    const Color outlined = shown(paint.outlineColor), plain = shown(paint.color.WithAlpha(1));
     for (const Stamp& stamp : stamps_) {
-        const Color own = stamp.isOutline ? paint.outlineColor : stamp.color.value_or(paint.color.WithAlpha(1));
-        list.Add(*stamp.glyph.sprite, toScreen, stamp.glyph.bounds, own.WithAlpha(own.a * Clamp01(paint.color.a)));
+        const Color tint = stamp.paint == kOutline     ? outlined
+                           : stamp.paint == kTextColor ? plain
+                                                       : shown(ownColors_[stamp.paint - kOwnColors]);
+        list.Add(*stamp.sprite, toScreen, stamp.bounds, tint);
     }
 }
+
+void TextBlock::FetchStamps() const { Fetch(stamps_.data(), stamps_.size() * sizeof(Stamp)); }
 
 float DetailStep(float scale) { return std::exp2(std::round(2 * std::log2(std::max(scale, 0.01f))) / 2); }
 

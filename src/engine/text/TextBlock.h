@@ -44,6 +44,8 @@ public:
     /// Glyphs are rasterised for `detail` canvas units to the block's unit, and are sharpest when that is the map's
     /// scale.
     void Draw(DrawList& list, Affine toScreen, float detail, const TextPaint& paint) const;
+    /// Starts fetching from memory what Draw reads of the glyphs, ahead of drawing many blocks.
+    void FetchStamps() const;
 
 private:
     struct Placed {
@@ -51,11 +53,15 @@ private:
         Vec2 pen{0};
         float advance = 0;
     };
+    /// A glyph as drawing reads it: a label is drawn in every frame, and its glyphs are rarely in the cache.
     struct Stamp {
-        Font::Glyph glyph;
-        std::optional<Color> color;
-        bool isOutline = false;
+        /// Held by `pictures_`.
+        const Sprite* sprite;
+        Rect bounds;
+        /// kOutline, kTextColor, or from kOwnColors on, a colour of `ownColors_`.
+        uint32_t paint;
     };
+    enum : uint32_t { kOutline, kTextColor, kOwnColors };
 
     /// The index of the first letter of the next line.
     size_t LineEnd(size_t first, float width);
@@ -67,6 +73,8 @@ private:
     float air_ = 0;
     bool splitsAWord_ = false;
     mutable std::vector<Stamp> stamps_;
+    mutable std::vector<SpritePtr> pictures_;
+    mutable std::vector<Color> ownColors_;
     mutable std::pair<float, float> stampedFor_;
 };
 

@@ -7,7 +7,7 @@
 namespace gf {
 
 /// Rich text in the world. It breaks only at line feeds.
-class WorldLabel : public Drawable {
+class WorldLabel final : public Drawable {
 public:
     WorldLabel() { layer = DrawLayer::overhead; }
 
@@ -30,10 +30,11 @@ protected:
     bool MayShowIn(const Rect& visible) const override;
     void Draw(DrawList& list, const WorldView& view) const override;
     size_t Footprint() const override { return sizeof(*this); }
+    void FetchParts() const override { block_.FetchStamps(); }
 
 private:
     const TextBlock& Block() const;
-    Affine BlockToWorld() const;
+    Affine BlockToWorld(const Affine& toWorld) const;
 
     std::string text_;
     mutable TextBlock block_;

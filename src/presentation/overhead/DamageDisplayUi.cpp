@@ -123,7 +123,6 @@ void DamageDisplayUi::Sort() {
     if (order > kLastOrder) order = kFirstOrder;
     if (cri->object().IsActiveSelf()) cri->sortingOrder = ++order;
     txt->sortingOrder = ++order + (IsTotal() ? kTotalOrderBonus : 0);
-    object().SetAsLastSibling();
 }
 
 void DamageDisplayUi::ReInitTotalDmg() {

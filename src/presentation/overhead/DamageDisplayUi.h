@@ -11,7 +11,7 @@ namespace gf {
 
 /// A number or word that floats over a character. Its owner sets the result and the place, activates it and calls
 /// ReInit.
-class DamageDisplayUi : public Updated<> {
+class DamageDisplayUi final : public Updated<> {
 public:
     void ReInit();
     /// Colours, words, sizes and sorts it for its result.
@@ -44,6 +44,7 @@ protected:
 private:
     bool IsTotal() const { return damage->type == CAL_DAMAGE_RESULT_TYPE::TOTAL_DAMAGE; }
     float endTime() const;
+    /// Puts it over the numbers shown before it. The world draws by sorting order, whatever the order of siblings.
     void Sort();
     void ScaleDown(float amount);
     void AlphaDown(float speed);
