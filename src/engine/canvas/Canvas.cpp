@@ -25,20 +25,30 @@ bool TakesPressAt(const ShownBox& shown, Vec2 point) {
     return solid && shown.box->lastRect().Contains(shown.box->FromScreen(point));
 }
 
-/// Stable, by order. The boxes of a canvas in front come as runs among those behind, so it sorts small keys and moves
-/// each box once, where a merge of the boxes themselves moved them all several times a frame.
+/// Stable, by order. The boxes of a canvas in front come as runs among those behind, and few orders are in use at once:
+/// it counts the boxes of each order and puts each box straight into its place, where sorting them all, even by small
+/// keys, cost more than the rest of collecting them.
 std::vector<ShownBox> InOrder(std::vector<ShownBox> shown) {
     if (std::ranges::is_sorted(shown, {}, &ShownBox::order)) return shown;
-    static std::vector<uint64_t> keys;
-    keys.clear();
-    for (uint32_t i = 0; i < shown.size(); ++i) {
-        const uint32_t order = static_cast<uint32_t>(shown[i].order) ^ 0x8000'0000u;  // So that below 0 comes first.
-        keys.push_back(uint64_t{order} << 32 | i);
-    }
-    std::ranges::sort(keys);
-    std::vector<ShownBox> sorted;
-    sorted.reserve(shown.size());
-    for (const uint64_t key : keys) sorted.push_back(shown[static_cast<uint32_t>(key)]);
+    struct Run {
+        int order;
+        uint32_t next;
+    };
+    static std::vector<Run> runs;  // By order; the number of boxes of each, then where the next of them goes.
+    runs.clear();
+    const auto runOf = [](int order, size_t& last) -> Run& {
+        if (last < runs.size() && runs[last].order == order) return runs[last];
+        const auto found = std::ranges::lower_bound(runs, order, {}, &Run::order);
+        last = static_cast<size_t>(found - runs.begin());
+        if (found == runs.end() || found->order != order) runs.insert(found, {order, 0});
+        return runs[last];
+    };
+    size_t last = 0;
+    for (const ShownBox& one : shown) ++runOf(one.order, last).next;
+    uint32_t start = 0;
+    for (Run& run : runs) run.next = std::exchange(start, start + run.next);
+    std::vector<ShownBox> sorted(shown.size());
+    for (const ShownBox& one : shown) sorted[runOf(one.order, last).next++] = one;
     return sorted;
 }
 
