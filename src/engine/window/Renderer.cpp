@@ -23,17 +23,31 @@ constexpr float kLinedUp = 1 / 256.f;
 /// little for a painting.
 constexpr int kMostPaintingPasses = 3;
 
+/// A sprite is halved when it is drawn at less than this many pixels for each of its own, along either side.
+constexpr float kHalvedBelow = 0.51f;
+
 /// How often the sprite can be halved and still have about a pixel for each that it covers.
 int Halvings(const Quad& quad, float pixelsPerUnit) {
     if (quad.sprite->IsMadeInMemory()) return 0;  // Those are made at the size that they need.
     const Vec2 size = quad.sprite->area().Size();
+    // Most are drawn at about their own size: that is told by the squares of the lengths, without their roots. Far
+    // enough above the bound that their roots could not have fallen under it.
+    constexpr float kSurelyWhole = 1.02f * kHalvedBelow * kHalvedBelow;
+    for (const int corner : {1, 3}) {
+        const Vec2 source = (quad.source[corner] - quad.source[0]) * size,
+                   screen = quad.screen[corner] - quad.screen[0];
+        const float sourceSquared = glm::dot(source, source);
+        if (sourceSquared > 0 &&
+            glm::dot(screen, screen) * pixelsPerUnit * pixelsPerUnit > kSurelyWhole * sourceSquared)
+            return 0;
+    }
     float zoom = 0;
     for (const int corner : {1, 3}) {
         const float source = glm::length((quad.source[corner] - quad.source[0]) * size);
         if (source > 0) zoom = std::max(zoom, Distance(quad.screen[corner], quad.screen[0]) * pixelsPerUnit / source);
     }
     int halvings = 0;
-    for (; zoom > 0 && zoom < 0.51f && halvings < kMostHalvings; zoom *= 2) ++halvings;
+    for (; zoom > 0 && zoom < kHalvedBelow && halvings < kMostHalvings; zoom *= 2) ++halvings;
     return halvings;
 }
 
@@ -101,16 +115,18 @@ void Renderer::Draw(const DrawList& list, const Rect& viewport, bool exact) {
     from_ = list.area();
     to_ = viewport;
     // A field's frame has a few tens of paintings among a thousand quads: they are picked out once.
+    // Each is found by its id once: what is kept of it stays put until it is let go, and it is not let go while shown.
     shownPaintings_.clear();
     for (const Quad& quad : list.quads()) {
         if (!quad.painting) continue;
-        paintings_[quad.painting->id()].lastFrame = frame_;
-        shownPaintings_.push_back(&quad);
+        Painted& painted = paintings_[quad.painting->id()];
+        painted.lastFrame = frame_;
+        shownPaintings_.push_back({&quad, &painted});
     }
     // A page that grows loses what was painted on it, and that is painted again.
     for (int pass = 0; pass < kMostPaintingPasses; ++pass) {
         wanted_ = {};
-        for (const Quad* quad : shownPaintings_) Prepare(*quad, exact);
+        for (const auto& [quad, painted] : shownPaintings_) Prepare(*quad, *painted, exact);
         StopPainting();
         if (pass + 1 == kMostPaintingPasses) break;
         bool grown = false;
@@ -146,10 +162,7 @@ void Renderer::StopPainting() {
 }
 
 bool Renderer::AllPainted() const {
-    return std::ranges::all_of(shownPaintings_, [&](const Quad* quad) {
-        const auto found = paintings_.find(quad->painting->id());
-        return found != paintings_.end() && found->second.place;
-    });
+    return std::ranges::all_of(shownPaintings_, [](const Shown& shown) { return shown.painted->place.has_value(); });
 }
 
 void Renderer::NoteNewScene() {
@@ -200,22 +213,27 @@ void Renderer::DrawQuads(const DrawList& list) {
     };
     for (size_t at = 0; at < std::min(kAhead, quads.size()); ++at) lookAhead(at);
     Rect clip = list.area();
+    // The list's paintings come in the order in which they were picked out.
+    auto shown = shownPaintings_.begin();
     for (size_t i = 0; i < quads.size(); ++i) {
         if (i + 2 * kAhead < quads.size() && quads[i + 2 * kAhead].sprite)
             Fetch(quads[i + 2 * kAhead].sprite, sizeof(Sprite));
         if (i + kAhead < quads.size()) lookAhead(i + kAhead);
         const Quad& quad = quads[i];
         if (list.ClipOf(quad) != clip) SetClip(clip = list.ClipOf(quad));
-        Append(quad, halvings[i % halvings.size()]);
+        if (quad.painting) {
+            AppendPainting(quad, *shown++->painted);
+        } else {
+            Append(quad, halvings[i % halvings.size()]);
+        }
     }
     Flush();
 }
 
 int Renderer::HalvingsOf(const Quad& quad) const { return quad.sprite ? Halvings(quad, to_.width / from_.width) : 0; }
 
-void Renderer::Prepare(const Quad& quad, bool exact) {
+void Renderer::Prepare(const Quad& quad, Painted& painted, bool exact) {
     const Painting& painting = *quad.painting;
-    Painted& painted = paintings_[painting.id()];
     if (painted.place && !pages_.Holds(*painted.place)) painted.place.reset();
     // A texel for each pixel that it covers, lined up with the pixels. It is shown upright, so corner 3 is top left.
     const Vec2 pixelsPerUnit = to_.Size() / from_.Size();
@@ -312,9 +330,12 @@ void Renderer::Append(const Quad& quad, int halvings) {
 
 void Renderer::AppendPainting(const Quad& quad) {
     // A painting within a painting is not painted.
-    const auto found = paintings_.find(quad.painting->id());
-    if (found == paintings_.end() || !found->second.place) return;
-    const Painted& painted = found->second;
+    if (const auto found = paintings_.find(quad.painting->id()); found != paintings_.end())
+        AppendPainting(quad, found->second);
+}
+
+void Renderer::AppendPainting(const Quad& quad, const Painted& painted) {
+    if (!painted.place) return;
     const Vec2 pageSize = painted.place->pageSize;
     const Vec2 corner = (Vec2(painted.place->corner) + painted.phase) / pageSize;
     Append(quad.screen, quad.source, VertexColor(quad), painted.place->page,

@@ -54,7 +54,7 @@ private:
     /// In the target's pixels.
     void SetClip(glm::ivec2 topLeft, glm::ivec2 size);
     void DrawQuads(const DrawList& list);
-    void Prepare(const Quad& quad, bool exact);
+    void Prepare(const Quad& quad, Painted& painted, bool exact);
     void StopPainting();
     void LetGo(int unusedSince);
     void ChooseFiltering();
@@ -64,6 +64,7 @@ private:
     int HalvingsOf(const Quad& quad) const;
     void Append(const Quad& quad, int halvings);
     void AppendPainting(const Quad& quad);
+    void AppendPainting(const Quad& quad, const Painted& painted);
     /// The `source` part of the sprite, of which `area` of the page holds the part `kept`.
     void Append(const Corners& screen, const Corners& source, Pixel color, SDL_Texture* page, const Rect& area,
                 const Rect& kept);
@@ -89,8 +90,12 @@ private:
     std::vector<Vertex> vertices_;
     std::vector<int> indices_;
     std::unordered_map<uint64_t, Painted> paintings_;
-    /// The quads of the list being drawn that show a painting.
-    std::vector<const Quad*> shownPaintings_;
+    /// The quads of the list being drawn that show a painting, in its order, and what is kept of each.
+    struct Shown {
+        const Quad* quad;
+        Painted* painted;
+    };
+    std::vector<Shown> shownPaintings_;
     /// The room that paintings found none of in this frame, for each kind: blended, then opaque.
     struct Wanted {
         int64_t area = 0;
