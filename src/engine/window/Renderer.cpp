@@ -387,27 +387,29 @@ void Renderer::AppendClipped(std::span<const Vertex> corners) {
 }
 
 void Renderer::AddFan(std::span<const Vertex> corners) {
-    // One at a time: a few corners, and inserting a range costs more than they do.
-    const int first = static_cast<int>(vertices_.size()), count = static_cast<int>(corners.size());
-    for (const Vertex& corner : corners) vertices_.push_back(corner);
-    for (int i = 2; i < count; ++i) {
-        indices_.push_back(first);
-        indices_.push_back(first + i - 1);
-        indices_.push_back(first + i);
+    // As triangles, each corner once for each that it is in: SDL hands the graphics library the corners so whatever it
+    // is given, and checks every index that it is given against the corners first.
+    if (corners.size() < 3) return;
+    const size_t triangles = corners.size() - 2;
+    if (used_ + 3 * triangles > vertices_.size())
+        vertices_.resize(std::max(2 * vertices_.size(), used_ + 3 * triangles));
+    Vertex* to = vertices_.data() + used_;
+    for (size_t i = 1; i <= triangles; ++i, to += 3) {
+        to[0] = corners[0], to[1] = corners[i], to[2] = corners[i + 1];
     }
+    used_ += 3 * triangles;
 }
 
 void Renderer::Flush() {
-    if (vertices_.empty()) return;
+    if (used_ == 0) return;
     const Vertex& first = vertices_.front();
+    const int count = static_cast<int>(used_);
     SDL_RenderGeometryRaw(&target_, page_, &first.position.x, sizeof(Vertex),
                           reinterpret_cast<const SDL_Color*>(&first.color), sizeof(Vertex), &first.source.x,
-                          sizeof(Vertex), static_cast<int>(vertices_.size()), indices_.data(),
-                          static_cast<int>(indices_.size()), sizeof(int));
+                          sizeof(Vertex), count, nullptr, 0, 0);
     ++drawCalls_;
-    triangles_ += static_cast<int>(indices_.size()) / 3;
-    vertices_.clear();
-    indices_.clear();
+    triangles_ += count / 3;
+    used_ = 0;
 }
 
 }  // namespace gf

@@ -87,8 +87,9 @@ private:
     SDL_Texture* page_ = nullptr;
     /// The page being painted on, while paintings are painted.
     SDL_Texture* paintingOn_ = nullptr;
+    /// Three for each triangle, in the first `used_`: the rest is room kept from frame to frame.
     std::vector<Vertex> vertices_;
-    std::vector<int> indices_;
+    size_t used_ = 0;
     std::unordered_map<uint64_t, Painted> paintings_;
     /// The quads of the list being drawn that show a painting, in its order, and what is kept of each.
     struct Shown {
