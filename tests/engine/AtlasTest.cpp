@@ -254,6 +254,27 @@ TEST_F(AtlasTest, APictureFromAFileIsDecodedOnceForItsSpritesAndSizesThatComeSec
     EXPECT_EQ(smallReads, 1);
 }
 
+TEST_F(AtlasTest, AFrameThatPacksSpritesOfAPetsSheetAndOfOtherPicturesInTurnDecodesEachOnce) {
+    const auto file = [](int side, int& reads) {
+        Bitmap bitmap(side, side);
+        std::ranges::fill(bitmap.pixels, Pixel{200, 100, 50, 255});
+        return Texture::FromPng("file", bitmap.ToPng(), [png = bitmap.ToPng(), &reads] {
+            ++reads;
+            return std::optional(png);
+        });
+    };
+    // The scene is new, and the sheet alone is larger than what is kept of decoded pictures while it is.
+    int sheetReads = 0, smallReads = 0;
+    const auto sheet = file(600, sheetReads), small = file(100, smallReads);
+    for (int i = 0; i < 4; ++i) {
+        Place(sheet, {150.f * i, 0, 150, 150}, {i - 2.f, 1});
+        Place(small, {25.f * i, 0, 25, 25}, {i - 2.f, -1});
+    }
+    window.Show();
+    EXPECT_EQ(sheetReads, 1);
+    EXPECT_EQ(smallReads, 1);
+}
+
 TEST_F(AtlasTest, APictureThatIsAllClearIsNotDrawn) {
     Place(Bitmap(30, 20), {0, 0}, false);
     Window::Capture();

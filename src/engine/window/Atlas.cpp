@@ -20,7 +20,7 @@ constexpr float kGettingFull = 0.7f;
 constexpr int kFrame = 1;
 /// A megabyte of decoded pictures while a scene is new, when most of its sprites are packed at once and much else is
 /// loaded; twice that once it has settled, when a pet's sheet of frames, larger than a megabyte, can stay beside the
-/// rest.
+/// rest. The pictures that one frame packs from may always take twice as much.
 constexpr size_t kMostDecodedPixels = size_t{1} << 18, kMostDecodedPixelsSettled = size_t{1} << 19;
 /// A picture this large as packed, a backdrop or a curtain, has a texture of its own; the sprites of a field and of its
 /// panels are smaller.
@@ -192,6 +192,9 @@ void Atlas::MakeDecodedRoom(size_t most, size_t pixels) {
     while (!decoded_.empty() && decodedPixels_ + pixels > most) {
         const auto oldest =
             std::ranges::min_element(decoded_, {}, [](const auto& entry) { return entry.second.lastFrame; });
+        // A frame packs its sprites in the order they are drawn, often of two pictures in turn: what it has wanted
+        // goes only beyond the settled scene's room, or a pet's sheet would be decoded again for each of its sprites.
+        if (oldest->second.lastFrame == frame_ && decodedPixels_ + pixels <= kMostDecodedPixelsSettled) return;
         decodedPixels_ -= oldest->second.bitmap.pixels.size();
         decoded_.erase(oldest);
     }
