@@ -30,13 +30,27 @@ struct Probe : Component, Edible {
     void OnDestroy() override { gTrace += "destroy "; }
 };
 
+/// Its fields lie outside it, where no FIELDS list puts them.
+struct Outlying : Component {
+    std::unique_ptr<std::pair<int, Ref<Object>>> held = std::make_unique<std::pair<int, Ref<Object>>>();
+
+    template <class List>
+    void Fields(List& list) {
+        list.Add("amount", held->first);
+        list.Add("friend", held->second);
+    }
+};
+
 struct ChildWatch : Component {
     int changes = 0;
     void OnChildrenChanged() override { ++changes; }
 };
 
 struct Objects : WorldTest {
-    Objects() { COMPONENT_TYPE(Probe); }
+    Objects() {
+        COMPONENT_TYPE(Probe);
+        COMPONENT_TYPE(Outlying);
+    }
     static std::string Trace() { return std::exchange(gTrace, ""); }
 };
 
@@ -126,6 +140,21 @@ TEST_F(Objects, ALiveCopyKeepsItsDataAndPointsInnerReferencesAtItself) {
     EXPECT_EQ(copy->Get<Probe>()->scratch, 0);
     EXPECT_EQ(copy->Get<Probe>()->friendObject, outsider);
     EXPECT_EQ(copy->Get<Probe>()->others.at(0), copy->Find("lid")->Get<Probe>());
+}
+
+TEST_F(Objects, EachCopyTakesTheFieldsOfItsOwnOriginalWhereverTheyLie) {
+    for (const int flavour : {3, 5, 8}) {
+        const Ref<Object> original = Spawn("Probe: {others: [lid]}\nOutlying: \nchildren: {lid: {Probe: }}");
+        original->Get<Probe>()->flavour = flavour;
+        *original->Get<Outlying>()->held = {10 * flavour, original->Child(0)};
+
+        const Ref<Object> copy = original->Clone();
+        EXPECT_EQ(copy->Get<Probe>()->flavour, flavour);
+        EXPECT_EQ(copy->Get<Probe>()->others.at(0), copy->Child(0)->Get<Probe>());
+        EXPECT_EQ(copy->Get<Outlying>()->held->first, 10 * flavour);
+        EXPECT_EQ(copy->Get<Outlying>()->held->second, copy->Child(0));
+        EXPECT_NE(copy->Get<Outlying>()->held, original->Get<Outlying>()->held);
+    }
 }
 
 TEST_F(Objects, PlacementFollowsAMirroredScaledParent) {

@@ -44,6 +44,25 @@ TEST_F(Particles, EveryEffectShowsSomethingAndGoesBackToThePool) {
         EXPECT_EQ(Helper().StartParticle(effect, Vec3(0)), group) << EnumName(effect);
 }
 
+TEST_F(Particles, AnEffectEndsWhenTheLastOfItsEmittersHasRunOutWhicheverThatIs) {
+    // Looked at innermost first: the middle one runs out while the long one still has its particle.
+    const Ref<Object> effect = Spawn(R"(
+ParticleEmitter: {burst: 1, duration: 0.1, lifetime: 0.5}
+ParticleSystemAutoDestroy:
+children:
+  long: {ParticleEmitter: {burst: 1, duration: 0.1, lifetime: 1.5}}
+  middle: {ParticleEmitter: {burst: 1, duration: 0.1, lifetime: 1}})");
+    const struct {
+        float seconds;
+        bool playing;
+    } cases[] = {{0.25f, true}, {0.75f, true}, {1.25f, true}, {1.75f, false}};
+    float now = 0;
+    for (const auto& c : cases) {
+        RunSeconds(c.seconds - std::exchange(now, c.seconds));
+        EXPECT_EQ(static_cast<bool>(effect), c.playing) << c.seconds;
+    }
+}
+
 TEST_F(Particles, TheSettingSparesWhatTellsOfAHit) {
     SwitchEffects(false);
     for (const EFFECT gone : {EFFECT::NONE, EFFECT::AOEFire, EFFECT::status_guardbreak, EFFECT::blackhole}) {

@@ -48,6 +48,32 @@ Value FieldList::Write() const {
     return map;
 }
 
+FieldLayout::FieldLayout(const FieldList& fields, const void* record, size_t size) {
+    const auto* start = static_cast<const char*>(record);
+    for (const Field& field : fields) {
+        const auto* member = static_cast<const char*>(field.member_);
+        if (member < start || member >= start + size) {
+            complete_ = false;
+            places_.clear();
+            links_.clear();
+            return;
+        }
+        const Place place{static_cast<size_t>(member - start), field.operations_};
+        places_.push_back(place);
+        if (field.HoldsLinks()) links_.push_back(place);
+    }
+}
+
+void FieldLayout::Copy(void* to, const void* from) const {
+    for (const Place& place : places_) {
+        place.operations->copy(static_cast<char*>(to) + place.offset, static_cast<const char*>(from) + place.offset);
+    }
+}
+
+void FieldLayout::ListLinks(void* record, FieldList& list) const {
+    for (const Place& place : links_) list.Add(Field(static_cast<char*>(record) + place.offset, place.operations));
+}
+
 std::string_view FieldList::TakeName(std::string_view& names) {
     const size_t comma = names.find(',');
     std::string_view name = names.substr(0, comma);

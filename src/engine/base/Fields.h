@@ -76,10 +76,14 @@ T FromValue(const Value& value, const ReadContext& context = {}) {
     return result;
 }
 
+/// A type whose values can hold references, which a copy points at the copies of their targets.
+template <class T>
+concept HasLinks = requires(T& target, const ObjectLinks& links) { Codec<T>::Relink(target, links); };
+
 /// Points a copied field's references at the copies of their targets.
 template <class T>
 void Relink(T& target, const ObjectLinks& links) {
-    if constexpr (requires { Codec<T>::Relink(target, links); }) Codec<T>::Relink(target, links);
+    if constexpr (HasLinks<T>) Codec<T>::Relink(target, links);
 }
 
 /// One field of one record, whatever its type.
@@ -93,9 +97,15 @@ public:
     void Set(const Value& value, const ReadContext& context = {}) const { operations_->set(member_, value, context); }
     /// `source` is the same field of another record of the same type.
     void CopyFrom(const Field& source) const { operations_->copy(member_, source.member_); }
-    void Relink(const ObjectLinks& links) const { operations_->relink(member_, links); }
+    void Relink(const ObjectLinks& links) const {
+        if (operations_->relink) operations_->relink(member_, links);
+    }
+    /// Whether it can hold a reference, which a copy must point anew.
+    bool HoldsLinks() const { return operations_->relink != nullptr; }
 
 private:
+    friend class FieldLayout;
+
     struct Operations {
         Value (*get)(const void*);
         void (*set)(void*, const Value&, const ReadContext&);
@@ -108,8 +118,11 @@ private:
         [](const void* member) { return ToValue(*static_cast<const T*>(member)); },
         [](void* member, const Value& v, const ReadContext& c) { ReadValue(*static_cast<T*>(member), v, c); },
         [](void* member, const void* source) { *static_cast<T*>(member) = *static_cast<const T*>(source); },
-        [](void* member, const ObjectLinks& links) { gf::Relink(*static_cast<T*>(member), links); },
+        HasLinks<T> ? +[](void* member, const ObjectLinks& links) { gf::Relink(*static_cast<T*>(member), links); }
+                    : nullptr,
     };
+
+    Field(void* member, const Operations* operations) : member_(member), operations_(operations) {}
 
     std::string_view name_;
     void* member_;
@@ -124,6 +137,7 @@ public:
     void Add(std::string_view name, T& member) {
         fields_.emplace_back(name, member);
     }
+    void Add(const Field& field) { fields_.push_back(field); }
 
     template <class... T>
     void AddAll(std::string_view names, T&... members) {
@@ -145,6 +159,29 @@ private:
     static std::string_view TakeName(std::string_view& names);
 
     std::vector<Field> fields_;
+};
+
+/// The fields of a class as places within any record of it, found from one record's list. Copying by it lists no
+/// names and makes no list: an effect copied from its pool has some hundred fields.
+class FieldLayout {
+public:
+    /// From the fields of the record of `size` bytes at `record`. It is not `complete` when one of them lies outside.
+    FieldLayout(const FieldList& fields, const void* record, size_t size);
+
+    bool complete() const { return complete_; }
+    /// Copies each field of the record at `from` onto the one at `to`, both of the class.
+    void Copy(void* to, const void* from) const;
+    /// Lists the fields of the record at `record` that can hold references.
+    void ListLinks(void* record, FieldList& list) const;
+
+private:
+    struct Place {
+        size_t offset;
+        const Field::Operations* operations;
+    };
+
+    std::vector<Place> places_, links_;
+    bool complete_ = true;
 };
 
 template <class T>
@@ -222,7 +259,9 @@ struct SequenceCodec {
         for (const auto& item : source) list.Append(ToValue<Item>(item));
         return list;
     }
-    static void Relink(Sequence& target, const ObjectLinks& links) {
+    static void Relink(Sequence& target, const ObjectLinks& links)
+        requires HasLinks<Item>
+    {
         for (auto&& item : target) gf::Relink(item, links);
     }
 };
@@ -245,7 +284,9 @@ struct Codec<std::map<Key, T, Order>> {
         for (const auto& [key, item] : source) map.Set(ToValue(key).AsText(), ToValue(item));
         return map;
     }
-    static void Relink(Map& target, const ObjectLinks& links) {
+    static void Relink(Map& target, const ObjectLinks& links)
+        requires HasLinks<T>
+    {
         for (auto& entry : target) gf::Relink(entry.second, links);
     }
 };
@@ -257,7 +298,9 @@ struct Codec<std::optional<T>> {
         if (!value.IsNull()) target = FromValue<T>(value, context);
     }
     static Value Write(const std::optional<T>& source) { return source ? ToValue(*source) : Value(); }
-    static void Relink(std::optional<T>& target, const ObjectLinks& links) {
+    static void Relink(std::optional<T>& target, const ObjectLinks& links)
+        requires HasLinks<T>
+    {
         if (target) gf::Relink(*target, links);
     }
 };

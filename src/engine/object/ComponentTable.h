@@ -16,6 +16,10 @@ struct ComponentType {
     std::string name;
     std::unique_ptr<Component> (*make)();
     void (*listFields)(Component&, FieldList&);
+    /// Of the whole object, which a component's fields lie within.
+    size_t size = 0;
+    /// Where its fields lie, found from the first component of the class to be copied.
+    mutable std::unique_ptr<const FieldLayout> layout;
 };
 
 /// The component classes that templates can name and that can be copied.
@@ -23,8 +27,9 @@ class ComponentTable {
 public:
     template <class T>
     static void Add(const char* name) {
-        Add(typeid(T), {name, [] { return std::unique_ptr<Component>(std::make_unique<T>().release()); },
-                        [](Component& component, FieldList& list) { static_cast<T&>(component).Fields(list); }});
+        Add(typeid(T),
+            {name, [] { return std::unique_ptr<Component>(std::make_unique<T>().release()); },
+             [](Component& component, FieldList& list) { static_cast<T&>(component).Fields(list); }, sizeof(T)});
     }
 
     static const ComponentType* Find(std::string_view name);

@@ -32,7 +32,7 @@ public:
     std::unique_ptr<Object> Copy(const Object& original) {
         auto root = std::make_unique<Object>(original.name() + "(Clone)");
         Fill(*root, original);
-        for (const Field& field : copiedFields_) field.Relink(*this);
+        for (const Field& field : links_) field.Relink(*this);
         return root;
     }
 
@@ -55,11 +55,27 @@ private:
         Component& copy = owner.Add(type.make());
         copies_[&original] = &copy;
         copy.SetEnabled(original.enabled());
-        const size_t first = copiedFields_.size();
+        // Offsets from the start of the whole object: a component class may have other bases before Component.
+        void* const copied = dynamic_cast<void*>(&copy);
+        if (!type.layout) {
+            originalFields_.Clear();
+            type.listFields(copy, originalFields_);
+            type.layout = std::make_unique<const FieldLayout>(originalFields_, copied, type.size);
+        }
+        if (type.layout->complete()) {
+            type.layout->Copy(copied, dynamic_cast<const void*>(&original));
+            type.layout->ListLinks(copied, links_);
+            return;
+        }
+        copiedFields_.Clear();
         type.listFields(copy, copiedFields_);
         originalFields_.Clear();
         type.listFields(original, originalFields_);
-        for (size_t i = 0; i < originalFields_.size(); ++i) copiedFields_[first + i].CopyFrom(originalFields_[i]);
+        for (size_t i = 0; i < originalFields_.size(); ++i) copiedFields_[i].CopyFrom(originalFields_[i]);
+        // Only those that can hold references wait for the tree to be complete.
+        for (const Field& field : copiedFields_) {
+            if (field.HoldsLinks()) links_.Add(field);
+        }
     }
 
     Ref<Object> Resolve(const Value&) const override { return nullptr; }
@@ -69,6 +85,8 @@ private:
     }
 
     std::unordered_map<const Tracked*, Tracked*> copies_;
+    /// The fields of the copies that can hold references, to be pointed into the copy once it is complete.
+    FieldList links_;
     FieldList copiedFields_, originalFields_;
 };
 

@@ -75,10 +75,8 @@ bool IsInvisible(char32_t c) {
     return (c < U' ' && c != U'\n') || (c >= U'\u200B' && c <= U'\u200F') || (c >= U'\uFE00' && c <= U'\uFE0F');
 }
 
-}  // namespace
-
-std::vector<Letter> ParseRichText(std::string_view text, const Letter& plain, bool readTags) {
-    std::vector<Letter> letters;
+void Parse(std::string_view text, const Letter& plain, bool readTags, std::vector<Letter>& letters) {
+    letters.clear();
     OpenTags tags(plain);
     for (size_t position = 0; position < text.size();) {
         if (readTags && text[position] == '<') {
@@ -98,7 +96,18 @@ std::vector<Letter> ParseRichText(std::string_view text, const Letter& plain, bo
             letters.push_back(tags.Dress(character == U'\t' ? U' ' : character));
         }
     }
+}
+
+}  // namespace
+
+std::vector<Letter> ParseRichText(std::string_view text, const Letter& plain, bool readTags) {
+    std::vector<Letter> letters;
+    Parse(text, plain, readTags, letters);
     return letters;
+}
+
+void ParseRichText(std::string_view text, const Letter& plain, std::vector<Letter>& letters) {
+    Parse(text, plain, true, letters);
 }
 
 std::string EscapeRichText(std::string_view text) { return ReplaceAll(text, "<", kLiteralBracket); }

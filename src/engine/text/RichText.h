@@ -20,6 +20,8 @@ struct Letter {
 /// Reads nested <color=#rrggbb or a name>, <size=12 or 80%> and <b>, starting from the look of `plain`. A tag left open
 /// lasts to the end, a stray closing one is dropped, and anything else in brackets is text.
 std::vector<Letter> ParseRichText(std::string_view text, const Letter& plain, bool readTags = true);
+/// The same into `letters`, which it empties first.
+void ParseRichText(std::string_view text, const Letter& plain, std::vector<Letter>& letters);
 
 /// Makes other people's text show as they wrote it, wherever it is put within rich text.
 std::string EscapeRichText(std::string_view text);

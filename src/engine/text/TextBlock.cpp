@@ -31,7 +31,16 @@ bool MayBreakBetween(char32_t before, char32_t after) {
 
 }  // namespace
 
-TextBlock::TextBlock(const std::vector<Letter>& letters, const Setting& setting) {
+void TextBlock::Set(const std::vector<Letter>& letters, const Setting& setting) {
+    placed_.clear();
+    lineStarts_.clear();
+    size_ = Vec2(0);
+    air_ = 0;
+    splitsAWord_ = false;
+    stamps_.clear();
+    pictures_.clear();
+    ownColors_.clear();
+    stampedFor_ = {};
     for (Letter letter : letters) {
         letter.size *= setting.scale;
         const float advance = letter.character == U'\n' ? 0 : Font::Advance(letter.character, letter.bold);

@@ -29,7 +29,9 @@ public:
     };
 
     TextBlock() = default;
-    TextBlock(const std::vector<Letter>& letters, const Setting& setting);
+    TextBlock(const std::vector<Letter>& letters, const Setting& setting) { Set(letters, setting); }
+    /// Sets other letters in it, in the memory that it holds: a floating number is set anew whenever it is shown.
+    void Set(const std::vector<Letter>& letters, const Setting& setting);
 
     Vec2 size() const { return size_; }
     /// Less the air above the first line and below the last.

@@ -11,7 +11,9 @@ const TextBlock& WorldLabel::Block() const {
     const std::tuple wanted(size, bold, align);
     if (setFor_ != wanted) {
         setFor_ = wanted;
-        block_ = TextBlock(ParseRichText(text_, {.size = size, .bold = bold}), {.align = FractionOf(align).x});
+        static std::vector<Letter> letters;
+        ParseRichText(text_, {.size = size, .bold = bold}, letters);
+        block_.Set(letters, {.align = FractionOf(align).x});
     }
     return block_;
 }

@@ -112,22 +112,18 @@ void Actor::AddMiniStun() {
 
 void Actor::StartStatus(ACTOR_STATUS s, float seconds) {
     if (spriteManager) spriteManager->StartStatusColor(s);
-    status[s] = Clock::Now() + seconds;
-    anyStatusTime = std::max(anyStatusTime, status[s]);
+    float& end = status.at(static_cast<size_t>(s));
+    end = Clock::Now() + seconds;
+    anyStatusTime = std::max(anyStatusTime, end);
 }
 
-bool Actor::isActorStatus(ACTOR_STATUS s) const {
-    // Most actors have none running, and a walker asks after three of them each frame.
-    if (!isAnyStatus()) return false;
-    const auto found = status.find(s);
-    return found != status.end() && Clock::Now() < found->second;
-}
+bool Actor::isActorStatus(ACTOR_STATUS s) const { return Clock::Now() < status.at(static_cast<size_t>(s)); }
 
 bool Actor::isAnyStatus() const { return Clock::Now() < anyStatusTime; }
 
 ACTOR_STATUS Actor::NewestActivingStatus() const {
     if (!isAnyStatus()) return ACTOR_STATUS::NONE;
-    return std::ranges::max_element(status, {}, [](const auto& entry) { return entry.second; })->first;
+    return static_cast<ACTOR_STATUS>(std::ranges::max_element(status) - status.begin());
 }
 
 Ref<ObjectInfo> Actor::objInfo() const { return object().Get<ObjectInfo>(); }

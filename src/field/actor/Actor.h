@@ -1,6 +1,7 @@
 #pragma once
 
-#include <map>
+#include <array>
+#include <limits>
 #include <optional>
 
 #include "core/GlobalEnum.h"
@@ -97,8 +98,14 @@ private:
     Ref<EmoManager> emo_;
     bool bound_ = false;
 
-    /// The game time at which each status ends.
-    std::map<ACTOR_STATUS, float> status;
+    /// The game time at which each status ends, by its number; -inf for one never started. A walker asks after three
+    /// of them in every frame, which a map had to search for.
+    using StatusEnds = std::array<float, static_cast<size_t>(ACTOR_STATUS::RUSHSTRIKE) + 1>;
+    StatusEnds status = [] {
+        StatusEnds ends;
+        ends.fill(-std::numeric_limits<float>::infinity());
+        return ends;
+    }();
     float anyStatusTime = 0;
 };
 

@@ -30,9 +30,14 @@ void ParticleSystemAutoDestroy::UpdateMe() {
         if (mytime > DestroyAfterSec) return Release();
         for (const Emitter& each : emitters_) each.emitter->opacity = Progress(DestroyAfterSec - mytime, kFadeSeconds);
     }
+    if (!ps) return;
+    // Most frames end here, with the emitter that was found alive before: the list is seldom in the cache.
+    if (alive_ && alive_->IsAnyAlive()) return;
     // The innermost first: they answer without searching the tree.
     const auto isAlive = [](const Emitter& each) { return each.emitter->IsAnyAlive(); };
-    if (ps && std::none_of(emitters_.rbegin(), emitters_.rend(), isAlive)) Release();
+    const auto found = std::find_if(emitters_.rbegin(), emitters_.rend(), isAlive);
+    if (found == emitters_.rend()) return Release();
+    alive_ = found->emitter;
 }
 
 void ParticleSystemAutoDestroy::ForceEnd() {

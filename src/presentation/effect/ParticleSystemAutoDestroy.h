@@ -36,6 +36,8 @@ private:
     void Release();
 
     Ref<ParticleEmitter> ps;
+    /// One of `emitters_` that was alive when last looked at.
+    Ref<ParticleEmitter> alive_;
     Ref<ParticlePool> pb;
     float mytime = 0;
     float DestroyAfterSec_ = 0;
