@@ -120,5 +120,26 @@ TEST_F(PaintingTest, ItsPagesGrowToWhatAFrameShowsAndNoFurther) {
     EXPECT_LE(PaintedDifference(pictures), 2);
 }
 
+TEST_F(PaintingTest, OneNotShownForAWhileGivesUpItsPlaceAndIsPaintedAgainWhenItComesBack) {
+    const Ref<Pictures> stays = Place({-4, 0}), leaves = Place({2, 0});
+    stays->painted = leaves->painted = true;
+    window.Show();
+    const struct {
+        int framesAway;
+        int drawCalls;  // Of the frame that shows it again: a painting pass and the frame's own.
+    } cases[] = {{5, 1}, {40, 2}, {1, 1}, {60, 2}};
+    for (const auto& [framesAway, drawCalls] : cases) {
+        SCOPED_TRACE(framesAway);
+        leaves->object().SetActive(false);
+        for (int frame = 0; frame < framesAway; ++frame) window.Show();
+        EXPECT_EQ(window.drawCalls(), 1);
+        leaves->object().SetActive(true);
+        window.Show();
+        EXPECT_EQ(window.drawCalls(), drawCalls);
+        window.Show();
+        EXPECT_EQ(window.drawCalls(), 1);
+    }
+}
+
 }  // namespace
 }  // namespace gf

@@ -117,10 +117,11 @@ void Renderer::Draw(const DrawList& list, const Rect& viewport, bool exact) {
     // A field's frame has a few tens of paintings among a thousand quads: they are picked out once.
     // Each is found by its id once: what is kept of it stays put until it is let go, and it is not let go while shown.
     shownPaintings_.clear();
+    size_t distinct = 0;
     for (const Quad& quad : list.quads()) {
         if (!quad.painting) continue;
         Painted& painted = paintings_[quad.painting->id()];
-        painted.lastFrame = frame_;
+        distinct += std::exchange(painted.lastFrame, frame_) != frame_;
         shownPaintings_.push_back({&quad, &painted});
     }
     // A page that grows loses what was painted on it, and that is painted again.
@@ -136,7 +137,8 @@ void Renderer::Draw(const DrawList& list, const Rect& viewport, bool exact) {
         }
         if (!grown) break;
     }
-    LetGo(frame_ - kPaintingKeptFrames);
+    // While the camera stays over the same ground, every painting kept is shown, and none is let go.
+    if (paintings_.size() > distinct) LetGo(frame_ - kPaintingKeptFrames);
     ChooseFiltering();
 
     SDL_SetRenderDrawColor(&target_, 0, 0, 0, 255);
@@ -183,13 +185,13 @@ void Renderer::ChooseFiltering() {
     // A page or two: a list beats a map.
     thread_local std::vector<std::pair<SDL_Texture*, bool>> allAligned;
     allAligned.clear();
-    for (const auto& [id, painted] : paintings_) {
-        if (!painted.place || painted.lastFrame != frame_) continue;
-        const auto found = std::ranges::find(allAligned, painted.place->page, &std::pair<SDL_Texture*, bool>::first);
+    for (const auto& [quad, painted] : shownPaintings_) {
+        if (!painted->place) continue;
+        const auto found = std::ranges::find(allAligned, painted->place->page, &std::pair<SDL_Texture*, bool>::first);
         if (found == allAligned.end()) {
-            allAligned.emplace_back(painted.place->page, painted.aligned);
+            allAligned.emplace_back(painted->place->page, painted->aligned);
         } else {
-            found->second = found->second && painted.aligned;
+            found->second = found->second && painted->aligned;
         }
     }
     // Taking the nearest texel then gives the very pixels that filtering would, for less work.
