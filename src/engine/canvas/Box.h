@@ -45,17 +45,17 @@ struct Codec<Ref<Box>> {
 /// places it instead. It keeps its object's local position at its pivot, and follows when the object is moved directly.
 class Box final : public Component {
 public:
-    /// The components beside it that the canvas looks at.
+    /// The components beside it that the canvas looks at. Those that a frame reads come first.
     struct Parts {
         std::vector<CanvasPart*> all;
         std::vector<Drawable*> drawables;
-        std::vector<Component*> pointerHandlers;
         Canvas* canvas = nullptr;
         CanvasGroup* group = nullptr;
         Mask* mask = nullptr;
         Layout* layout = nullptr;
         LayoutElement* element = nullptr;
         FitContent* fit = nullptr;
+        std::vector<Component*> pointerHandlers;
     };
 
     /// Around its object. What layouts and content decide is as of the last layout.
@@ -86,8 +86,6 @@ public:
     Insets margin;
     /// In fractions of the parent's box, from its bottom left corner.
     Rect area{0, 0, 1, 1};
-    /// Called after a layout in which its size changed.
-    std::function<void()> onResized;
 
     template <class List>
     void Fields(List& list) {
@@ -123,28 +121,33 @@ private:
     void Place(const Box* parent);
     void PlaceTree(const Box* parent, std::vector<Ref<Box>>& resized);
 
+    // Every frame lays out, collects and draws every box shown, whose memory is seldom in the cache by then: what
+    // those read of it lies together, from its own settings above to its parts.
     Vec2 offset_{0};
     std::optional<Vec2> pivot_;
     /// Where it last put its object; anywhere else, somebody has moved that.
     Vec2 placed_{0};
     Rect rect_;
     Vec2 laidOutSize_{-1};
-
     std::optional<Rect> slot_;
-    int slotGiver_ = 0;
-    Vec2 slotOffset_{0};
-
-    Parts parts_;
     uint32_t partsFor_ = 0;
     bool partsKnown_ = false;
+    bool childrenKnown_ = false, childrenChanged_ = false, needsArranging_ = true;
+    uint64_t fingerprint_ = 0;
+    std::vector<Ref<Box>> children_;
+    Parts parts_;
+
+    int slotGiver_ = 0;
+    Vec2 slotOffset_{0};
     /// The box of the object above, or none with the lineage for which there was none.
     Ref<Box> parentBox_;
     std::optional<uint64_t> lineageWithoutBox_;
-    std::vector<Ref<Box>> children_;
-    bool childrenKnown_ = false, childrenChanged_ = false, needsArranging_ = true;
-    uint64_t fingerprint_ = 0;
     std::optional<float> preferredWidth_, preferredHeight_;
     float preferredHeightFor_ = 0;
+
+public:
+    /// Called after a layout in which its size changed.
+    std::function<void()> onResized;
 };
 
 }  // namespace gf
