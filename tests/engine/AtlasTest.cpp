@@ -37,6 +37,16 @@ struct AtlasTest : WorldTest {
         return object;
     }
 
+    /// A square picture as from the package, which reads the file again at each decoding, counted in `reads`.
+    static std::shared_ptr<Texture> File(int side, int& reads) {
+        Bitmap bitmap(side, side);
+        std::ranges::fill(bitmap.pixels, Pixel{200, 100, 50, 255});
+        return Texture::FromPng("file", bitmap.ToPng(), [png = bitmap.ToPng(), &reads] {
+            ++reads;
+            return std::optional(png);
+        });
+    }
+
     /// The colour shown at the object's place.
     static Pixel At(const Bitmap& shown, const Ref<Object>& object) {
         const Vec2 share = Camera::Main()->ToScreen(object->position()) / Screen::kBounds.Size();
@@ -230,18 +240,9 @@ TEST_F(AtlasTest, AClipCutsWhatItHoldsWithoutEndingTheBatch) {
 }
 
 TEST_F(AtlasTest, APictureFromAFileIsDecodedOnceForItsSpritesAndSizesThatComeSecondsApart) {
-    // As from the package, which reads the file again at each decoding.
-    const auto file = [](int side, int& reads) {
-        Bitmap bitmap(side, side);
-        std::ranges::fill(bitmap.pixels, Pixel{200, 100, 50, 255});
-        return Texture::FromPng("file", bitmap.ToPng(), [png = bitmap.ToPng(), &reads] {
-            ++reads;
-            return std::optional(png);
-        });
-    };
     // A sheet of frames larger than a megabyte, as a pet's are, and a small picture.
     int sheetReads = 0, smallReads = 0;
-    const auto sheet = file(640, sheetReads), small = file(100, smallReads);
+    const auto sheet = File(640, sheetReads), small = File(100, smallReads);
     const Ref<Object> first = Place(sheet, {0, 0, 320, 320}, {-1, 0});
     for (int frame = 0; frame < 400; ++frame) window.Show();  // The scene has settled.
     first->SetLocalScale(Vec3(0.25f));                        // Packed again, at a smaller size.
@@ -255,17 +256,9 @@ TEST_F(AtlasTest, APictureFromAFileIsDecodedOnceForItsSpritesAndSizesThatComeSec
 }
 
 TEST_F(AtlasTest, AFrameThatPacksSpritesOfAPetsSheetAndOfOtherPicturesInTurnDecodesEachOnce) {
-    const auto file = [](int side, int& reads) {
-        Bitmap bitmap(side, side);
-        std::ranges::fill(bitmap.pixels, Pixel{200, 100, 50, 255});
-        return Texture::FromPng("file", bitmap.ToPng(), [png = bitmap.ToPng(), &reads] {
-            ++reads;
-            return std::optional(png);
-        });
-    };
     // The scene is new, and the sheet alone is larger than what is kept of decoded pictures while it is.
     int sheetReads = 0, smallReads = 0;
-    const auto sheet = file(600, sheetReads), small = file(100, smallReads);
+    const auto sheet = File(600, sheetReads), small = File(100, smallReads);
     for (int i = 0; i < 4; ++i) {
         Place(sheet, {150.f * i, 0, 150, 150}, {i - 2.f, 1});
         Place(small, {25.f * i, 0, 25, 25}, {i - 2.f, -1});
