@@ -146,7 +146,7 @@ private:
     float preferredHeightFor_ = 0;
 
 public:
-    /// Called after a layout in which its size changed.
+    /// Called after a layout in which its size changed. Last, away from what every frame reads: it is read only then.
     std::function<void()> onResized;
 };
 
