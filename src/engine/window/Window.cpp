@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "engine/Frame.h"
+#include "engine/base/LargePages.h"
 #include "engine/input/Input.h"
 #include "engine/object/World.h"
 
@@ -51,6 +52,9 @@ constexpr int kLargeBlock = 256 << 10;
 /// Mesa takes and frees blocks just under that size in every frame. Were the free room at the top of the heap handed
 /// back as soon as it passed the allocator's default, each frame would grow the heap again and fault its pages in.
 constexpr int kKeptAtTheTop = 4 * kLargeBlock;
+
+/// How often the heap is folded into large pages: what a scene brings is in place a few seconds after it comes up.
+constexpr int kFramesBetweenFolds = 600;
 
 void StartVideo(Window::Display display) {
     const auto isSet = [](const char* name) { return std::getenv(name) && *std::getenv(name); };
@@ -194,6 +198,12 @@ void Window::Show() {
     if (std::exchange(newestSceneId_, sceneId) != sceneId) renderer_->NoteNewScene();
     renderer_->Draw(list_, Viewport());
     SDL_RenderPresent(target_.get());
+    // A frame walks objects all over the heap, and with small pages the processor's cache of addresses misses for
+    // most of them: large pages took some 4% off a fight's main thread. Folding copies each stretch, so not here.
+    if (++framesShown_ % kFramesBetweenFolds == kFramesBetweenFolds / 2 &&
+        (!folding_.valid() || folding_.wait_for(std::chrono::seconds(0)) == std::future_status::ready)) {
+        folding_ = std::async(std::launch::async, FoldHeapIntoLargePages);
+    }
 }
 
 Bitmap Window::Capture() {

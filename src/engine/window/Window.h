@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <memory>
 #include <string>
 
@@ -43,7 +44,9 @@ private:
     std::shared_ptr<SDL_Renderer> target_;
     std::unique_ptr<Renderer> renderer_;
     DrawList list_;
-    int newestSceneId_ = 0;
+    int newestSceneId_ = 0, framesShown_ = 0;
+    /// The heap being folded into large pages, away from the frame.
+    std::future<size_t> folding_;
 };
 
 }  // namespace gf
