@@ -4,7 +4,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdint>
 #include <fstream>
 #include <string>
@@ -37,20 +36,16 @@ std::vector<std::pair<uintptr_t, uintptr_t>> Heap() {
 size_t FoldHeapIntoLargePages() {
     const uintptr_t page = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
     std::vector<unsigned char> resident(kLargePage / page);
-    size_t asked = 0;
+    size_t folded = 0;
     for (const auto& [from, to] : Heap()) {
         for (uintptr_t at = (from + kLargePage - 1) & ~(kLargePage - 1); at + kLargePage <= to; at += kLargePage) {
             void* stretch = reinterpret_cast<void*>(at);
             if (mincore(stretch, kLargePage, resident.data()) != 0) continue;
             if (!std::ranges::all_of(resident, [](unsigned char pages) { return pages & 1; })) continue;
-            if (madvise(stretch, kLargePage, MADV_COLLAPSE) == 0) {
-                asked += kLargePage;
-            } else if (errno == EINVAL) {
-                return asked;  // The kernel cannot, or may not here.
-            }
+            if (madvise(stretch, kLargePage, MADV_COLLAPSE) == 0) folded += kLargePage;
         }
     }
-    return asked;
+    return folded;
 }
 
 }  // namespace gf
