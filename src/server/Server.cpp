@@ -1,6 +1,7 @@
 #include "server/Server.h"
 
 #include <fmt/format.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 
@@ -40,9 +41,24 @@ auto OpenRemaking(const Path& file, bool remakes, Open open) -> decltype(open())
     }
 }
 
+/// A secret that an operator copied in as others may read it is closed to them, as the ones drawn here are.
+void KeepToOwner(const Path& file) {
+    std::error_code error;
+    const fs::file_status status = fs::status(file, error);
+    constexpr fs::perms kOthers = fs::perms::group_all | fs::perms::others_all;
+    if (error || !fs::is_regular_file(status) || (status.permissions() & kOthers) == fs::perms::none) return;
+    if (chmod(file.c_str(), S_IRUSR | S_IWUSR) != 0) {
+        throw std::runtime_error(
+            fmt::format("{0} is open to others than its owner, who alone can mend that: chmod 600 {0}", file.string()));
+    }
+    LogError(
+        fmt::format("{} was open to others than its owner, and is now readable by its owner alone", file.string()));
+}
+
 /// Drawn at the first start, into a file that only its owner may read.
 std::string LoadSecret(const Path& file) {
     if (!fs::exists(file)) WriteFileSafely(file, SecureRandomText(kRijndaelSize) + "\n", FileAccess::OwnerOnly);
+    KeepToOwner(file);
     const std::string secret(Trim(ReadFile(file).value_or("")));
     if (secret.size() != kRijndaelSize) throw std::runtime_error(file.string() + " must hold 32 characters");
     return secret;
