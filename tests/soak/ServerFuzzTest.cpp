@@ -26,6 +26,12 @@ constexpr int kWarmUpShare = 5;
 /// and the allocator holds on to some of what it was given back. A leak of a kilobyte an input outgrows that tenfold
 /// within a long round, which gives some 200,000 inputs.
 constexpr long kResidentGrowthKiB = 24 * 1024;
+#if __has_feature(address_sanitizer)
+// The sanitizer's allocator holds freed blocks back for a while, so a sanitized server's memory says nothing of leaks.
+constexpr bool kServerMemoryTells = false;
+#else
+constexpr bool kServerMemoryTells = true;
+#endif
 constexpr int kServerThreads = 8;
 /// Each of the server's threads may open a reader of SQLite, with its database and its log, the first time that it
 /// finds the others busy. A few more may still be closing when they are counted.
@@ -247,7 +253,8 @@ TEST(SoakServerFuzz, LeavesTheServerAndBrokerUpFlatAndAnswering) {
     EXPECT_EQ(ConnackReason(server.brokerPort, false, "pip", server.brokerPassword), 0);
     const char* names[] = {"server", "broker"};
     for (int i = 0; i < 2; ++i) {
-        EXPECT_LE(after[i].residentKiB, warm[i].residentKiB + kResidentGrowthKiB) << names[i] << " in KiB";
+        if (i > 0 || kServerMemoryTells)
+            EXPECT_LE(after[i].residentKiB, warm[i].residentKiB + kResidentGrowthKiB) << names[i] << " in KiB";
         EXPECT_LE(after[i].descriptors, warm[i].descriptors + kSpareDescriptors) << names[i] << "'s descriptors";
         RecordProperty(fmt::format("{}_warm_kib", names[i]), static_cast<int>(warm[i].residentKiB));
         RecordProperty(fmt::format("{}_after_kib", names[i]), static_cast<int>(after[i].residentKiB));
