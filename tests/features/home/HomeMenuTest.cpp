@@ -94,6 +94,28 @@ TEST_F(HomeTest, ShowsTheCharacterThePurseAndWaitingGifts) {
     Play("tap mainmenu/back\ngone mainmenu 2");
 }
 
+TEST_P(HomeScreens, APresentShowsInThePurseAtHomeOnceItsDialogHasClosed) {
+    options.language = GetParam();
+    EnterYard();
+    Owned().UseCoin(kWalletId, Owned().GetWallet()->coin - 1'000);
+    for (const auto& gift : DbHelperGift::Instance()->GetTUserGiftList())
+        DbHelperGift::Instance()->TakeGift(gift->giftId);
+    GiftSys::Instance()->AddGift("Pocket money", "", GIFT_TYPE::COIN, 500);
+    OpenHome();
+    OpenFromHome("gift", "itembaseMenu");
+    Play("tap receieve_btn\nsee \"Coin x500\" 3\nwait 1\nshot home_present_" + GetParam() + ".png");
+    EXPECT_EQ(Owned().GetWallet()->coin, 1'500);
+    // The list shows its purse over the home menu's.
+    const Ref<Object> list = UIManager::Instance()->uiRoot->GetInChildren<InventoryManagerBase>()->object();
+    const auto purses = [&list] {
+        return std::pair(TextOf("mainmenu/coin_text"), list->FindBelow("coin_text")->Get<Label>()->PlainText());
+    };
+    using Purses = std::pair<std::string, std::string>;
+    EXPECT_EQ(purses(), Purses("1,000", "1,000")) << "while the dialog is up";
+    Play("tap alert_menu/yes\ngone alert_menu 3\nwait 0.1");
+    EXPECT_EQ(purses(), Purses("1,500", "1,500"));
+}
+
 TEST_F(HomeTest, OpensEveryListAndStore) {
     EnterYard();
     OpenHome();
