@@ -6,11 +6,13 @@
 #include "data/player/TWallet.h"
 #include "data/save/PlayingDataSaveManager.h"
 #include "engine/base/Files.h"
+#include "engine/canvas/Canvas.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/widgets/Slider.h"
 #include "engine/device/Device.h"
 #include "engine/object/Clock.h"
 #include "features/home/HomeTest.h"
+#include "features/worldmap/WorldMapIcon.h"
 #include "field/camera/CameraController.h"
 #include "inventory/InventoryManagerBase.h"
 #include "online/ShareButton.h"
@@ -43,6 +45,25 @@ TEST_P(HomeScreens, EveryScreenOpensAndItsTextsFit) {
 
     OpenFromHome("info_map", "worldmap_menu");
     look("levels");
+    // Nothing is drawn over an icon's level: no other icon, the enlarged one of the current map included, nor the
+    // arrow that points at it.
+    const std::vector<ShownBox> drawn = Canvas::Shown();
+    const auto turnOf = [&drawn](const Object& object) {
+        return std::ranges::find(drawn, object.Get<Box>().Get(), &ShownBox::box) - drawn.begin();
+    };
+    const auto icons = Below("worldmap_menu")->GetAllInChildren<WorldMapIcon>();
+    std::vector<Ref<Object>> pictures{Below("worldmap_menu/arrow")};
+    for (const Ref<WorldMapIcon>& icon : icons) pictures.push_back(icon->object());
+    for (const Ref<WorldMapIcon>& icon : icons) {
+        const Ref<Object> level = icon->object().FindBelow("lv_text");
+        if (!level) continue;
+        for (const Ref<Object>& picture : pictures) {
+            const bool covers = picture != icon->object() &&
+                                picture->Get<Box>()->ScreenRect().Overlaps(level->Get<Box>()->ScreenRect());
+            EXPECT_FALSE(covers && turnOf(*picture) > turnOf(*level))
+                << picture->name() << " covers the level of " << EnumName(icon->map);
+        }
+    }
     Play("tap swap_info\nwait 0.5");
     look("ids");
     Play("tap worldmap_menu/close_btn\ngone worldmap_menu 2");
