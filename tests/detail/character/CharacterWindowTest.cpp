@@ -107,6 +107,14 @@ TEST_F(Characters, TheVitAndAgiRowsStandLowerAndCoverNothingBelow) {
     EXPECT_EQ(agi.y - points.Max().y, 0) << "the stat points below";
 }
 
+TEST_F(Characters, AStatsExplanationStaysForAsLongAsItsNameIsHeld) {
+    EnterYard();
+    OpenWindowOf(kHero);
+    Play("see \"Hold a stat's name down to see what it does.\" 0");
+    Play("down detailContent3_VIT_DEX/l_bg\nawait quick_detail_menu 1\nwait 3\nsee \"softens physical hits\" 0");
+    Play("up\ngone quick_detail_menu 2");
+}
+
 TEST_F(Characters, AStatRaiseThatCannotBeWrittenIsToldOfAndSpendsNothing) {
     EnterYard();
     OpenWindowOf(kHero);
