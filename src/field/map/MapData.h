@@ -26,8 +26,10 @@ public:
 
     /// Makes it the current map and sets Define::MAPSIZE.
     void Install(Ref<Map> map);
-    /// Makes the minimap and the path grid from the cells as they are now.
+    /// Makes the minimap and the path grid from the cells as they are now, and notes where the warps are.
     void Survey();
+    /// The path grid with every cell that would set off a warp blocked, but for the warps at either end.
+    std::vector<std::vector<int>> PathGridClearOfWarps(Cell from, Cell to) const;
 
     bool IsOutOfMap(int x, int y) const;
     bool IsBlock(int x, int y) const;
@@ -65,6 +67,9 @@ public:
 
 private:
     Bitmap DrawMinimap() const;
+
+    /// Where the usable warps stand.
+    std::vector<Vec2> warpMouths_;
 
     std::optional<bool> _IsInTown, _IsInnerTown;
 };
