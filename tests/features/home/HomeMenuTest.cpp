@@ -1,3 +1,5 @@
+#include <map>
+
 #include "combat/drop/TakeItemManager.h"
 #include "core/Define.h"
 #include "data/gift/DbHelperGift.h"
@@ -17,6 +19,7 @@
 #include "rules/GiftSys.h"
 #include "rules/PlayingData.h"
 #include "rules/StoreHelper.h"
+#include "ui/button/CommonButton.h"
 #include "ui/menu/UIManager.h"
 
 namespace gf {
@@ -234,6 +237,36 @@ TEST_F(HomeTest, ANewLanguageRelabelsAtOnceAndIsWrittenAtOnce) {
     EXPECT_EQ(Saved().lang, LANGUAGE::JPN);
     Hub().ShowExtraOption();
     Play("see ブースター 2");
+}
+
+TEST_P(HomeScreens, EveryButtonKeepsItsNameThroughASwitchOfLanguageAndBack) {
+    options.language = GetParam();
+    const std::string other = GetParam() == std::string("en") ? "jpn" : "eng", own = other == "jpn" ? "eng" : "jpn";
+    const auto names = [] {
+        std::map<std::string, std::string> shown;
+        for (const Ref<CommonButton>& button : Below("mainmenu")->GetAllInChildren<CommonButton>()) {
+            if (const Ref<Object> text = button->object().Find("text"))
+                shown[button->object().FullPath()] = text->Get<Label>()->PlainText();
+        }
+        return shown;
+    };
+    const auto switchTo = [this](const std::string& language) {
+        OpenFromHome("other_setting", "config_menu");
+        Play("tap system_btn\nwait 0.5\ntap " + language + "\nwait 0.5\ntap config_menu/close_btn\ngone config_menu 2");
+    };
+    EnterYard();
+    OpenHome();
+    const auto first = names();
+    ASSERT_EQ(first.size(), 20u) << "every tile of the menu";
+    switchTo(other);
+    Play("fits\nshot home_switched_from_" + GetParam() + ".png");
+    for (const auto& [button, name] : names()) {
+        EXPECT_NE(name, "") << button;
+        EXPECT_NE(name, first.at(button)) << button << " is still in the first language";
+    }
+    switchTo(own);
+    Play("shot home_switched_back_to_" + GetParam() + ".png");
+    EXPECT_EQ(names(), first);
 }
 
 TEST_F(HomeTest, TheFirstShareOfADayEarnsAGift) {
