@@ -25,6 +25,8 @@
 namespace gf {
 namespace {
 
+using testing::HasSubstr;
+
 class HomeScreens : public HomeTest, public testing::WithParamInterface<std::string> {};
 
 TEST_P(HomeScreens, EveryScreenOpensAndItsTextsFit) {
@@ -61,6 +63,30 @@ TEST_P(HomeScreens, EveryScreenOpensAndItsTextsFit) {
 
     OpenFromHome("info_login", "login_bonus_menu");
     look("login");
+}
+
+TEST_P(HomeScreens, AutoAttackAndTheTakeAllSettingNameThePickUpBooster) {
+    options.language = GetParam();
+    EnterYard();
+    Play("tap extra_menu_btn\ngone quick_detail_menu/main_box 10\nwait 1\nfits\nshot boosters_pick_up_" + GetParam() +
+         ".png");
+    const std::string pickUpRow = Part<Label>("extra_menu/autoItem/label").text();
+    const size_t nameEnd = pickUpRow.find("</b>");
+    ASSERT_EQ(pickUpRow.find("<b>"), 0u);
+    ASSERT_NE(nameEnd, std::string::npos);
+    const std::string booster = pickUpRow.substr(3, nameEnd - 3);
+    // The second line of a row tells what its switch does.
+    const auto help = [](const std::string& row) {
+        const std::string text = TextOf(row);
+        return text.substr(std::min(text.find('\n'), text.size()));
+    };
+    EXPECT_THAT(help("extra_menu/autoAtk/label"), HasSubstr(booster)) << "auto attack alone picks nothing up";
+
+    Play("tap extra_menu/close_btn\ngone extra_menu 2");
+    OpenHome();
+    OpenFromHome("other_setting", "config_menu");
+    Play("tap game_btn\nwait 0.5\nfits\nshot settings_pick_up_" + GetParam() + ".png");
+    EXPECT_THAT(help("config_menu/takeallitem/label"), HasSubstr(booster)) << "the switch only widens what it takes";
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, HomeScreens, testing::Values("en", "ja"));
