@@ -30,22 +30,21 @@ void MapData::Survey() {
     for (int x = 0; x < size; ++x) {
         for (int y = 0; y < size; ++y) currentAStarMapData[x][y] = IsBlock(x, y);
     }
-    warpMouths_.clear();
-    for (const Ref<WarpPoint>& warp : CurrentMap->object().GetAllInChildren<WarpPoint>()) {
-        if (warp->warpAble) warpMouths_.push_back(Vec2(warp->object().position()));
-    }
+    warps_ = CurrentMap->object().GetAllInChildren<WarpPoint>();
 }
 
 std::vector<std::vector<int>> MapData::PathGridClearOfWarps(Cell from, Cell to) const {
-    const auto sets = [](Vec2 mouth, Cell cell) { return Distance(mouth, Vec2(cell)) <= WarpPoint::kReach; };
     std::vector<std::vector<int>> grid = currentAStarMapData;
-    for (const Vec2& mouth : warpMouths_) {
-        if (sets(mouth, from) || sets(mouth, to)) continue;
+    for (const Ref<WarpPoint>& warp : warps_) {
+        if (!warp || !warp->warpAble) continue;
+        const Vec2 mouth = warp->object().position();
+        const auto sets = [mouth](Cell cell) { return Distance(mouth, Vec2(cell)) <= WarpPoint::kReach; };
+        if (sets(from) || sets(to)) continue;
         const Cell centre = CellAt(mouth);
         const int reach = static_cast<int>(WarpPoint::kReach) + 1;
         for (int x = centre.x - reach; x <= centre.x + reach; ++x) {
             for (int y = centre.y - reach; y <= centre.y + reach; ++y) {
-                if (!IsOutOfMap(x, y) && sets(mouth, {x, y})) grid[x][y] = 1;
+                if (!IsOutOfMap(x, y) && sets({x, y})) grid[x][y] = 1;
             }
         }
     }

@@ -11,6 +11,8 @@
 
 namespace gf {
 
+class WarpPoint;
+
 /// From `from` up to but without `to`.
 struct CellRange {
     int from = 0, to = 0;
@@ -68,8 +70,7 @@ public:
 private:
     Bitmap DrawMinimap() const;
 
-    /// Where the usable warps stand.
-    std::vector<Vec2> warpMouths_;
+    std::vector<Ref<WarpPoint>> warps_;
 
     std::optional<bool> _IsInTown, _IsInnerTown;
 };
