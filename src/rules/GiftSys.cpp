@@ -1,5 +1,7 @@
 #include "rules/GiftSys.h"
 
+#include "features/boss/UI_BossMenu.h"
+
 #include <algorithm>
 
 #include "app/Settings.h"
@@ -14,6 +16,7 @@
 #include "engine/base/Format.h"
 #include "engine/base/Strings.h"
 #include "engine/device/Device.h"
+#include "features/boss/UI_BossMenu.h"
 #include "field/actor/Player.h"
 #include "field/map/Map.h"
 #include "field/map/MapData.h"
@@ -128,6 +131,8 @@ Routine GiftSys::CheckAppReview() {
     if (saves->pData.isAppReviewed) co_return;
     co_await WaitUntil([] { return static_cast<bool>(GameMainController::ReadyPlayer()); });
     if (GameMainController::ReadyPlayer()->charparam()->lv < kFirstReviewLevel) co_return;
+    // A question would eat into the boss's minute. The way back to town loads the field again, which asks.
+    if (UI_BossMenu::IsBattlingBoss) co_return;
     if (!Is1TimeslGiftAddable(_1TIME_GIFT::APP_REVIEW) || !IsLive()) co_return;
 
     const auto review = WhileAlive([this] {

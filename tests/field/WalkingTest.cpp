@@ -23,6 +23,7 @@
 #include "presentation/effect/ParticlePool.h"
 #include "presentation/sound/Sound.h"
 #include "presentation/sound/SoundPlayer.h"
+#include "rules/CharacterParameter.h"
 #include "rules/boost/Products.h"
 #include "support/FieldTest.h"
 
@@ -253,6 +254,54 @@ TEST_F(WalkingTest, AWarpLeadsToTheNextMapWhereTheNextVisitBegins) {
     });
     Play("include steps/continue.play\nexpect map == 1001");
     EXPECT_EQ(Position(), Vec2(Saved().lastPosition));
+}
+
+TEST_F(WalkingTest, AWalkToADoorKeepsOffTheOtherDoorsOnTheWay) {
+    using enum MAPENUM;
+    const struct {
+        MAPENUM map;
+        const char *from, *door;
+    } walks[] = {
+        {PUD_TOWN_1001, "btm", "tower"},
+        {PUD_TOWN_1001, "tower", "btm"},
+        {PUD_TOWN_1001, "btm", "smithy"},
+        {PUD_TOWN_1001, "curios", "top"},
+        {PUD_TOWN_1001, "right", "pantry"},
+        {PUD_TOWN_1001, "left", "curios"},
+        {PUD_TOWN_1001_TOWER_ENT_04, "btm", "up"},
+        {DUN_2001_01, "up", "down"},
+        {DUN_2001_02, "down", "up"},
+    };
+    for (const auto& walk : walks) {
+        SCOPED_TRACE(fmt::format("{}: from {} to {}", EnumName(walk.map), walk.from, walk.door));
+        Enter(walk.map, walk.from);
+        std::vector<Ref<WarpPoint>> others = Object::FindComponents<WarpPoint>();
+        const auto door =
+            std::ranges::find(others, walk.door, [](Ref<WarpPoint> warp) { return warp->object().name(); });
+        ASSERT_NE(door, others.end());
+        const MAPENUM leadsTo = (*door)->toMap;
+        Legs().targ = GroundPosition(CellAt((*door)->object().position()));
+        others.erase(door);
+        std::erase_if(others, [](Ref<WarpPoint> warp) { return !warp->warpAble; });
+        const Ref<GameMainController> before = GameMainController::Instance();
+        std::string strayed;
+        PlayUntil(
+            [&] {
+                if (!before) return true;
+                Hero().charparam()->hpPlus = Hero().charparam()->hp = 1e9f;  // Nothing on the way may stop it.
+                for (const Ref<WarpPoint>& other : others) {
+                    if (strayed.empty() &&
+                        Distance(Hero().object().position(), other->object().position()) <= WarpPoint::kReach)
+                        strayed =
+                            fmt::format("onto {} at {}, {}", other->object().name(), Legs().curr.x, Legs().curr.y);
+                }
+                return false;
+            },
+            90);
+        EXPECT_EQ(strayed, "");
+        PlayUntil([] { return GameMainController::ReadyPlayer() && !WarpPoint::NextMap; });
+        EXPECT_EQ(EnumName(MapData::Instance()->CurrentMap->currentMap), EnumName(leadsTo));
+    }
 }
 
 TEST_F(WalkingTest, ArrivalPrefersAnExactPlaceAndNeverABlockedCell) {

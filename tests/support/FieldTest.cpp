@@ -7,6 +7,7 @@
 #include "data/save/PlayingDataSaveManager.h"
 #include "engine/assets/Resources.h"
 #include "engine/base/Json.h"
+#include "engine/object/Template.h"
 #include "features/item/UseItemManager.h"
 #include "field/actor/Player.h"
 #include "field/map/IntGrid.h"
@@ -20,6 +21,8 @@ namespace {
 
 constexpr int kTutorialFinished = 13;
 constexpr int kYardSize = 30;
+/// The yard stands in for the first town.
+constexpr const char* kTownTemplate = "RuntimePrefabs/Map/pud_town_1001";
 
 constexpr const char* kYard = R"(
 Map: {{currentMap: PUD_TOWN_1001, mapSize: {}, mapSerializeData: {}}}
@@ -61,9 +64,17 @@ void FieldTest::EnterYard(const std::vector<Cell>& blocked) {
         for (int y = 0; y < kYardSize; ++y) grid(x, y) = IntGrid::kKeptClear;
     }
     for (const Cell& cell : blocked) grid(cell.x, cell.y) = IntGrid::kBlocked;
-    Resources::Provide("RuntimePrefabs/Map/pud_town_1001.yaml",
-                       fmt::format(fmt::runtime(kYard), kYardSize, ToJson(grid)));
+    const std::string file = kTownTemplate + std::string(".yaml");
+    if (!town_) town_ = Resources::ReadBytes(file);
+    Resources::Provide(file, fmt::format(fmt::runtime(kYard), kYardSize, ToJson(grid)));
+    ForgetTemplate(kTownTemplate);  // Templates are read once in a process, and another test may have walked the town.
     Enter(MAPENUM::PUD_TOWN_1001);
+}
+
+FieldTest::~FieldTest() {
+    if (!town_) return;
+    Resources::Provide(kTownTemplate + std::string(".yaml"), std::move(*town_));
+    ForgetTemplate(kTownTemplate);
 }
 
 PlayingDataSave& FieldTest::Saved() { return PlayingDataSaveManager::Instance()->pData; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,9 @@ class PlayingDataSave;
 /// Plays the real game on the field, as a player who has finished the tutorial.
 class FieldTest : public PlayTest {
 protected:
+    /// Puts the real town back, for the next test in this process.
+    ~FieldTest() override;
+
     /// Starts a new game and stops in the lobby, where Saved() and Owned() can be prepared. Harmless when repeated.
     void ReachLobby();
     /// Goes from the lobby, or by a warp, to that map's warp of that name, and waits until the field moves.
@@ -35,6 +39,8 @@ protected:
 
 private:
     bool started_ = false;
+    /// The real town's file, while the yard stands in for it.
+    std::optional<std::string> town_;
 };
 
 }  // namespace gf

@@ -12,6 +12,8 @@ namespace {
 struct Press {
     PointerEvent event;
     Ref<Object> pressed, draggable;
+    /// Of `pressed`, at the press.
+    unsigned deactivations = 0;
     /// The object under the pointer, then those above it.
     std::vector<Ref<Object>> entered;
     Vec2 lastDragPosition{0};
@@ -62,7 +64,14 @@ void Begin(Vec2 position) {
     Hover(press, Canvas::ObjectAt(position));
     press.pressed = NearestWith<PressHandler>(press.event.over);
     press.draggable = NearestWith<DragHandler>(press.event.over);
+    if (press.pressed) press.deactivations = press.pressed->Deactivations();
     Send(press.pressed, &PressHandler::OnPointerDown, press.event);
+}
+
+/// A target that has gone inactive since the press may have come back as something else, which never took the press:
+/// a pooled cell that now shows a prize, say.
+bool KeepsItsPress(const Press& press) {
+    return press.pressed && press.pressed->Deactivations() == press.deactivations;
 }
 
 void Move(Press& press, Vec2 position) {
@@ -85,8 +94,10 @@ void Release(Press& press) {
     const PointerEvent& event = press.event;
     const bool clicks =
         NearestWith<PressHandler>(event.over) == press.pressed && (!press.dragging || press.draggable == press.pressed);
-    Send(press.pressed, &PressHandler::OnPointerUp, event);
-    if (clicks) Send(press.pressed, &PressHandler::OnPointerClick, event);
+    if (KeepsItsPress(press)) {
+        Send(press.pressed, &PressHandler::OnPointerUp, event);
+        if (clicks) Send(press.pressed, &PressHandler::OnPointerClick, event);
+    }
     if (press.dragging) {
         Send(NearestWith<DropHandler>(event.over), &DropHandler::OnDrop, event);
         // Even one that was hidden on the way has things to put back.

@@ -173,6 +173,7 @@ void Object::RefreshActivity() {
 void Object::SpreadActivity(std::vector<Component*>& affected) {
     const bool active = activeSelf_ && !finishing_ && (parent_ ? parent_->active_ : isScene_);
     if (std::exchange(active_, active) == active) return;
+    if (!active) ++deactivations_;
     for (const auto& component : components_) {
         if (active) World::Get().NoteActive(*component);
         affected.push_back(component.get());

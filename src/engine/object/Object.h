@@ -45,6 +45,9 @@ public:
     /// Its own flag and those of all above it. A template is never active.
     bool IsActive() const { return active_; }
     void SetActive(bool active);
+    /// How many times it has gone inactive, so that whoever holds it can tell that it may have come back as something
+    /// else, as a pooled object does.
+    unsigned Deactivations() const { return deactivations_; }
 
     // The tree.
     Ref<Object> parent() const;
@@ -221,6 +224,7 @@ private:
     mutable bool moved_ = true;
     uint32_t placements_ = 0, componentChanges_ = 0;
     bool activeSelf_ = true, active_ = false, doomed_ = false, finishing_ = false, isScene_ = false;
+    unsigned deactivations_ = 0;
 };
 
 /// Resolves references while a template is read or a tree copied.

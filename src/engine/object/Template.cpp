@@ -99,17 +99,32 @@ void FillObject(Object& object, const Value& description) { TreeBuilder().Build(
 
 bool TemplateExists(const std::string& path) { return Resources::Exists(path + ".yaml"); }
 
+namespace {
+
+std::unordered_map<std::string, Ref<Object>> gLoaded;
+std::set<std::string> gBroken;
+
+}  // namespace
+
 Ref<Object> LoadTemplate(const std::string& path) {
-    static std::unordered_map<std::string, Ref<Object>> loaded;
-    static std::set<std::string> broken;
-    if (loaded[path] || broken.contains(path)) return loaded[path];
+    auto& loaded = gLoaded;
+    if (loaded[path] || gBroken.contains(path)) return loaded[path];
 
     const Ref<Object> object = loaded[path] = Object::Create("", World::Get().Templates());
     if (!RunLogged([&] { FillObject(*object, ExpandTemplate(path)); })) {
-        broken.insert(path);
+        gBroken.insert(path);
         object->DestroyNow();
     }
     return object;
+}
+
+void ForgetTemplate(const std::string& path) {
+    if (const auto found = gLoaded.find(path); found != gLoaded.end()) {
+        if (found->second) found->second->DestroyNow();
+        gLoaded.erase(found);
+    }
+    gBroken.erase(path);
+    ForgetSource(path);
 }
 
 }  // namespace gf

@@ -13,9 +13,10 @@ namespace {
 
 constexpr int kDeepestInclude = 16;
 
+std::map<std::string, Value> parsed;
+
 /// Null when there is no such file.
 const Value& Source(const std::string& path) {
-    static std::map<std::string, Value> parsed;
     if (const auto found = parsed.find(path); found != parsed.end()) return found->second;
     const std::optional<std::string> text = Resources::ReadBytes(path + ".yaml");
     return parsed[path] = text ? ParseYaml(*text, path + ".yaml") : Value();
@@ -159,6 +160,8 @@ private:
 };
 
 }  // namespace
+
+void ForgetSource(const std::string& path) { parsed.erase(path); }
 
 Value ExpandTemplate(const std::string& path) {
     Value object = Expander().File(path, {}, {});

@@ -105,7 +105,7 @@ void UI_MainMenu::InitButton() {
             UIManager::Instance()->StartRoutine(open(*UIManager::Instance()));
         });
     }
-    SetButton("arena", "", [] { Ask(UI_ALERT_MSG_ArenaWarp, EnterArena); });
+    SetButton("arena", Text(UI_NPC_puddingarena), [] { Ask(UI_ALERT_MSG_ArenaWarp, EnterArena); });
     SetButton("back", Text(UI_NPC_back), [this] { Close(); });
     SetButton("info_map", Text(UI_MENU_Worldmap), [] { SubMenuManager::Instance()->ShowWorldMap(); });
     SetButton("info_login", Text(UI_MENU_Loginbonus), [] { SubMenuManager::Instance()->ShowLoginBonus(0); });

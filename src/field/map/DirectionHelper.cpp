@@ -17,8 +17,10 @@ constexpr Cell calOrder[] = {{0, 1}, {1, 1}, {1, 0}, {1, -1}, {0, -1}, {-1, -1},
 void DirectionHelper::AimAt(Cell target, Cell from) {
     const Cell moved = glm::abs(target - lastTarget);
     if (moved.x > 1 || moved.y > 1 || lastPath.empty()) {
-        const auto path =
-            FindShortestPathAStar::GetShortestPath(MapData::Instance()->currentAStarMapData, from, target);
+        // Walking over another warp's pad would carry the character off to the wrong map.
+        const MapData& map = *MapData::Instance();
+        auto path = FindShortestPathAStar::GetShortestPath(map.PathGridClearOfWarps(from, target), from, target);
+        if (path.empty()) path = FindShortestPathAStar::GetShortestPath(map.currentAStarMapData, from, target);
         lastPath.assign(path.begin(), path.end());
     } else if (lastPath.back() == target) {
         lastPath.pop_back();

@@ -30,6 +30,25 @@ void MapData::Survey() {
     for (int x = 0; x < size; ++x) {
         for (int y = 0; y < size; ++y) currentAStarMapData[x][y] = IsBlock(x, y);
     }
+    warps_ = CurrentMap->object().GetAllInChildren<WarpPoint>();
+}
+
+std::vector<std::vector<int>> MapData::PathGridClearOfWarps(Cell from, Cell to) const {
+    std::vector<std::vector<int>> grid = currentAStarMapData;
+    for (const Ref<WarpPoint>& warp : warps_) {
+        if (!warp || !warp->warpAble) continue;
+        const Vec2 mouth = warp->object().position();
+        const auto sets = [mouth](Cell cell) { return Distance(mouth, Vec2(cell)) <= WarpPoint::kReach; };
+        if (sets(from) || sets(to)) continue;
+        const Cell centre = CellAt(mouth);
+        const int reach = static_cast<int>(WarpPoint::kReach) + 1;
+        for (int x = centre.x - reach; x <= centre.x + reach; ++x) {
+            for (int y = centre.y - reach; y <= centre.y + reach; ++y) {
+                if (!IsOutOfMap(x, y) && sets({x, y})) grid[x][y] = 1;
+            }
+        }
+    }
+    return grid;
 }
 
 Bitmap MapData::DrawMinimap() const {

@@ -11,6 +11,8 @@
 
 namespace gf {
 
+class WarpPoint;
+
 /// From `from` up to but without `to`.
 struct CellRange {
     int from = 0, to = 0;
@@ -26,8 +28,10 @@ public:
 
     /// Makes it the current map and sets Define::MAPSIZE.
     void Install(Ref<Map> map);
-    /// Makes the minimap and the path grid from the cells as they are now.
+    /// Makes the minimap and the path grid from the cells as they are now, and notes where the warps are.
     void Survey();
+    /// The path grid with every cell that would set off a warp blocked, but for the warps at either end.
+    std::vector<std::vector<int>> PathGridClearOfWarps(Cell from, Cell to) const;
 
     bool IsOutOfMap(int x, int y) const;
     bool IsBlock(int x, int y) const;
@@ -65,6 +69,8 @@ public:
 
 private:
     Bitmap DrawMinimap() const;
+
+    std::vector<Ref<WarpPoint>> warps_;
 
     std::optional<bool> _IsInTown, _IsInnerTown;
 };

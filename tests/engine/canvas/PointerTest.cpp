@@ -1,5 +1,7 @@
 #include "engine/canvas/Pointer.h"
 
+#include <functional>
+
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/Label.h"
 #include "engine/canvas/widgets/InputField.h"
@@ -13,6 +15,9 @@ namespace gf {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+using testing::StartsWith;
 
 std::string gHeard;
 
@@ -53,6 +58,47 @@ TEST_F(Pointing, TheDeepestHandlerTakesThePressAndKeepsIt) {
     inner->diesAtUp = true;
     Tap({50, 50});
     EXPECT_EQ(Heard(), "inner.down inner.up outer.exit ");
+}
+
+// Only what was under the pointer at the press may hear its release: not what has appeared there since, nor the same
+// object come back as something else, as a pooled cell does.
+TEST_F(Pointing, AReleaseReachesNothingThatAppearedAfterThePress) {
+    const struct {
+        const char* name;
+        std::function<void(Object& pressed, Object& other)> atDown, between;
+    } cases[] = {
+        {"another in its place",
+         [](Object& pressed, Object& other) { pressed.SetActive(false), other.SetActive(true); }, nullptr},
+        {"back from the pool at once",
+         [](Object& pressed, Object&) { pressed.SetActive(false), pressed.SetActive(true); }, nullptr},
+        {"back from the pool later", [](Object& pressed, Object&) { pressed.SetActive(false); },
+         [](Object& pressed, Object&) { pressed.SetActive(true); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Show("{egg: {Box: {size: 50}}, icon: {active: false, Box: {size: 50}}}");
+        struct Swapping : Listener {
+            std::function<void()> atDown;
+            void OnPointerDown(const PointerEvent& event) override {
+                Listener::OnPointerDown(event);
+                if (atDown) std::exchange(atDown, nullptr)();
+            }
+        };
+        const Ref<Swapping> egg = canvas->Find("egg")->Add<Swapping>();
+        canvas->Find("icon")->Add<Listener>();
+        Object &pressed = egg->object(), &other = *canvas->Find("icon");
+        egg->atDown = [&] { c.atDown(pressed, other); };
+        Down({150, 266});
+        if (c.between) c.between(pressed, other);
+        Move({151, 266});
+        Up({151, 266});
+        const std::string heard = Heard();
+        EXPECT_THAT(heard, StartsWith("egg.down "));
+        EXPECT_THAT(heard, Not(HasSubstr("up"))) << heard;
+        EXPECT_THAT(heard, Not(HasSubstr("click"))) << heard;
+        canvas->Destroy();
+        RunFrames();
+    }
 }
 
 TEST_F(Pointing, ADragBeginsPastTheThresholdAndEndsAfterTheDrop) {

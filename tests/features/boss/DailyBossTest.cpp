@@ -1,6 +1,8 @@
 #include "combat/monster/Monster.h"
 #include "data/gift/DbHelperGift.h"
 #include "data/player/DbHelperPlayer.h"
+#include "data/player/TPlayerCharacter.h"
+#include "data/save/PlayingDataSaveManager.h"
 #include "data/sheets/CsvReaderHelper.h"
 #include "data/sheets/MDailyBosses.h"
 #include "engine/base/Format.h"
@@ -11,6 +13,7 @@
 #include "features/boss/UI_BossMenu.h"
 #include "features/boss/UI_BossStatusMenu.h"
 #include "online/web/WebApiManager.h"
+#include "pilot/ScreenReader.h"
 #include "server/Statement.h"
 #include "ui/hud/HudTest.h"
 #include "ui/overlay/GlobalMenuManager.h"
@@ -146,6 +149,34 @@ TEST_P(DailyBossScreens, ACommentIsPostedAndReadBack) {
     Play("tap chat_menu/send\ngone chat_menu 3\ngone lock_menu 3");  // Too soon.
     Play("wait 600\ntap boss_menu/chat_btn\nsee もち");              // The server's own copy.
     EXPECT_EQ(TextOf("chat_menu/main_content"), comments);
+}
+
+TEST_P(DailyBossScreens, TheReviewQuestionWaitsUntilTheTimedFightIsOver) {
+    options.language = GetParam();
+    const std::string question =
+        GetParam() == std::string("en") ? "Enjoying your adventure?" : "冒険は楽しんでいますか？";
+    EnterYard();
+    // The seventh level, reached in the yard: the next map to load is the boss's.
+    TPlayerCharacter hero = *Owned().GetCurrentPlayerData()->tPlayerCharacter;
+    hero.level = 7;
+    ASSERT_TRUE(hero.SaveToPlayerDB());
+    Owned().ClearAllPlayerData();
+    OpenMenu();
+    Join();
+    EXPECT_EQ(Stats().lv, 7);
+    std::string askedAt;
+    PlayUntil([&] {
+        if (askedAt.empty() && pilot::IsVisible("alert_menu")) askedAt = TextOf("boss_status_menu/time_text");
+        return TextOf("boss_status_menu/time_text") == "0:50" || !askedAt.empty();
+    });
+    EXPECT_EQ(askedAt, "") << "asked while the clock ran";
+    Look("battle_unasked");
+    Stats().hp = 0;
+    AwaitResult();
+    EXPECT_FALSE(pilot::IsVisible("alert_menu"));
+    Play("tap boss_result_menu/back\nexpect map == 1001 10\nsee \"" + question + "\" 10");
+    Look("review_after_battle");
+    EXPECT_TRUE(Saved().isAppReviewed);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, DailyBossScreens, testing::Values("en", "ja"));

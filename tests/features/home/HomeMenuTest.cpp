@@ -1,3 +1,5 @@
+#include <map>
+
 #include "combat/drop/TakeItemManager.h"
 #include "core/Define.h"
 #include "data/gift/DbHelperGift.h"
@@ -19,10 +21,13 @@
 #include "rules/GiftSys.h"
 #include "rules/PlayingData.h"
 #include "rules/StoreHelper.h"
+#include "ui/button/CommonButton.h"
 #include "ui/menu/UIManager.h"
 
 namespace gf {
 namespace {
+
+using testing::HasSubstr;
 
 class HomeScreens : public HomeTest, public testing::WithParamInterface<std::string> {};
 
@@ -79,6 +84,30 @@ TEST_P(HomeScreens, EveryScreenOpensAndItsTextsFit) {
 
     OpenFromHome("info_login", "login_bonus_menu");
     look("login");
+}
+
+TEST_P(HomeScreens, AutoAttackAndTheTakeAllSettingNameThePickUpBooster) {
+    options.language = GetParam();
+    EnterYard();
+    Play("tap extra_menu_btn\ngone quick_detail_menu/main_box 10\nwait 1\nfits\nshot boosters_pick_up_" + GetParam() +
+         ".png");
+    const std::string pickUpRow = Part<Label>("extra_menu/autoItem/label").text();
+    const size_t nameEnd = pickUpRow.find("</b>");
+    ASSERT_EQ(pickUpRow.find("<b>"), 0u);
+    ASSERT_NE(nameEnd, std::string::npos);
+    const std::string booster = pickUpRow.substr(3, nameEnd - 3);
+    // The second line of a row tells what its switch does.
+    const auto help = [](const std::string& row) {
+        const std::string text = TextOf(row);
+        return text.substr(std::min(text.find('\n'), text.size()));
+    };
+    EXPECT_THAT(help("extra_menu/autoAtk/label"), HasSubstr(booster)) << "auto attack alone picks nothing up";
+
+    Play("tap extra_menu/close_btn\ngone extra_menu 2");
+    OpenHome();
+    OpenFromHome("other_setting", "config_menu");
+    Play("tap game_btn\nwait 0.5\nfits\nshot settings_pick_up_" + GetParam() + ".png");
+    EXPECT_THAT(help("config_menu/takeallitem/label"), HasSubstr(booster)) << "the switch only widens what it takes";
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, HomeScreens, testing::Values("en", "ja"));
@@ -277,6 +306,36 @@ TEST_F(HomeTest, ANewLanguageRelabelsAtOnceAndIsWrittenAtOnce) {
     EXPECT_EQ(Saved().lang, LANGUAGE::JPN);
     Hub().ShowExtraOption();
     Play("see ブースター 2");
+}
+
+TEST_P(HomeScreens, EveryButtonKeepsItsNameThroughASwitchOfLanguageAndBack) {
+    options.language = GetParam();
+    const std::string other = GetParam() == std::string("en") ? "jpn" : "eng", own = other == "jpn" ? "eng" : "jpn";
+    const auto names = [] {
+        std::map<std::string, std::string> shown;
+        for (const Ref<CommonButton>& button : Below("mainmenu")->GetAllInChildren<CommonButton>()) {
+            if (const Ref<Object> text = button->object().Find("text"))
+                shown[button->object().FullPath()] = text->Get<Label>()->PlainText();
+        }
+        return shown;
+    };
+    const auto switchTo = [this](const std::string& language) {
+        OpenFromHome("other_setting", "config_menu");
+        Play("tap system_btn\nwait 0.5\ntap " + language + "\nwait 0.5\ntap config_menu/close_btn\ngone config_menu 2");
+    };
+    EnterYard();
+    OpenHome();
+    const auto first = names();
+    ASSERT_EQ(first.size(), 20u) << "every tile of the menu";
+    switchTo(other);
+    Play("fits\nshot home_switched_from_" + GetParam() + ".png");
+    for (const auto& [button, name] : names()) {
+        EXPECT_NE(name, "") << button;
+        EXPECT_NE(name, first.at(button)) << button << " is still in the first language";
+    }
+    switchTo(own);
+    Play("shot home_switched_back_to_" + GetParam() + ".png");
+    EXPECT_EQ(names(), first);
 }
 
 TEST_F(HomeTest, TheFirstShareOfADayEarnsAGift) {
