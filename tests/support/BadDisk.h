@@ -1,8 +1,12 @@
 #pragma once
 
+#include <fcntl.h>
+#include <fmt/format.h>
 #include <linux/capability.h>
 #include <signal.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
+#include <sys/statvfs.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
@@ -10,6 +14,7 @@
 #include <ostream>
 
 #include "engine/base/Files.h"
+#include "engine/crypto/Crypto.h"
 
 namespace gf {
 
@@ -58,6 +63,48 @@ private:
     Disk disk_;
     Path folder_;
     rlim_t bytesLeft_;
+};
+
+/// A file system of its own, of `bytes`, for as long as it lives: a disk that can really be filled up. Mounting takes
+/// root; `mounted()` tells whether it worked.
+class SmallDisk {
+public:
+    explicit SmallDisk(size_t bytes) {
+        std::filesystem::create_directories(root_);
+        mounted_ = mount("tmpfs", root_.c_str(), "tmpfs", 0, fmt::format("size={}", bytes).c_str()) == 0;
+        std::filesystem::create_directories(path());
+    }
+    SmallDisk(const SmallDisk&) = delete;
+    ~SmallDisk() {
+        if (mounted_) umount2(root_.c_str(), MNT_DETACH);
+        std::error_code ignored;
+        std::filesystem::remove_all(root_, ignored);
+    }
+
+    bool mounted() const { return mounted_; }
+    /// A folder on it.
+    Path path() const { return root_ / "folder"; }
+
+    /// Takes all the room but `bytesLeft`, with a file beside `path()` that Release gives back.
+    void Fill(size_t bytesLeft) const {
+        const int filler = open(Filler().c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+        const size_t free = FreeBytes();
+        if (free > bytesLeft) posix_fallocate(filler, 0, static_cast<off_t>(free - bytesLeft));
+        close(filler);
+    }
+    void Release() const { std::filesystem::remove(Filler()); }
+
+    size_t FreeBytes() const {
+        struct statvfs disk{};
+        statvfs(root_.c_str(), &disk);
+        return disk.f_bavail * disk.f_frsize;
+    }
+
+private:
+    Path Filler() const { return root_ / "filler"; }
+
+    Path root_ = std::filesystem::temp_directory_path() / ("glimmerfold-disk-" + SecureRandomText(10));
+    bool mounted_ = false;
 };
 
 }  // namespace gf

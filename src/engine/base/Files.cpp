@@ -36,6 +36,35 @@ bool SyncFolder(const Path& folder) {
 
 }  // namespace
 
+std::optional<DiskRefusal> DiskRefusalOf(int error) {
+    switch (error) {
+        case ENOSPC:
+        case EDQUOT:
+        case EFBIG:  // What a limit on the size of files, the test's full disk among them, answers.
+            return DiskRefusal::Full;
+        case EROFS:
+        case EACCES:
+        case EPERM:
+        case EIO: return DiskRefusal::Unwritable;
+        default: return std::nullopt;
+    }
+}
+
+DiskError::DiskError(int error, Path file, const std::string& what)
+    : std::system_error(error, std::generic_category(), what), file(std::move(file)) {}
+
+DiskRefusal DiskError::refusal() const { return DiskRefusalOf(code().value()).value_or(DiskRefusal::Unwritable); }
+
+std::optional<DiskError> DiskErrorOf(const std::exception& failure) {
+    if (const auto* disk = dynamic_cast<const DiskError*>(&failure)) return *disk;
+    const auto* system = dynamic_cast<const std::system_error*>(&failure);
+    const bool isErrno = system && (system->code().category() == std::generic_category() ||
+                                    system->code().category() == std::system_category());
+    if (!isErrno || !DiskRefusalOf(system->code().value())) return std::nullopt;
+    const auto* named = dynamic_cast<const std::filesystem::filesystem_error*>(&failure);
+    return DiskError(system->code().value(), named ? named->path1() : Path(), failure.what());
+}
+
 std::optional<std::string> ReadFile(const Path& file) {
     std::error_code error;
     const auto size = std::filesystem::file_size(file, error);
@@ -88,6 +117,7 @@ void WriteFileSafely(const Path& file, std::string_view bytes, FileAccess access
     } else {
         error = errno;
     }
+    if (DiskRefusalOf(error)) throw DiskError(error, file, "Could not write " + file.string());
     throw std::system_error(error, std::generic_category(), "Could not write " + file.string());
 }
 
