@@ -18,11 +18,14 @@
 
 namespace gf {
 
-enum class Disk { Full, ReadOnly };
+/// An unreadable one gives back none of the files, as a failing disk might not.
+enum class Disk { Full, ReadOnly, Unreadable };
 
-inline void PrintTo(Disk disk, std::ostream* out) { *out << (disk == Disk::Full ? "Full" : "ReadOnly"); }
+inline void PrintTo(Disk disk, std::ostream* out) {
+    *out << (disk == Disk::Full ? "Full" : disk == Disk::ReadOnly ? "ReadOnly" : "Unreadable");
+}
 
-/// Makes writing to a folder fail for as long as it lives, for root as for anyone else.
+/// Makes writing to a folder, or reading its files, fail for as long as it lives, for root as for anyone else.
 class BadDisk {
 public:
     /// A full disk leaves room for files of `bytesLeft` at most, which by default lets a write begin and none end.
@@ -34,7 +37,11 @@ public:
     ~BadDisk() { Set(false); }
 
 private:
-    void Set(bool bad) const { disk_ == Disk::Full ? SetFull(bad) : SetReadOnly(bad); }
+    void Set(bool bad) const {
+        if (disk_ == Disk::Full) return SetFull(bad);
+        SetPermission(
+            disk_ == Disk::ReadOnly ? std::filesystem::perms::owner_write : std::filesystem::perms::owner_read, bad);
+    }
 
     void SetFull(bool full) const {
         signal(SIGXFSZ, SIG_IGN);
@@ -44,19 +51,26 @@ private:
         setrlimit(RLIMIT_FSIZE, &limit);
     }
 
-    void SetReadOnly(bool readOnly) const {
+    /// On the folder and everything in it, or on one file.
+    void SetPermission(std::filesystem::perms right, bool taken) const {
         namespace fs = std::filesystem;
-        const fs::perm_options change = readOnly ? fs::perm_options::remove : fs::perm_options::add;
+        const fs::perm_options change = taken ? fs::perm_options::remove : fs::perm_options::add;
         std::error_code vanished;
-        fs::permissions(folder_, fs::perms::owner_write, change);
-        for (const Path& path : fs::recursive_directory_iterator(folder_))
-            fs::permissions(path, fs::perms::owner_write, change, vanished);
+        const bool isFolder = fs::is_directory(folder_);
+        if (!isFolder || right == fs::perms::owner_write) fs::permissions(folder_, right, change);
+        if (isFolder) {
+            for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder_))
+                if (right == fs::perms::owner_write || !entry.is_directory())
+                    fs::permissions(entry.path(), right, change, vanished);
+        }
 
-        // Root writes regardless, until it lays that right aside.
+        // Root writes and reads regardless, until it lays those rights aside.
         __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
         __user_cap_data_struct rights[_LINUX_CAPABILITY_U32S_3]{};
         syscall(SYS_capget, &header, rights);
-        rights[0].effective = rights[0].permitted & ~(readOnly ? CAP_TO_MASK(CAP_DAC_OVERRIDE) : 0);
+        const uint32_t laid =
+            CAP_TO_MASK(CAP_DAC_OVERRIDE) | (disk_ == Disk::Unreadable ? CAP_TO_MASK(CAP_DAC_READ_SEARCH) : 0);
+        rights[0].effective = rights[0].permitted & ~(taken ? laid : 0);
         syscall(SYS_capset, &header, rights);
     }
 

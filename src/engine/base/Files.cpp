@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
 #include <fstream>
 #include <system_error>
@@ -121,7 +122,25 @@ void WriteFileSafely(const Path& file, std::string_view bytes, FileAccess access
     throw std::system_error(error, std::generic_category(), "Could not write " + file.string());
 }
 
+namespace {
+
+/// Reads the file through, so that the disk says whether it can.
+void CheckReadable(const Path& file) {
+    const int descriptor = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    std::array<char, 1 << 16> buffer{};
+    ssize_t read = descriptor < 0 ? -1 : 0;
+    while (descriptor >= 0 && (read = ::read(descriptor, buffer.data(), buffer.size())) != 0)
+        if (read < 0 && errno != EINTR) break;
+    const int error = errno;
+    if (descriptor >= 0) close(descriptor);
+    if (read < 0 && DiskRefusalOf(error)) throw DiskError(error, file, "Could not read " + file.string());
+}
+
+}  // namespace
+
 Path SetAside(const Path& file) {
+    // A file that the disk will not give back has not been shown to be damaged.
+    if (std::filesystem::is_regular_file(file)) CheckReadable(file);
     const std::string stem = file.stem().string(), extension = file.extension().string();
     const std::string date = DateTime::Now().ToString("yyyy-MM-dd-HHmmss");
     Path aside;

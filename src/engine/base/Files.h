@@ -46,7 +46,8 @@ void WriteFileSafely(const Path& file, std::string_view bytes, FileAccess access
                      const Path& previous = {});
 
 /// Renames a damaged file or folder to a dated name beside it, such as "gameicon.damaged-2026-12-29-041500.qjv",
-/// which no earlier one has. Gives that name. Throws std::runtime_error when it cannot.
+/// which no earlier one has. Gives that name. Throws std::runtime_error when it cannot, and DiskError, leaving it, when
+/// the disk will not read it through.
 Path SetAside(const Path& file);
 
 /// Where the running program lies.
