@@ -8,6 +8,7 @@ release   SoakKills.LeaveEachDealWholeOrUnmade                    10    50
 release   SoakDisk.AStartAndRandomPlayLeaveTheFilesWhole/Full     10  2000
 release   SoakDisk.AStartAndRandomPlayLeaveTheFilesWhole/ReadOnly 10  2000
 release   SoakSlowClients.LeaveOrdinaryRequestsPromptAndTheStopQuick  1    60
+release   SoakServerFuzz.LeavesTheServerAndBrokerUpFlatAndAnswering   2   300
 release   SoakDamagedFiles.NoCrashNoSilentLossAndTheOtherFilesUntouched 4 200
 sanitize  SoakNetwork.PlayGoesOnWhileServerAndBrokerStallStopAndRestart 10 10
 sanitize  SoakRandomPlay.FromTheFirstStart                       100  2000

@@ -8,6 +8,7 @@
 #include "engine/base/Log.h"
 #include "engine/crypto/Rijndael.h"
 #include "engine/device/FolderLock.h"
+#include "engine/net/BrokenPipes.h"
 #include "engine/net/Http.h"
 #include "engine/realtime/RealtimeTransport.h"
 #include "server/Server.h"
@@ -33,6 +34,8 @@ void CheckRemoteServer(const Settings& settings) {
 }  // namespace
 
 Services::Services(const Options& options) {
+    // Whichever server and broker it plays on, and whoever reads its output, may go away in the middle of a write.
+    IgnoreBrokenPipes();
     SetDataFolder(options.dataFolder.empty() ? DefaultDataFolder() : options.dataFolder);
     lock_ = std::make_unique<FolderLock>(DataFolder());
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <ranges>
 #include <string>
 #include <string_view>
 #include <unordered_set>
@@ -111,6 +112,61 @@ std::vector<T> Shuffle(std::vector<T> source) {
     return source;
 }
 
+/// The elements of a sequence that a set holds, looked up only as they are walked to, and afresh on every walk.
+template <class T, class Sequence>
+class HeldElements {
+public:
+    class Iterator {
+    public:
+        using value_type = T;
+        using difference_type = std::ptrdiff_t;
+
+        Iterator() = default;
+        explicit Iterator(const HeldElements& held)
+            : set_(held.set_), at_(std::ranges::begin(*held.sequence_)), end_(std::ranges::end(*held.sequence_)) {
+            Skip();
+        }
+        const T& operator*() const { return *at_; }
+        Iterator& operator++() {
+            ++at_;
+            Skip();
+            return *this;
+        }
+        void operator++(int) { ++*this; }
+        bool operator==(std::default_sentinel_t) const { return at_ == end_; }
+
+    private:
+        void Skip() {
+            while (at_ != end_ && !set_->contains(*at_)) ++at_;
+        }
+
+        const std::unordered_set<T>* set_ = nullptr;
+        std::ranges::iterator_t<const Sequence> at_{}, end_{};
+    };
+
+    HeldElements(const std::unordered_set<T>& set, const Sequence& sequence) : set_(&set), sequence_(&sequence) {}
+    Iterator begin() const { return Iterator(*this); }
+    std::default_sentinel_t end() const { return {}; }
+
+private:
+    const std::unordered_set<T>* set_;
+    const Sequence* sequence_;
+};
+
+/// Each element of `second` that the set holds, in the order of `second` and as often as it occurs there. Both must
+/// outlive what this gives.
+template <class T, std::ranges::forward_range Sequence>
+HeldElements<T, Sequence> Intersect(const std::unordered_set<T>& firstHashset, const Sequence& second) {
+    return {firstHashset, second};
+}
+
+template <class View>
+auto ToVector(View&& view) {
+    std::vector<std::ranges::range_value_t<View>> elements;
+    for (auto&& element : view) elements.push_back(element);
+    return elements;
+}
+
 /// The distinct elements of `first` that are also in `second`, in the order of `first`.
 template <class T>
 std::vector<T> MyIntersect(const std::vector<T>& first, const std::vector<T>& second) {
@@ -120,6 +176,24 @@ std::vector<T> MyIntersect(const std::vector<T>& first, const std::vector<T>& se
         if (unmatched.erase(item)) common.push_back(item);
     }
     return common;
+}
+
+// Against a set, the other side is walked in its own order and each of its elements looked up, repeats included.
+
+template <class T>
+std::vector<T> MyIntersect(const std::unordered_set<T>& first, const std::vector<T>& second) {
+    return ToVector(Intersect(first, second));
+}
+
+template <class T>
+std::vector<T> MyIntersect(const std::vector<T>& first, const std::unordered_set<T>& second) {
+    return ToVector(Intersect(second, first));
+}
+
+/// Walks the smaller set, the first of two of a size.
+template <class T>
+std::vector<T> MyIntersect(const std::unordered_set<T>& first, const std::unordered_set<T>& second) {
+    return second.size() >= first.size() ? ToVector(Intersect(second, first)) : ToVector(Intersect(first, second));
 }
 
 // Actions and timing.

@@ -1,4 +1,6 @@
 // From row lines to row objects, and the scroll views that hold them.
+#include <algorithm>
+
 #include "combat/drop/TakeItemManager.h"
 #include "core/ExClass.h"
 #include "data/master/RankTable.h"
@@ -36,7 +38,24 @@ void Fill(Ref<Object> column, const std::string& title, const std::string& detai
     column->Find("detail")->GetInChildren<Label>(Inactive::Include)->SetText(detail);
 }
 
-void AddContent34(int type, Ref<Object> parent, const std::vector<std::string>& fields) {
+/// How far a stat-pair row stands below its place in the column, by its left title.
+constexpr std::pair<std::string_view, float> kStatPairDrops[] = {{"VIT", 10}, {"AGI", 20}};
+
+float DropOf(const std::string& leftTitle) {
+    const auto found = std::ranges::find(kStatPairDrops, leftTitle, &std::pair<std::string_view, float>::first);
+    return found == std::end(kStatPairDrops) ? 0 : found->second;
+}
+
+/// Lowers what the column's layout puts after it, so that a lowered row covers none below it.
+void AddGap(Ref<Object> parent, float height) {
+    Object::Create("gap", parent)->GetOrAdd<Box>()->ownSize.height = height;
+}
+
+void AddContent34(int type, Ref<Object> parent, const std::vector<std::string>& fields, float& lowered) {
+    if (type == kStatPair && DropOf(fields[1]) > lowered) {
+        AddGap(parent, DropOf(fields[1]) - lowered);
+        lowered = DropOf(fields[1]);
+    }
     const Ref<Object> row = NewRow(type, parent);
     Fill(row->Find("left"), fields[1], fields[2]);
     Fill(row->Find("right"), fields[3], fields[4]);
@@ -93,6 +112,7 @@ void Rebuild(ScrollView& view) {
 
 void CommonMenuHelper::InitContent(Ref<Object> parent, const RowLines& cardEff, std::function<void()> onBuySkill,
                                    int buySlot) {
+    float lowered = 0;
     for (const std::string& line : cardEff) {
         const std::vector<std::string> fields = Split(line, '|');
         const auto number = [&fields](size_t field) { return ParseInt(fields[field]).value_or(0); };
@@ -103,7 +123,7 @@ void CommonMenuHelper::InitContent(Ref<Object> parent, const RowLines& cardEff, 
         if (fields.size() < (isPair ? 5u : 3u)) {
             LogError("A detail row lacks fields: " + line);
         } else if (isPair) {
-            AddContent34(type, parent, fields);
+            AddContent34(type, parent, fields, lowered);
         } else if (type == kStars) {
             AddContent5(parent, fields[1], number(2));
         } else if (type == kPurchase) {

@@ -43,7 +43,7 @@ public:
     void SwapMenu() {
         if (typeid(*this) != typeid(T)) RequestSwap([](Object& menu) { menu.Add<T>(); });
     }
-    /// Refreshes the coins and gems of the header.
+    /// Refreshes the coins and gems of the header and of the home menu below, unless `purseWaits`.
     void UpdateMoneyData();
 
     /// A page is being built or the filter panel is moving; page changes, taps and closing are dropped.
@@ -52,6 +52,8 @@ public:
     Records currentData;
     /// Holds the page's cells or rows.
     Ref<Object> mainContent;
+    /// For a change that a dialog tells of first: the purse stays as it was until the dialog has gone.
+    bool purseWaits = false;
 
 protected:
     /// In canvas units; the list's top is measured down from the window's.

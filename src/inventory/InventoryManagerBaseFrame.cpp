@@ -159,6 +159,7 @@ void InventoryManagerBase::InitCloseButtons() {
 }
 
 void InventoryManagerBase::UpdateMoneyData() {
+    if (purseWaits) return;
     if (const auto hub = SubMenuManager::Instance()) hub->ReloadMainMenu();  // It shows the same purse.
     if (!parts()->Get("top_userstatus")->IsActiveSelf()) return;
     parts()->Get<Label>("gem_text")->SetText(ToText(StoreHelper::Instance()->GetCurrentGem(), "#,##0"));

@@ -106,6 +106,7 @@ void Broker::Start(const Path& configuration) {
     sigset_t none;
     sigemptyset(&none);
     sigprocmask(SIG_SETMASK, &none, nullptr);
+    signal(SIGPIPE, SIG_DFL);  // As a shell would start it: what this process ignores is its own business.
     prctl(PR_SET_PDEATHSIG, SIGTERM);
     for (const char* program : {"mosquitto", kInstalledProgram})
         execlp(program, program, "-c", configuration.c_str(), nullptr);

@@ -19,6 +19,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/Strings.h"
+#include "engine/net/BrokenPipes.h"
 
 namespace gf {
 namespace {
@@ -167,6 +168,8 @@ HttpFront::HttpFront(ServerOptions options, Route route)
       answered_(event_new(base_.get(), -1, 0, OnAnswered, this), event_free),
       stopTimer_(evtimer_new(base_.get(), OnStop, this), event_free) {
     if (!base_ || !http_ || !adopt_ || !answered_ || !stopTimer_) throw std::bad_alloc();
+    // A client that closes before it has read its answer must cost only its own connection.
+    IgnoreBrokenPipes();
     options_.connections = ConnectionsAllowed(options_.connections, options_.threads);
 
     evhttp* http = http_.get();

@@ -1,6 +1,7 @@
 #include "server/Server.h"
 
 #include <fmt/format.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 
@@ -46,6 +47,20 @@ auto OpenRemaking(bool remakes, std::vector<Server::Remade>& remade, Open open) 
     }
 }
 
+/// A secret that an operator copied in as others may read it is closed to them, as the ones drawn here are.
+void KeepToOwner(const Path& file) {
+    std::error_code error;
+    const fs::file_status status = fs::status(file, error);
+    constexpr fs::perms kOthers = fs::perms::group_all | fs::perms::others_all;
+    if (error || !fs::is_regular_file(status) || (status.permissions() & kOthers) == fs::perms::none) return;
+    if (chmod(file.c_str(), S_IRUSR | S_IWUSR) != 0) {
+        throw std::runtime_error(
+            fmt::format("{0} is open to others than its owner, who alone can mend that: chmod 600 {0}", file.string()));
+    }
+    LogError(
+        fmt::format("{} was open to others than its owner, and is now readable by its owner alone", file.string()));
+}
+
 /// Drawn at the first start, into a file that only its owner may read.
 std::string LoadSecret(const Path& file) {
     if (!fs::exists(fs::symlink_status(file))) {
@@ -53,6 +68,7 @@ std::string LoadSecret(const Path& file) {
     } else if (!fs::is_regular_file(file)) {
         throw DamagedFile(file, file.string() + " is no file");
     }
+    KeepToOwner(file);
     const std::optional<std::string> bytes = ReadFile(file);
     const int unread = errno;
     if (!bytes && DiskRefusalOf(unread)) throw DiskError(unread, file, file.string() + " cannot be read");

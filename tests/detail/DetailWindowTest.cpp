@@ -11,6 +11,7 @@
 #include "engine/canvas/widgets/ScrollView.h"
 #include "inventory/InventoryDataConnector.h"
 #include "online/comments/UI_ChatMenu.h"
+#include "pilot/ScreenReader.h"
 #include "ui/menu/UIManager.h"
 
 namespace gf {
@@ -129,6 +130,24 @@ TEST_F(DetailWindow, ATabOpensItAndFollowsWhatIsDoneThere) {
     Answer("Apprentice's Toque");
     Play("gone main_box_content/selectitemNew 3\nexpect coins == 210");
 }
+
+class DetailScreens : public DetailWindow, public testing::WithParamInterface<std::string> {};
+
+TEST_P(DetailScreens, TheHotKeyPopupOverASkillShowsOnlyItsOwnCloseButton) {
+    options.language = GetParam();
+    EnterYard();
+    Owned().EquipCard(GiveCard(2, 4, 3), true);
+    UIManager::Open(&UIManager::OpenSkillMenu, true, false);
+    Play("await skillEquipContentNew\nwait 1\ntap skillEquipContentNew\nawait detailMenu/chat_btn\nwait 1");
+    Press(GetParam() == "ja" ? "スロット" : "Hot key");
+    Play("await hotkeyMenu/slot1\nwait 0.5\nshot hot_key_over_skill_" + GetParam() + ".png");
+    for (const char* button : {"detailMenu/close_btn", "detailMenu/chat_btn"}) EXPECT_FALSE(pilot::IsVisible(button));
+    Play("tap hotkeyMenu/close_btn\ngone hotkeyMenu/slot1\nwait 0.5");
+    for (const char* button : {"detailMenu/close_btn", "detailMenu/chat_btn"}) EXPECT_TRUE(pilot::IsVisible(button));
+    Play("tap detailMenu/close_btn\ngone detailMenu/chat_btn");
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, DetailScreens, testing::Values("en", "ja"));
 
 TEST_F(DetailWindow, TheLibraryWalksAChainAndAlwaysFindsOneOfSeveralNextForms) {
     EnterYard();

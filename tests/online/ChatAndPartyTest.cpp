@@ -95,6 +95,31 @@ TEST_F(ChatTest, AnAcceptThatTheBrokerNeverAnsweredCanBePressedAgain) {
     EXPECT_EQ(Party(), "ours");
 }
 
+TEST_F(ChatTest, ThePartysButtonsKeepToALineAcrossASwitchToJapanese) {
+    EnterYard();
+    OpenChat();
+    const auto look = [this](const std::string& shot) {
+        Play("fits\nshot " + shot + ".png");
+        for (const char* button : {"create", "request", "leave"}) {
+            Label& label = Part<Label>(std::string("party_group/") + button + "/label");
+            if (!label.object().IsActive()) continue;
+            EXPECT_EQ(label.Block().Lines().size(), 1u) << shot << ": " << label.PlainText();
+        }
+    };
+    OpenPartyView();
+    look("party_en");
+    Play("tap close_party\ngone close_party");
+    Play(
+        "tap homeBtn\nawait mainmenu\nwait 0.8\ntap mainmenu/other_setting\nawait config_menu 5\ngone lock_menu\nwait "
+        "1.2");
+    Play("tap system_btn\nwait 0.5\ntap jpn\nwait 0.5\ntap config_menu/close_btn\ngone config_menu 2");
+    Play("tap mainmenu/back\ngone mainmenu 2");
+    OpenPartyView();
+    look("party_switched_ja");
+    Play("tap create\nawait leave 3\nwait 0.4");
+    look("party_leader_ja");
+}
+
 class RefusedTest : public OnlineTest, public testing::WithParamInterface<std::string> {};
 
 INSTANTIATE_TEST_SUITE_P(, RefusedTest, testing::Values("Password", "Version"),

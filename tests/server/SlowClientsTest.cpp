@@ -11,17 +11,12 @@
 
 #include <algorithm>
 #include <chrono>
-#include <regex>
 #include <thread>
 
-#include "engine/base/Strings.h"
-#include "engine/crypto/Crypto.h"
-#include "engine/crypto/Rijndael.h"
-#include "engine/device/Device.h"
 #include "server/Server.h"
 #include "server/Statement.h"
 #include "soak/Round.h"
-#include "support/Process.h"
+#include "support/ServerProgram.h"
 
 namespace gf {
 namespace {
@@ -115,17 +110,6 @@ private:
     std::jthread thread_;
 };
 
-std::string FormPost(const std::string& keyCode, const Statement& statement, const std::string& members) {
-    const std::string query = EncodeBase64(EncryptRijndael256(keyCode, kIv, statement.ToSql()));
-    const std::string body =
-        fmt::format("ivkey={}&query={}&resultparam={}", kIv,
-                    ReplaceAll(ReplaceAll(ReplaceAll(query, "+", "%2B"), "/", "%2F"), "=", "%3D"), members);
-    return fmt::format(
-        "POST /api HTTP/1.1\r\nHost: localhost\r\nConnection: close\r\nContent-Type: "
-        "application/x-www-form-urlencoded\r\nContent-Length: {}\r\n\r\n{}",
-        body.size(), body);
-}
-
 constexpr const char* kDateRequest = "GET /getdate.php HTTP/1.1\r\nHost: localhost\r\nConnection: close\r\n\r\n";
 
 void RaiseFileLimit() {
@@ -154,18 +138,13 @@ TEST(SlowClients, HaveTheirRequestTimeAndTheirShareOfConnections) {
 TEST(SoakSlowClients, LeaveOrdinaryRequestsPromptAndTheStopQuick) {
     RaiseFileLimit();
     const TempFolder folder;
-    Process server(fmt::format("exec '{}' --data '{}' --join-line --port 0",
-                               (ProgramFolder() / "glimmerfold-server").string(), folder.path().string()));
-    server.AwaitOutput("--server ");
-    std::smatch found;
-    const std::string output = server.Output();
-    ASSERT_TRUE(std::regex_search(output, found, std::regex(R"(KEY_CODE=(\S+) ./run --server \S+:(\d+))")));
-    const std::string keyCode = found[1];
-    const int port = ParseInt(found.str(2)).value();
+    ServerProgram program(folder.path());
+    Process& server = program.process;
+    const int port = program.port;
 
     const std::string asks[] = {
         kDateRequest,
-        FormPost(keyCode, {Statement::Kind::TownLogins}, "userId"),
+        KeyedPost(program.keyCode, kIv, Statement{Statement::Kind::TownLogins}.ToSql(), "userId"),
     };
     std::vector<milliseconds> waits;
     int unanswered = 0;

@@ -6,6 +6,8 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <fstream>
+#include <iterator>
 #include <thread>
 
 #include "engine/base/Strings.h"
@@ -18,6 +20,11 @@ Process::Process(const std::string& command) {
     if (id_ < 0) throw std::runtime_error("Could not start " + command);
     if (id_ > 0) return;
     prctl(PR_SET_PDEATHSIG, SIGKILL);
+    // As a shell or systemd starts it, whatever this process ignores or blocks.
+    signal(SIGPIPE, SIG_DFL);
+    sigset_t none;
+    sigemptyset(&none);
+    sigprocmask(SIG_SETMASK, &none, nullptr);
     execl("/bin/sh", "sh", "-c", script.c_str(), nullptr);
     _exit(127);
 }
@@ -54,6 +61,13 @@ void Process::AwaitOutput(const std::string& text) {
         if (Contains(Output(), text)) return;
         if (over) throw std::runtime_error("'" + text + "' never came. The output was: " + Output());
     }
+}
+
+std::string ReadProcFile(const Path& file) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(file, error)) return {};
+    std::ifstream stream(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(stream), {}};
 }
 
 }  // namespace gf

@@ -11,10 +11,13 @@ namespace gf {
 /// A shell command running beside the test. It is killed when this goes, or when the test's process dies.
 class Process {
 public:
-    /// Put "exec" before the program, so that signals reach it and not the shell.
+    /// Put "exec" before the program, so that signals reach it and not the shell. It starts with SIGPIPE at its default
+    /// and no signal blocked, as from a shell.
     explicit Process(const std::string& command);
     ~Process();
 
+    /// The program's, once it has been exec'd.
+    pid_t id() const { return id_; }
     bool IsRunning();
     void Signal(int signal) const;
     /// Waits for its end. A signal's number plus 128 when that ended it.
@@ -32,5 +35,8 @@ private:
     pid_t id_ = 0;
     int exitCode_ = -1;
 };
+
+/// A file of /proc, which gives its size as 0: empty when it is gone.
+std::string ReadProcFile(const Path& file);
 
 }  // namespace gf

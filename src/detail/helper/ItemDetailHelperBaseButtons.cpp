@@ -123,9 +123,23 @@ void ItemDetailHelperBase::InitShortCut(Ref<Object> group) {
     const InventoryDataUI& record = *_invData;
     if (record.inventoryType == SHOP || record.inventoryType == CARD) return;
     if (!record.eqData && !IsUsable(record) && !(record.cardData && record.cardData->GetIsEquip())) return;
-    AddButton(group, UI_COMMON_QSlot, [record = _invData] {
+    AddButton(group, UI_COMMON_QSlot, [record = _invData, window = _detailObj] {
         const Ref<Object> popup = InputMenu::Instance()->GetMenuObject(InputMenu::MENU::hotkeyMenu)->Clone();
-        popup->Get<ShortcutMenuManager>()->inventoryData = record;
+        const Ref<ShortcutMenuManager> hotKeys = popup->Get<ShortcutMenuManager>();
+        hotKeys->inventoryData = record;
+        // The popup is shorter, and this window's corner buttons would stand just above its own close button.
+        std::vector<Ref<Object>> hidden;
+        for (const char* key : {"close_btn", "chat_btn"}) {
+            const Ref<Object> button = ExClass::Parts(window)->Get(key);
+            if (!button->IsActiveSelf()) continue;
+            button->SetActive(false);
+            hidden.push_back(button);
+        }
+        hotKeys->onClosed = [hidden] {
+            for (const Ref<Object>& button : hidden) {
+                if (button) button->SetActive(true);
+            }
+        };
     });
 }
 

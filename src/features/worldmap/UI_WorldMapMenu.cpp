@@ -47,7 +47,7 @@ void UI_WorldMapMenu::SetArrow() {
     if (!targetIcon) return;
 
     Object& target = targetIcon->object();
-    target.SetAsLastSibling();  // Enlarged, it reaches over its neighbours.
+    target.SetAsFirstSibling();  // Enlarged, it reaches under its neighbours' levels, which stay readable.
     target.SetLocalScale(kTargetScale);
     target.Get<CanvasGroup>()->alpha = 1;
     target.Get<Box>()->LayOutNow();

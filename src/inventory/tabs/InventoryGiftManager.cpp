@@ -53,12 +53,17 @@ Routine InventoryGiftManager::AddGiftRow(Record data) {
 
 Routine InventoryGiftManager::TakeGift(std::shared_ptr<TUserGift> giftData) {
     const bool granted = DbHelperGift::Instance()->TakeGift(giftData->giftId);
+    purseWaits = granted;
     co_await ReLoad();
+    purseWaits = false;
     Unlock();
     if (!granted) co_return;
-    co_await GlobalMenuManager::Instance()->ShowAlertIE(
+    const Ref<GlobalMenuManager> overlays = GlobalMenuManager::Instance();
+    co_await overlays->ShowAlertIE(
         Format(ExClass::Text(MTEXT_NUM::UI_ALERT_MSG_presentreceived), giftData->GetName(), giftData->count));
-    SubMenuManager::Instance()->ReloadMainMenu();
+    // That has only opened it: what came shows at home once the player has read of it.
+    co_await WaitWhile([overlays] { return overlays && overlays->IsAlerting(); });
+    UpdateMoneyData();
 }
 
 Routine InventoryGiftManager::TakeAllGift() {

@@ -1,10 +1,12 @@
 #include "core/Define.h"
+#include "core/ExClass.h"
 #include "core/GameMainController.h"
 #include "data/master/MPassiveSkill.h"
 #include "data/save/PlayingDataSaveManager.h"
 #include "detail/ItemDetailManager.h"
 #include "detail/character/UserBoxManager.h"
 #include "engine/base/Format.h"
+#include "engine/canvas/Box.h"
 #include "engine/canvas/Image.h"
 #include "engine/object/Scenes.h"
 #include "field/actor/Player.h"
@@ -88,6 +90,29 @@ TEST_F(Characters, PointsAreSpentBoughtAndEaten) {
     EXPECT_EQ(Row(kHero).statusPoint, 43);
     EXPECT_TRUE(InventoryManagerBase::IsDataChange[INVENTORY_TYPE::ITEM]);
     Play("gone candy2 0");
+}
+
+TEST_F(Characters, TheVitAndAgiRowsStandLowerAndCoverNothingBelow) {
+    EnterYard();
+    OpenWindowOf(kHero);
+    const Ref<Object> content =
+        ExClass::Parts(ItemDetailManager::Instance()->LastObject())->Get("main_viewport_content");
+    const auto rectOf = [&content](const char* row) { return content->Find(row)->Get<Box>()->ScreenRect(); };
+    const Rect str = rectOf("detailContent3_STR_INT"), vit = rectOf("detailContent3_VIT_DEX"),
+               agi = rectOf("detailContent3_AGI_LUK"), points = rectOf("detailContent8_status");
+    // Side by side they would stand one row's height apart.
+    EXPECT_EQ(str.height, 20);
+    EXPECT_EQ(str.y - vit.y, 20 + 10);
+    EXPECT_EQ(str.y - agi.y, 40 + 20);
+    EXPECT_EQ(agi.y - points.Max().y, 0) << "the stat points below";
+}
+
+TEST_F(Characters, AStatsExplanationStaysForAsLongAsItsNameIsHeld) {
+    EnterYard();
+    OpenWindowOf(kHero);
+    Play("see \"Hold a stat's name down to see what it does.\" 0");
+    Play("down detailContent3_VIT_DEX/l_bg\nawait quick_detail_menu 1\nwait 3\nsee \"softens physical hits\" 0");
+    Play("up\ngone quick_detail_menu 2");
 }
 
 TEST_F(Characters, AStatRaiseThatCannotBeWrittenIsToldOfAndSpendsNothing) {

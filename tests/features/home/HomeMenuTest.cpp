@@ -6,11 +6,13 @@
 #include "data/player/TWallet.h"
 #include "data/save/PlayingDataSaveManager.h"
 #include "engine/base/Files.h"
+#include "engine/canvas/Canvas.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/widgets/Slider.h"
 #include "engine/device/Device.h"
 #include "engine/object/Clock.h"
 #include "features/home/HomeTest.h"
+#include "features/worldmap/WorldMapIcon.h"
 #include "field/camera/CameraController.h"
 #include "inventory/InventoryManagerBase.h"
 #include "online/ShareButton.h"
@@ -43,6 +45,25 @@ TEST_P(HomeScreens, EveryScreenOpensAndItsTextsFit) {
 
     OpenFromHome("info_map", "worldmap_menu");
     look("levels");
+    // Nothing is drawn over an icon's level: no other icon, the enlarged one of the current map included, nor the
+    // arrow that points at it.
+    const std::vector<ShownBox> drawn = Canvas::Shown();
+    const auto turnOf = [&drawn](const Object& object) {
+        return std::ranges::find(drawn, object.Get<Box>().Get(), &ShownBox::box) - drawn.begin();
+    };
+    const auto icons = Below("worldmap_menu")->GetAllInChildren<WorldMapIcon>();
+    std::vector<Ref<Object>> pictures{Below("worldmap_menu/arrow")};
+    for (const Ref<WorldMapIcon>& icon : icons) pictures.push_back(icon->object());
+    for (const Ref<WorldMapIcon>& icon : icons) {
+        const Ref<Object> level = icon->object().FindBelow("lv_text");
+        if (!level) continue;
+        for (const Ref<Object>& picture : pictures) {
+            const bool covers = picture != icon->object() &&
+                                picture->Get<Box>()->ScreenRect().Overlaps(level->Get<Box>()->ScreenRect());
+            EXPECT_FALSE(covers && turnOf(*picture) > turnOf(*level))
+                << picture->name() << " covers the level of " << EnumName(icon->map);
+        }
+    }
     Play("tap swap_info\nwait 0.5");
     look("ids");
     Play("tap worldmap_menu/close_btn\ngone worldmap_menu 2");
@@ -92,6 +113,28 @@ TEST_F(HomeTest, ShowsTheCharacterThePurseAndWaitingGifts) {
     EXPECT_FALSE(Shown("mainmenu/gift/alert"));
     EXPECT_EQ(TextOf("mainmenu/exp_group/text"), "MAX");
     Play("tap mainmenu/back\ngone mainmenu 2");
+}
+
+TEST_P(HomeScreens, APresentShowsInThePurseAtHomeOnceItsDialogHasClosed) {
+    options.language = GetParam();
+    EnterYard();
+    Owned().UseCoin(kWalletId, Owned().GetWallet()->coin - 1'000);
+    for (const auto& gift : DbHelperGift::Instance()->GetTUserGiftList())
+        DbHelperGift::Instance()->TakeGift(gift->giftId);
+    GiftSys::Instance()->AddGift("Pocket money", "", GIFT_TYPE::COIN, 500);
+    OpenHome();
+    OpenFromHome("gift", "itembaseMenu");
+    Play("tap receieve_btn\nsee \"Coin x500\" 3\nwait 1\nshot home_present_" + GetParam() + ".png");
+    EXPECT_EQ(Owned().GetWallet()->coin, 1'500);
+    // The list shows its purse over the home menu's.
+    const Ref<Object> list = UIManager::Instance()->uiRoot->GetInChildren<InventoryManagerBase>()->object();
+    const auto purses = [&list] {
+        return std::pair(TextOf("mainmenu/coin_text"), list->FindBelow("coin_text")->Get<Label>()->PlainText());
+    };
+    using Purses = std::pair<std::string, std::string>;
+    EXPECT_EQ(purses(), Purses("1,000", "1,000")) << "while the dialog is up";
+    Play("tap alert_menu/yes\ngone alert_menu 3\nwait 0.1");
+    EXPECT_EQ(purses(), Purses("1,500", "1,500"));
 }
 
 TEST_F(HomeTest, OpensEveryListAndStore) {

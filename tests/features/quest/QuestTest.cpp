@@ -4,6 +4,7 @@
 #include "data/master/MMonster.h"
 #include "data/player/DbHelperPlayer.h"
 #include "data/player/DbHelperPlayer2.h"
+#include "engine/base/Utf8.h"
 #include "features/quest/RandomQuestManager.h"
 #include "online/InternetStatus.h"
 #include "rules/GameParameterHelper.h"
@@ -14,7 +15,7 @@
 namespace gf {
 namespace {
 
-constexpr int kAnyTen = 2000000001, kEightWhiplets = 2000000002, kVisitTown = 2000000006;
+constexpr int kAnyTen = 2000000001, kEightWhiplets = 2000000002, kVisitTown = 2000000006, kTwentyOfWind = 2000000008;
 constexpr int kWhiplet = 4, kBerry = 7;
 constexpr int kTower = 1;
 
@@ -33,6 +34,13 @@ protected:
         });
         return monsters;
     }
+    /// Holds those quests, in that order, and shows the tracker in the town once it says so.
+    void TrackInTown(std::initializer_list<int> quests, const std::string& progress) {
+        ReachLobby();
+        for (const int id : quests) DbHelperPlayer2::Instance()->GetTUserMission(id);
+        Enter(MAPENUM::PUD_TOWN_1001);
+        Play("tap quest_view_btn\nsee " + progress);
+    }
     void Agree() { Play("await alert_menu/yes\nwait 1.1\ntap alert_menu/yes\ngone alert_menu"); }
     void Look(const std::string& name) { Play("wait 0.6\nshot " + name + "_" + options.language + ".png\nfits"); }
 };
@@ -41,10 +49,7 @@ class QuestScreens : public QuestPlay, public testing::WithParamInterface<const 
 
 TEST_P(QuestScreens, WarpKillClaimAndGetANewQuest) {
     options.language = GetParam();
-    ReachLobby();
-    for (const int id : {kAnyTen, kEightWhiplets, kVisitTown}) DbHelperPlayer2::Instance()->GetTUserMission(id);
-    Enter(MAPENUM::PUD_TOWN_1001);
-    Play("tap quest_view_btn\nsee 0/10");
+    TrackInTown({kAnyTen, kEightWhiplets, kVisitTown}, "0/10");
     Look("quest_tracker");
     EXPECT_EQ(TextOf("q3/detail"), "Complete");
     EXPECT_FALSE(Shown("q3/warp"));
@@ -73,6 +78,28 @@ TEST_P(QuestScreens, WarpKillClaimAndGetANewQuest) {
 
     Play("wait 1\ntap random_quest_menu/close_btn\ngone random_quest_menu\ntap quest_view/hide\ngone quest_view");
     EXPECT_FALSE(Saved().UI_QuestView_ON);
+}
+
+TEST_P(QuestScreens, ATargetOfTwoLinesOrMoreStaysClearOfTheProgress) {
+    options.language = GetParam();
+    TrackInTown({kTwentyOfWind, kVisitTown, kAnyTen}, "0/20");
+    Look("quest_targets");
+    for (const std::string row : {"q1", "q2", "q3"}) {
+        Label& title = Part<Label>(row + "/title");
+        const Rect box = Part<Box>(row + "/title").ScreenRect(), progress = Part<Box>(row + "/detail").ScreenRect();
+        const TextBlock& block = title.Block();
+        const std::u32string letters = DecodeUtf8(title.PlainText());
+        const std::vector<std::string> lines = block.Lines();
+        size_t next = 0;
+        for (size_t line = 0; line < lines.size(); ++line) {
+            next += DecodeUtf8(lines[line]).size();
+            const float bottom = box.Max().y - static_cast<float>(line + 1) * block.size().y / lines.size();
+            const float end = box.x + block.PenX(next - 1) + title.size;  // No letter is wider than its size.
+            EXPECT_FALSE(bottom < progress.Max().y && end > progress.x)
+                << lines[line] << " runs under " << TextOf(row + "/detail");
+            if (next < letters.size() && letters[next] == U'\n') ++next;
+        }
+    }
 }
 
 TEST_P(QuestScreens, TowerFloorsAreAnnouncedAndPaidInOrder) {

@@ -205,6 +205,14 @@ TEST_P(BusyHud, FitsItsTexts) {
     look("talk");
 }
 
+TEST_P(BusyHud, TheArenasLobbyBearsTheArenasName) {
+    options.language = GetParam();
+    Enter(MAPENUM::PUD_TOWN_1001_TOWER_ENT_04);
+    EXPECT_EQ(TextOf("stage_name_menu/name"),
+              GetParam() == std::string("ja") ? "プリンアリーナ ロビー" : "Pudding Arena Lobby");
+    Play(fmt::format("fits\nshot hud_arena_lobby_{}.png", GetParam()));
+}
+
 INSTANTIATE_TEST_SUITE_P(In, BusyHud, testing::Values("en", "ja"), [](const auto& run) { return run.param; });
 
 }  // namespace

@@ -124,6 +124,8 @@ void ShortcutMenuManager::ClearShotcut(int posi) {
     StartRoutine(ReloadShortcut());
 }
 
+void ShortcutMenuManager::OnDestroy() { ExClass::Call(std::move(onClosed)); }
+
 void ShortcutMenuManager::CloseItemHotKeyEquip() {
     if (std::exchange(processing, true)) return;
     StartRoutine(UIObjectManager::AniOut(sp, true));

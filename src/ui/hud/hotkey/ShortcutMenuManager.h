@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "core/GlobalEnum.h"
@@ -16,9 +17,12 @@ class SpriteSheetGroupPlayer;
 class ShortcutMenuManager : public Component {
 public:
     std::shared_ptr<InventoryDataUI> inventoryData;
+    /// Runs once it has gone.
+    std::function<void()> onClosed;
 
 protected:
     void OnStart() override { StartRoutine(Init()); }
+    void OnDestroy() override;
 
 private:
     Routine Init();

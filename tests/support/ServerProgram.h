@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "support/Process.h"
+
+namespace gf {
+
+/// glimmerfold-server, started as a shell starts it on that data folder and any free port, and what its join line
+/// tells players.
+class ServerProgram {
+public:
+    /// Waits for the join line. `options` are added to the command line: "--with-broker --broker-port 0", say.
+    ServerProgram(const Path& dataFolder, const std::string& options = "");
+
+    Process process;
+    std::string keyCode, brokerPassword;
+    int port = 0;
+    /// 0 without a broker of its own.
+    int brokerPort = 0;
+};
+
+/// A form for /api, as a game sends it: the statement's text enciphered under that key code and IV.
+std::string KeyedPost(const std::string& keyCode, const std::string& iv, const std::string& sql,
+                      const std::string& members);
+
+}  // namespace gf
