@@ -16,6 +16,9 @@
 namespace gf {
 namespace {
 
+std::optional<DiskError> serverRefusal;
+std::vector<Server::Remade> remadeFiles;
+
 void CheckRemoteServer(const Settings& settings) {
     if (!settings.server.starts_with("https://") && !settings.server.starts_with("http://")) {
         throw std::runtime_error("A server's address starts with https:// or http://");
@@ -50,10 +53,19 @@ Services::Services(const Options& options) {
                         "brokerPassword.",
                         settings.broker, Settings::FileIn(DataFolder()).string()));
     }
+    serverRefusal.reset();
+    remadeFiles.clear();
     if (settings.server.empty()) {
-        embedded_ =
-            std::make_unique<Server>(ServerOptions{.dataFolder = DataFolder() / "Server", .remakesDamagedFiles = true});
-        settings.keyCode = embedded_->keyCode();
+        try {
+            embedded_ = std::make_unique<Server>(
+                ServerOptions{.dataFolder = DataFolder() / "Server", .remakesDamagedFiles = true});
+            settings.keyCode = embedded_->keyCode();
+            remadeFiles = embedded_->remade();
+        } catch (const std::exception& failure) {
+            serverRefusal = DiskErrorOf(failure);
+            if (!serverRefusal) throw;
+            LogError(failure.what());
+        }
     } else {
         CheckRemoteServer(settings);
     }
@@ -61,6 +73,10 @@ Services::Services(const Options& options) {
     Http::SetTrustedCertificates(settings.CertificateFile());
     Settings::Current() = std::move(settings);
 }
+
+const std::optional<DiskError>& Services::ServerRefusal() { return serverRefusal; }
+
+std::vector<Server::Remade> Services::TakeRemadeFiles() { return std::exchange(remadeFiles, {}); }
 
 Services::~Services() {
     Http::AbortAll();  // Or the embedded server would wait for transfers that nobody polls any more.

@@ -1,14 +1,16 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/base/Files.h"
+#include "server/Server.h"
 
 namespace gf {
 
 class FolderLock;
-class Server;
 
 /// What the game needs around it for as long as it runs: its data folder, its settings and a server.
 class Services {
@@ -22,11 +24,17 @@ public:
         std::string broker;
     };
 
-    /// Throws std::runtime_error with a message for the player.
+    /// Throws std::runtime_error with a message for the player, save where the disk refuses the server's files.
     explicit Services(const Options& options);
     ~Services();
 
     bool HasEmbeddedServer() const { return embedded_ != nullptr; }
+
+    // The launch screen tells of these in the player's language, once it has the words. They are of the latest start.
+    /// The disk's refusal that kept the server inside the game from starting, which stops the game there.
+    static const std::optional<DiskError>& ServerRefusal();
+    /// The damaged files that the server inside the game set aside and made anew.
+    static std::vector<Server::Remade> TakeRemadeFiles();
 
 private:
     std::unique_ptr<FolderLock> lock_;

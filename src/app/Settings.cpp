@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "engine/base/Log.h"
 #include "engine/base/Yaml.h"
 
 namespace gf {
@@ -45,8 +46,18 @@ Path DefaultDataFolder() {
 
 Settings Settings::Load(const Path& dataFolder) {
     const Path file = FileIn(dataFolder);
-    if (!std::filesystem::exists(file)) WriteFileSafely(file, kFirstFile, FileAccess::OwnerOnly);
-    const std::optional<std::string> text = ReadFile(file);
+    std::optional<std::string> text;
+    if (!std::filesystem::exists(file)) {
+        try {
+            WriteFileSafely(file, kFirstFile, FileAccess::OwnerOnly);
+        } catch (const DiskError& refused) {
+            // The first file only shows what can be set, and is written at a later start. What the disk refuses that
+            // the game cannot do without is told of in the player's language, once the launch screen has the words.
+            LogError(refused.what());
+            text = std::string(kFirstFile);
+        }
+    }
+    if (!text) text = ReadFile(file);
     if (!text) throw ValueError(file.string() + " cannot be read");
     return FromValue<Settings>(ParseYaml(*text, file.string()), {.strict = true});
 }

@@ -22,22 +22,28 @@ constexpr int kOk = 200;
 constexpr int kBadRequest = 400;
 constexpr int kNotFound = 404;
 
-/// Runs `open` again once the damaged file has been set aside, when `remakes` allows that.
+/// Each file that one opening may find damaged: a database and the three beside it.
+constexpr int kMostDamagedFiles = 4;
+
+/// Runs `open` again once the damaged file that it threw for has been set aside, when `remakes` allows that, and adds
+/// it to `remade`. The disk's refusals, and whatever else goes wrong, reach the caller with every file as it was.
 template <class Open>
-auto OpenRemaking(const Path& file, bool remakes, Open open) -> decltype(open()) {
-    try {
-        return open();
-    } catch (const std::exception& damaged) {
-        if (!remakes || !fs::exists(fs::symlink_status(file))) throw;
-        const Path aside = SetAside(file);
-        // A log of the old database would be played back into the new one.
-        for (const char* companion : {"-wal", "-shm", "-journal"}) {
-            const Path log = file.string() + companion;
-            if (fs::exists(fs::symlink_status(log))) fs::rename(log, aside.string() + companion);
+auto OpenRemaking(bool remakes, std::vector<Server::Remade>& remade, Open open) -> decltype(open()) {
+    for (int damagedFiles = 0;; ++damagedFiles) {
+        try {
+            return open();
+        } catch (const DamagedFile& damaged) {
+            if (!remakes || damagedFiles == kMostDamagedFiles) throw;
+            remade.push_back({damaged.file, SetAside(damaged.file)});
+            const Path& aside = remade.back().aside;
+            // A log of the old database would be played back into the new one.
+            for (const char* companion : {"-wal", "-shm", "-journal"}) {
+                const Path log = damaged.file.string() + companion;
+                if (fs::exists(fs::symlink_status(log))) fs::rename(log, aside.string() + companion);
+            }
+            LogError(fmt::format("{} The damaged file was set aside as {}, and a new one made.", damaged.what(),
+                                 aside.string()));
         }
-        LogError(fmt::format("{} The damaged file was set aside as {}, and a new one made.", damaged.what(),
-                             aside.string()));
-        return open();
     }
 }
 
@@ -57,10 +63,17 @@ void KeepToOwner(const Path& file) {
 
 /// Drawn at the first start, into a file that only its owner may read.
 std::string LoadSecret(const Path& file) {
-    if (!fs::exists(file)) WriteFileSafely(file, SecureRandomText(kRijndaelSize) + "\n", FileAccess::OwnerOnly);
+    if (!fs::exists(fs::symlink_status(file))) {
+        WriteFileSafely(file, SecureRandomText(kRijndaelSize) + "\n", FileAccess::OwnerOnly);
+    } else if (!fs::is_regular_file(file)) {
+        throw DamagedFile(file, file.string() + " is no file");
+    }
     KeepToOwner(file);
-    const std::string secret(Trim(ReadFile(file).value_or("")));
-    if (secret.size() != kRijndaelSize) throw std::runtime_error(file.string() + " must hold 32 characters");
+    const std::optional<std::string> bytes = ReadFile(file);
+    const int unread = errno;
+    if (!bytes && DiskRefusalOf(unread)) throw DiskError(unread, file, file.string() + " cannot be read");
+    const std::string secret(Trim(bytes.value_or("")));
+    if (secret.size() != kRijndaelSize) throw DamagedFile(file, file.string() + " must hold 32 characters");
     return secret;
 }
 
@@ -85,12 +98,13 @@ HttpAnswer Send(const std::optional<std::string>& body, const char* type) {
 
 Server::Server(ServerOptions options)
     : options_(std::move(options)),
-      keyCode_(OpenRemaking(options_.dataFolder / "keycode", options_.remakesDamagedFiles,
+      keyCode_(OpenRemaking(options_.remakesDamagedFiles, remade_,
                             [this] { return LoadSecret(options_.dataFolder / "keycode"); })),
-      brokerPassword_(LoadSecret(BrokerPasswordFile())),
+      brokerPassword_(
+          OpenRemaking(options_.remakesDamagedFiles, remade_, [this] { return LoadSecret(BrokerPasswordFile()); })),
       webService_(std::make_unique<WebService>(
           keyCode_, options_.database.empty()
-                        ? OpenRemaking(options_.dataFolder / "server.db3", options_.remakesDamagedFiles,
+                        ? OpenRemaking(options_.remakesDamagedFiles, remade_,
                                        [this] { return OpenSqliteStore(options_.dataFolder / "server.db3"); })
                         : OpenMariaDbStore(options_.database))),
       http_(std::make_unique<HttpFront>(options_, [this](const HttpAsk& ask) { return Answer(ask); })) {

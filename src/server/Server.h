@@ -3,6 +3,7 @@
 #include <chrono>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/base/Files.h"
 
@@ -31,15 +32,22 @@ struct ServerOptions {
     int connections = 4000;
     /// How long a client may take to send a whole request, from its connection or from the previous answer.
     std::chrono::milliseconds requestTime = std::chrono::seconds(10);
-    /// For a server inside the game, whose files hold nothing that cannot be made again: a damaged key code or SQLite
-    /// database is set aside under a dated name and made anew, rather than stopping the start.
+    /// For a server inside the game, whose files hold nothing that cannot be made again: a damaged key code, broker
+    /// password or SQLite database is set aside under a dated name and made anew, rather than stopping the start. A
+    /// file that the disk refuses to write or read is never taken for damage.
     bool remakesDamagedFiles = false;
 };
 
 /// The web service, date page, sheets and bundles, served from threads of its own for as long as it lives.
 class Server {
 public:
-    /// Listens by the time it returns. Throws std::runtime_error with a message for the operator.
+    /// A damaged file, and the dated name that it was set aside under.
+    struct Remade {
+        Path file, aside;
+    };
+
+    /// Listens by the time it returns. Throws std::runtime_error with a message for the operator: DiskError where the
+    /// disk refused to write or read a file, DamagedFile for a damaged one that it does not make anew.
     explicit Server(ServerOptions options);
     /// Finishes the requests under way and sends their answers.
     ~Server();
@@ -51,11 +59,14 @@ public:
     /// What players give the broker, ours or any other.
     const std::string& brokerPassword() const { return brokerPassword_; }
     Path BrokerPasswordFile() const;
+    /// What this start found damaged and made anew, in that order.
+    const std::vector<Remade>& remade() const { return remade_; }
 
 private:
     HttpAnswer Answer(const HttpAsk& ask) const;
 
     ServerOptions options_;
+    std::vector<Remade> remade_;
     std::string keyCode_, brokerPassword_;
     std::unique_ptr<WebService> webService_;
     std::unique_ptr<HttpFront> http_;

@@ -230,6 +230,32 @@ TEST_F(DatabaseFiles, ADamagedFileThatHoldsNothingOfThePlayersIsSetAsideAndMadeA
     TakeErrors();
 }
 
+/// Nothing is damaged, and the player hears in their language why the game cannot go on.
+TEST_F(DatabaseFiles, ADiskThatRefusesACopyIsToldAndNothingIsSetAside) {
+    const Path patch = SqliteHelper::PersistentFolder() / "Patch.db3";
+    const struct {
+        LANGUAGE language;
+        Disk disk;
+        const char* told;
+    } cases[] = {{LANGUAGE::JPN, Disk::Full, " に書き込めません"},
+                 {LANGUAGE::ENG, Disk::Full, " can't be written: the disk is full"},
+                 {LANGUAGE::ENG, Disk::ReadOnly, " can't be written or read"}};
+    for (const auto& c : cases) {
+        DbInstance::Close();
+        Define::CURRENT_LANG = c.language;
+        fs::remove(patch);
+        {
+            const BadDisk bad(c.disk, dataFolder.path());
+            EXPECT_FALSE(DbInstance::Open());
+        }
+        EXPECT_THAT(DbInstance::OpeningError(), HasSubstr(patch.string() + c.told));
+        for (const auto& entry : fs::recursive_directory_iterator(dataFolder.path()))
+            EXPECT_THAT(entry.path().string(), testing::Not(HasSubstr(".damaged-")));
+        EXPECT_TRUE(DbInstance::Open());
+    }
+    TakeErrors();
+}
+
 TEST_F(DatabaseFiles, AMissingSourceCreatesNothing) {
     EXPECT_THROW(SqliteDatabase("Unshipped.db3", false, false, "secret"), SqliteException);
     EXPECT_FALSE(fs::exists(SqliteHelper::PersistentFolder() / "Unshipped.db3"));

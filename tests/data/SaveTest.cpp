@@ -13,6 +13,7 @@
 #include "engine/object/Clock.h"
 #include "field/map/WarpPoint.h"
 #include "online/InternetStatus.h"
+#include "support/BadDisk.h"
 #include "support/TempFolder.h"
 #include "support/WorldTest.h"
 
@@ -152,6 +153,22 @@ TEST_F(Saves, ADamagedRecordIsSetAsideAndThePreviousGenerationLoaded) {
         EXPECT_EQ(ReadFile(previous), previousBytes);
         EXPECT_EQ(TakeErrors().size(), 1u);
     }
+}
+
+TEST_F(Saves, ARecordThatTheDiskWillNotGiveBackIsKeptWhereItIs) {
+    saves->pData.questKeyCount = 3;
+    ASSERT_TRUE(saves->Save());
+    const std::string bytes = *ReadFile(PlayFile());
+    {
+        const BadDisk unreadable(Disk::Unreadable, PlayFile());
+        Restart();
+    }
+    EXPECT_EQ(ReadFile(PlayFile()), bytes);
+    for (const auto& entry : fs::directory_iterator(folder.SaveFolder()))
+        EXPECT_THAT(entry.path().filename().string(), testing::Not(testing::HasSubstr(".damaged-")));
+    Restart();
+    EXPECT_EQ(saves->pData.questKeyCount, 3);
+    TakeErrors();
 }
 
 TEST_F(Saves, WhatStandsWherePreviousGenerationWouldGoIsSetAsideAndSavesGoOn) {

@@ -1,11 +1,15 @@
 #include <algorithm>
+#include <regex>
+#include <set>
 
+#include "data/db/SqliteConnection.h"
 #include "data/player/TUserData.h"
 #include "data/save/PlayingDataSaveManager.h"
 #include "data/save/TrainingStep.h"
 #include "engine/canvas/Label.h"
 #include "pilot/ScreenReader.h"
 #include "soak/TradingTest.h"
+#include "support/BadDisk.h"
 
 namespace gf {
 namespace {
@@ -15,12 +19,28 @@ namespace fs = std::filesystem;
 /// A folder's files, by their path within it, or a folder in their place.
 using Files = std::map<std::string, std::optional<std::string>>;
 
-constexpr const char* kDamages[] = {"truncated", "flipped", "emptied", "deleted", "replaced by a folder"};
+/// The last leaves the file whole, and the disk without room to write it again.
+constexpr const char* kDamages[] = {"truncated", "flipped", "emptied", "deleted", "replaced by a folder", "full"};
+constexpr std::string_view kFull = "full";
+/// Less than a new log's index of the server's database takes.
+constexpr rlim_t kNearlyFull = 24 * 1024;
 
-/// Saves, databases and keys: whatever a start reads that the player could not do without, or that the game keeps.
-bool IsPlayersFile(const std::string& name) {
-    return !Contains(name, ".damaged-") &&
-           (name == "keys.yaml" || name == "Server/keycode" || (name.ends_with(".qjv") || name.ends_with(".db3")));
+/// Every file that a start may read, beside the lock, which holds nothing: saves, databases, keys, settings, caches.
+bool IsPlayersFile(const std::string& name) { return !Contains(name, ".damaged-") && name != "lock"; }
+
+/// What a start has set aside so far, anywhere in the folder.
+std::set<std::string> SetAside(const Path& folder) {
+    std::set<std::string> aside;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder))
+        if (Contains(entry.path().filename().string(), ".damaged-")) aside.insert(entry.path().filename());
+    return aside;
+}
+
+/// A disk that is full at that file: where no file may grow to its size, or past kNearlyFull.
+rlim_t RoomAt(const Path& file) {
+    std::error_code none;
+    const uintmax_t size = fs::file_size(file, none);
+    return std::min<rlim_t>(none || size == 0 ? 0 : size - 1, kNearlyFull);
 }
 
 Files Snapshot(const Path& folder) {
@@ -28,7 +48,7 @@ Files Snapshot(const Path& folder) {
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
         const std::string name = fs::relative(entry.path(), folder);
         if (entry.is_directory()) {
-            if (fs::exists(folder / (name + ".qjv")) || IsPlayersFile(name)) files[name] = std::nullopt;
+            if (fs::exists(folder / (name + ".qjv"))) files[name] = std::nullopt;
         } else if (IsPlayersFile(name)) {
             files[name] = ReadFile(entry.path());
         }
@@ -68,8 +88,10 @@ protected:
                std::to_string(PlayingDataSaveManager::Instance()->pData.trainingStep == kTutorialDone);
     }
 
-    /// Starts the game once, and stops at the lobby or at whatever stops it there.
-    void Start(const std::string& damaged, const std::string& progress) {
+    /// Starts the game once, and stops at the lobby or at whatever stops it there. In the lobby, what was set aside of
+    /// the server inside the game must be told of; then the player goes on into the town where they were.
+    void Start(const std::string& damaged, const std::string& progress, bool diskFull = false) {
+        const std::set<std::string> asideBefore = SetAside(dataFolder.path());
         std::string refusal;
         try {
             Play("allow \"\"");
@@ -79,15 +101,40 @@ protected:
         } catch (const std::exception& failure) {
             refusal = failure.what();
         }
-        if (damaged.empty()) EXPECT_EQ(refusal, "");
+        std::set<std::string> asideNow = SetAside(dataFolder.path());
+        for (const std::string& known : asideBefore) asideNow.erase(known);
+        if (diskFull) {
+            // A file that the disk will not take is no damage, and the player hears why the game cannot go on.
+            EXPECT_THAT(asideNow, testing::IsEmpty()) << damaged;
+            if (!refusal.empty()) EXPECT_THAT(refusal, testing::HasSubstr("the disk is full")) << damaged;
+        } else if (damaged.empty() || damaged.starts_with("Server/")) {
+            EXPECT_EQ(refusal, "") << damaged;
+        }
         if (!refusal.empty()) {
             // A refusal is no loss, when it says which file to put back.
-            EXPECT_THAT(refusal, testing::HasSubstr(Path(damaged).filename().string())) << damaged;
+            if (!diskFull) EXPECT_THAT(refusal, testing::HasSubstr(Path(damaged).filename().string())) << damaged;
             return;
         }
+        for (const std::string& aside : asideNow) {
+            // A database's log and index go with it, and are told of as part of it.
+            const std::string told = std::regex_replace(aside, std::regex("(db3)-(wal|shm|journal)$"), "$1");
+            if (damaged.starts_with("Server/"))
+                EXPECT_TRUE(pilot::IsTextShown(aside) || pilot::IsTextShown(told)) << aside;
+        }
         EXPECT_EQ(Progress(), progress) << damaged;
+        if (diskFull) return;  // The field would tell of every save that fails.
+        while (pilot::IsVisible("alert_menu/yes")) Play("press alert_menu/yes 10\n wait 1");
+        Play("include steps/continue.play");
+        EXPECT_EQ(Play("state")["map"].AsLong(), static_cast<int>(MAPENUM::PUD_TOWN_1001)) << damaged;
     }
 };
+
+/// Leaves the log and its index beside the server's database, as a game stopped short would.
+void StopShort(const Path& folder, const std::function<void()>& meanwhile) {
+    SqliteConnection comments(folder / "Server/server.db3");
+    comments.Execute("insert into TChats (type, innerId, name, message) values (1, 1, 'Pip', 'hello')");
+    meanwhile();
+}
 
 TEST_F(SoakDamagedFiles, NoCrashNoSilentLossAndTheOtherFilesUntouched) {
     const TempFolder scratch;
@@ -101,14 +148,17 @@ TEST_F(SoakDamagedFiles, NoCrashNoSilentLossAndTheOtherFilesUntouched) {
         WriteFileSafely(scratch / "progress", Progress());
     });
     const std::string progress = ReadFile(scratch / "progress").value();
-    const Files rich = Snapshot(dataFolder.path());
+    Files rich;
+    StopShort(dataFolder.path(), [&] { rich = Snapshot(dataFolder.path()); });
+    ASSERT_TRUE(rich.contains("Server/server.db3-wal"));
 
     // What an undisturbed start changes is no damage.
+    Restore(dataFolder.path(), rich);
     EarlierVisit([&] { Start("", progress); });
     const Files started = Snapshot(dataFolder.path());
     std::vector<std::string> changing;
     for (const auto& [name, bytes] : rich)
-        if (started.contains(name) && started.at(name) != bytes) changing.push_back(name);
+        if (!started.contains(name) || started.at(name) != bytes) changing.push_back(name);
 
     std::vector<std::pair<std::string, std::string>> cases;
     for (const auto& [name, bytes] : rich)
@@ -119,15 +169,23 @@ TEST_F(SoakDamagedFiles, NoCrashNoSilentLossAndTheOtherFilesUntouched) {
     for (const auto& [name, damage] : cases) {
         SCOPED_TRACE(name + " " + damage);
         Restore(dataFolder.path(), rich);
-        Damage(dataFolder / name, damage, dice);
+        const bool full = damage == kFull;
+        const rlim_t room = RoomAt(dataFolder / name);
+        if (!full) Damage(dataFolder / name, damage, dice);
         const Files before = Snapshot(dataFolder.path());
-        EXPECT_NO_THROW(EarlierVisit([&] { Start(name, progress); }));
+        EXPECT_NO_THROW(EarlierVisit([&] {
+            std::optional<BadDisk> disk;
+            if (full) disk.emplace(Disk::Full, dataFolder.path(), room);
+            Start(name, progress, full);
+        }));
         const Files after = Snapshot(dataFolder.path());
         for (const auto& [other, bytes] : before) {
-            if (other == name) continue;
-            EXPECT_TRUE(after.contains(other)) << other;
-            if (std::ranges::find(changing, other) == changing.end()) EXPECT_EQ(after.at(other), bytes) << other;
+            if (other == name && !full) continue;
+            const bool changes = std::ranges::find(changing, other) != changing.end();
+            if (!changes) EXPECT_TRUE(after.contains(other) && after.at(other) == bytes) << other;
         }
+        // Once there is room again, all is there.
+        if (full) EXPECT_NO_THROW(EarlierVisit([&] { Start("", progress); }));
         // What stood in a record's place must not hold its saves up.
         if (name.starts_with("Icon/")) {
             EXPECT_NO_THROW(EarlierVisit([&] {

@@ -73,9 +73,8 @@ TEST_P(SoakDisk, AStartAndRandomPlayLeaveTheFilesWhole) {
     ASSERT_GE(files.size(), 4u);
     EarlierVisit([this] {
         const BadDisk bad = BreakTheDisk();
-        EXPECT_THAT([this] { Play("await start_btn"); },
-                    testing::ThrowsMessage<std::exception>(
-                        testing::AnyOf(testing::HasSubstr("Could not"), testing::HasSubstr("disk I/O"))));
+        // The start stops on the launch screen, saying why.
+        Play("allow \"\"\n see \"can't be written\" 60\n expect scene == Launch");
     });
     EXPECT_EQ(PlayersFiles(), files);
 

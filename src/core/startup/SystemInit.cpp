@@ -1,5 +1,6 @@
 #include "core/startup/SystemInit.h"
 
+#include "app/Services.h"
 #include "core/Define.h"
 #include "core/ExClass.h"
 #include "core/loop/CorutineManager.h"
@@ -32,6 +33,14 @@
 namespace gf {
 namespace {
 
+/// What the player is told of a damaged file that the server inside the game has made anew.
+std::string ToldOfRemade(const Server::Remade& remade) {
+    const bool isDatabase = remade.file.filename().string().starts_with("server.db3");
+    return Format(ExClass::Text(MTEXT_NUM::SYSTEM_ServerFileDamaged),
+                  ExClass::Text(isDatabase ? MTEXT_NUM::SYSTEM_LostServerRecords : MTEXT_NUM::SYSTEM_LostServerKeys),
+                  remade.aside.string());
+}
+
 constexpr int kFrameRate = 60;
 constexpr float kMenuMusicVolume = 0.8f;
 constexpr float kSecondsPerPercent = 0.1f;
@@ -59,6 +68,7 @@ Routine SystemInit::StartProcess() {
     AddManagers<DbInstance>();
     co_await WaitUntil([] { return DbInstance::IsReady() || !DbInstance::OpeningError().empty(); });
     if (!DbInstance::IsReady()) co_return ShowFailure(DbInstance::OpeningError());
+    if (const auto& refused = Services::ServerRefusal()) co_return ShowFailure(DbInstance::Told(*refused));
     co_await CsvReaderHelper::Instance()->InitData();
 
     AddManagers<InternetStatus, CorutineManager, CorutineManagerFixUpdate, TaskRunner, AdsManager>();
@@ -75,6 +85,8 @@ Routine SystemInit::StartProcess() {
     IsReady = true;
     for (std::string& notice : PlayingDataSaveManager::Instance()->TakeNotices())
         GlobalMenuManager::Instance()->ShowAlert(std::move(notice));
+    for (const Server::Remade& remade : Services::TakeRemadeFiles())
+        GlobalMenuManager::Instance()->ShowAlert(ToldOfRemade(remade));
 }
 
 void SystemInit::InitDragEvent() {

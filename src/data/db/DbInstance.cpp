@@ -102,6 +102,13 @@ bool DbInstance::IsReady() { return isReady; }
 
 const std::string& DbInstance::OpeningError() { return openingError; }
 
+std::string DbInstance::Told(const DiskError& refused) {
+    const MTEXT_NUM told =
+        refused.refusal() == DiskRefusal::Full ? MTEXT_NUM::SYSTEM_DiskFull : MTEXT_NUM::SYSTEM_DiskUnwritable;
+    return Format(DbHelperMaster::Instance()->GetText(told),
+                  (refused.file.empty() ? DataFolder() : refused.file).string());
+}
+
 SqliteDatabase& DbInstance::GetDatabase(DB_LIST db) {
     const auto open = dbDict.find(db);
     if (open == dbDict.end()) throw SqliteException(fmt::format("The database {} is not open", EnumName(db)));
@@ -121,8 +128,14 @@ bool DbInstance::Open() {
         DbHelperMaster::Instance()->InitPassiveAbilityAndDropData();
         isReady = true;
     } catch (const std::exception& failure) {
+        std::string told = failure.what();
+        // Without the master there are no words but these.
+        if (const auto refused = DiskErrorOf(failure); refused && dbDict.contains(DB_LIST::Master)) {
+            LogError(told);
+            RunLogged([&] { told = Told(*refused); });
+        }
         Close();
-        openingError = failure.what();
+        openingError = std::move(told);
         LogError(openingError);
     }
     return isReady;

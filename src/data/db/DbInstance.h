@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/GlobalEnum.h"
+#include "engine/base/Files.h"
 #include "engine/object/Component.h"
 
 namespace gf {
@@ -19,6 +20,8 @@ public:
     static bool IsReady();
     /// Why the databases are not ready, in words for the player; empty unless the opening has failed.
     static const std::string& OpeningError();
+    /// What the player is told of a file that the disk refused to write or read. Needs the master open.
+    static std::string Told(const DiskError& refused);
 
     /// Throws SqliteException when that database is not open.
     static SqliteDatabase& GetDatabase(DB_LIST db);

@@ -5,10 +5,21 @@
 #define SQLITE_HAS_CODEC 1
 #include <sqlite3.h>
 
+#include "server/store/SqliteRefusal.h"
+
 namespace gf {
 namespace {
 
 constexpr int kBusyTimeoutMilliseconds = 100;
+
+/// The disk's refusals apart from the rest, since they leave the file as good as it was.
+[[noreturn]] void Fail(sqlite3* database, int result, const std::string& what) {
+    if (const auto refused = SqliteRefusalOf(database, result)) {
+        const char* file = database ? sqlite3_db_filename(database, "main") : nullptr;
+        throw DiskError(*refused, file ? Path(file) : Path(), what);
+    }
+    throw SqliteException(what);
+}
 
 class Statement {
 public:
@@ -60,7 +71,7 @@ private:
     }
 
     void Check(int result) const {
-        if (result != SQLITE_OK) throw SqliteException(sqlite3_errmsg(database_));
+        if (result != SQLITE_OK) Fail(database_, result, sqlite3_errmsg(database_));
     }
 
     sqlite3* database_;
@@ -99,8 +110,8 @@ SqliteConnection::SqliteConnection(const Path& file, std::string_view passPhrase
     // A wrong key or a damaged file shows only at the first read.
     if (result == SQLITE_OK) result = sqlite3_exec(opened, "select count(*) from sqlite_master", {}, {}, {});
     if (result != SQLITE_OK) {
-        throw SqliteException(
-            fmt::format("Could not open database file: {0} ({1})", file.string(), sqlite3_errstr(result)));
+        Fail(opened, result,
+             fmt::format("Could not open database file: {0} ({1})", file.string(), sqlite3_errstr(result)));
     }
 }
 
@@ -119,7 +130,10 @@ bool SqliteConnection::IsWhole() const {
         *static_cast<bool*>(verdict) = columns == 1 && values[0] && std::string_view(values[0]) == "ok";
         return 0;
     };
-    return sqlite3_exec(handle_.get(), "pragma quick_check", readRow, &whole, nullptr) == SQLITE_OK && whole;
+    const int result = sqlite3_exec(handle_.get(), "pragma quick_check", readRow, &whole, nullptr);
+    if (result != SQLITE_OK && SqliteRefusalOf(handle_.get(), result))
+        Fail(handle_.get(), result, sqlite3_errstr(result));
+    return result == SQLITE_OK && whole;
 }
 
 void SqliteConnection::ReadRows(std::string_view query, const SqlArguments& arguments,

@@ -22,7 +22,8 @@ struct SqliteException : std::runtime_error {
 /// What a statement's "?" placeholders stand for, in order.
 using SqlArguments = std::vector<Value>;
 
-/// One open database file, and the mapping of result rows to records. Every failure throws SqliteException.
+/// One open database file, and the mapping of result rows to records. Every failure throws SqliteException, save the
+/// disk's refusals to write or read, which throw DiskError.
 class SqliteConnection {
 public:
     /// Creates a missing file. An empty pass phrase opens a plain one.
@@ -41,7 +42,7 @@ public:
 
     int LastInsertId() const;
     bool IsInTransaction() const;
-    /// Reads every page, which a damaged file shows only where it is damaged.
+    /// Reads every page, which a damaged file shows only where it is damaged. Throws DiskError where the disk refuses.
     bool IsWhole() const;
 
 private:

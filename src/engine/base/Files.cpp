@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
 #include <fstream>
 #include <system_error>
@@ -35,6 +36,35 @@ bool SyncFolder(const Path& folder) {
 }
 
 }  // namespace
+
+std::optional<DiskRefusal> DiskRefusalOf(int error) {
+    switch (error) {
+        case ENOSPC:
+        case EDQUOT:
+        case EFBIG:  // What a limit on the size of files, the test's full disk among them, answers.
+            return DiskRefusal::Full;
+        case EROFS:
+        case EACCES:
+        case EPERM:
+        case EIO: return DiskRefusal::Unwritable;
+        default: return std::nullopt;
+    }
+}
+
+DiskError::DiskError(int error, Path file, const std::string& what)
+    : std::system_error(error, std::generic_category(), what), file(std::move(file)) {}
+
+DiskRefusal DiskError::refusal() const { return DiskRefusalOf(code().value()).value_or(DiskRefusal::Unwritable); }
+
+std::optional<DiskError> DiskErrorOf(const std::exception& failure) {
+    if (const auto* disk = dynamic_cast<const DiskError*>(&failure)) return *disk;
+    const auto* system = dynamic_cast<const std::system_error*>(&failure);
+    const bool isErrno = system && (system->code().category() == std::generic_category() ||
+                                    system->code().category() == std::system_category());
+    if (!isErrno || !DiskRefusalOf(system->code().value())) return std::nullopt;
+    const auto* named = dynamic_cast<const std::filesystem::filesystem_error*>(&failure);
+    return DiskError(system->code().value(), named ? named->path1() : Path(), failure.what());
+}
 
 std::optional<std::string> ReadFile(const Path& file) {
     std::error_code error;
@@ -88,10 +118,29 @@ void WriteFileSafely(const Path& file, std::string_view bytes, FileAccess access
     } else {
         error = errno;
     }
+    if (DiskRefusalOf(error)) throw DiskError(error, file, "Could not write " + file.string());
     throw std::system_error(error, std::generic_category(), "Could not write " + file.string());
 }
 
+namespace {
+
+/// Reads the file through, so that the disk says whether it can.
+void CheckReadable(const Path& file) {
+    const int descriptor = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    std::array<char, 1 << 16> buffer{};
+    ssize_t read = descriptor < 0 ? -1 : 0;
+    while (descriptor >= 0 && (read = ::read(descriptor, buffer.data(), buffer.size())) != 0)
+        if (read < 0 && errno != EINTR) break;
+    const int error = errno;
+    if (descriptor >= 0) close(descriptor);
+    if (read < 0 && DiskRefusalOf(error)) throw DiskError(error, file, "Could not read " + file.string());
+}
+
+}  // namespace
+
 Path SetAside(const Path& file) {
+    // A file that the disk will not give back has not been shown to be damaged.
+    if (std::filesystem::is_regular_file(file)) CheckReadable(file);
     const std::string stem = file.stem().string(), extension = file.extension().string();
     const std::string date = DateTime::Now().ToString("yyyy-MM-dd-HHmmss");
     Path aside;

@@ -8,6 +8,7 @@
 #include <mutex>
 
 #include "engine/base/Log.h"
+#include "server/store/SqliteRefusal.h"
 #include "server/store/Store.h"
 
 namespace gf {
@@ -95,7 +96,15 @@ struct SaturatingSum {
 /// Made for the owner alone before SQLite opens it, as its journal and log files then are too. Those of an older
 /// server may not have been.
 void KeepToTheOwner(const Path& file) {
+    for (const char* suffix : kFilesBeside) {
+        const Path beside = file.string() + suffix;
+        if (std::filesystem::exists(std::filesystem::symlink_status(beside)) &&
+            !std::filesystem::is_regular_file(beside))
+            throw DamagedFile(beside, beside.string() + " is no file");
+    }
     const int made = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    const int refused = errno;
+    if (made < 0 && DiskRefusalOf(refused)) throw DiskError(refused, file, file.string() + " cannot be opened");
     if (made < 0) throw std::runtime_error(file.string() + " cannot be opened");
     close(made);
     for (const char* suffix : kFilesBeside) chmod((file.string() + suffix).c_str(), S_IRUSR | S_IWUSR);
@@ -120,8 +129,26 @@ public:
 
     sqlite3* get() const { return database_.get(); }
 
+    /// Tells the disk's refusals and damage apart from other failures, since only damage is made anew.
     void Check(bool succeeded) const {
-        if (!succeeded) throw std::runtime_error(file_.string() + ": " + sqlite3_errmsg(database_.get()));
+        if (succeeded) return;
+        const std::string what = file_.string() + ": " + sqlite3_errmsg(database_.get());
+        const int result = database_ ? sqlite3_extended_errcode(database_.get()) : SQLITE_NOMEM;
+        if (const auto refused = SqliteRefusalOf(database_.get(), result)) throw DiskError(*refused, file_, what);
+        if (IsSqliteDamage(result)) throw DamagedFile(file_, what);
+        throw std::runtime_error(what);
+    }
+
+    /// A damaged page would otherwise show only when a request reaches it, and what is written later may go with it.
+    void CheckWhole() const {
+        std::string verdict;
+        const auto readRow = [](void* kept, int columns, char** values, char**) {
+            if (columns == 1 && values[0] && static_cast<std::string*>(kept)->empty())
+                *static_cast<std::string*>(kept) = values[0];
+            return 0;
+        };
+        Check(sqlite3_exec(database_.get(), "PRAGMA quick_check", readRow, &verdict, nullptr) == SQLITE_OK);
+        if (verdict != "ok") throw DamagedFile(file_, file_.string() + " is damaged: " + verdict);
     }
 
     std::vector<Value> Execute(const BoundSql& bound) {
@@ -168,6 +195,7 @@ public:
         if (file != ":memory:") KeepToTheOwner(file);
         writer_ = std::make_unique<Connection>(file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
         sqlite3* opened = writer_->get();
+        if (file != ":memory:") writer_->CheckWhole();
         writer_->Check(sqlite3_exec(opened, kSchema, nullptr, nullptr, nullptr) == SQLITE_OK);
         sqlite3_exec(opened, kCommentStamp, nullptr, nullptr, nullptr);  // Fails where it is there already.
         writer_->Check(sqlite3_exec(opened, kCommentAge, nullptr, nullptr, nullptr) == SQLITE_OK);

@@ -1,0 +1,153 @@
+#include <gmock/gmock.h>
+
+#include "app/Services.h"
+#include "core/Define.h"
+#include "data/db/SqliteConnection.h"
+#include "data/player/TUserData.h"
+#include "data/save/PlayingDataSaveManager.h"
+#include "engine/base/Strings.h"
+#include "pilot/ScreenReader.h"
+#include "support/BadDisk.h"
+#include "support/FieldTest.h"
+
+namespace gf {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// Less than a new log's index takes.
+constexpr size_t kNearlyFull = 24 * 1024;
+
+struct Count {
+    int n = 0;
+    FIELDS(n)
+};
+
+/// What a player who comes back finds of the server inside the game, played from their first start.
+class OwnServerFiles : public FieldTest {
+protected:
+    /// Past the tutorial, on the field, with a comment stored. Gives where they stand.
+    std::string PlayUntilTheField() {
+        EarlierVisit([this] {
+            ReachLobby();
+            Play("include steps/continue.play");
+            WriteFileSafely(Folder() / "standing", Standing());
+        });
+        Comment();
+        return ReadFile(Folder() / "standing").value();
+    }
+
+    /// As the player chose it in the settings.
+    void SpeakFromNowOn(LANGUAGE language) {
+        EarlierVisit([this, language] {
+            Play("await start_offline_btn");
+            PlayingDataSaveManager::Instance()->pData.lang = language;
+            PlayingDataSaveManager::Instance()->Save();
+        });
+    }
+
+    /// The scene and map, the player's name and coins.
+    std::string Standing() {
+        const Value state = Play("state");
+        return fmt::format("{} {} {} {}", state["scene"].AsText(), state["map"].AsText(), TUserData::UserName(),
+                           state["coins"].AsText());
+    }
+
+    void Comment() const {
+        SqliteConnection(Comments())
+            .Execute("insert into TChats (type, innerId, name, message) values (1, 1, 'Pip', 'hello')");
+    }
+    int StoredComments() const {
+        return SqliteConnection(Comments()).Query<Count>("select count(*) as n from TChats").at(0)->n;
+    }
+
+    Path Folder() const { return options.dataFolder; }
+    Path Comments() const { return Folder() / "Server/server.db3"; }
+
+    std::vector<std::string> SetAside() const {
+        std::vector<std::string> aside;
+        for (const auto& entry : fs::recursive_directory_iterator(Folder()))
+            if (Contains(entry.path().filename().string(), ".damaged-")) aside.push_back(entry.path());
+        return aside;
+    }
+};
+
+TEST_F(OwnServerFiles, ADamagedOneIsMadeAnewAndToldAndThePlayerGoesOnWhereTheyWere) {
+    const std::string standing = PlayUntilTheField();
+    const struct {
+        LANGUAGE language;
+        const char* file;
+        std::string (*damage)(std::string);
+        const char* told;
+    } cases[] = {
+        {LANGUAGE::JPN, "server.db3",
+         [](std::string bytes) {
+             bytes[4096] ^= 0x40;  // In the first table's page.
+             return bytes;
+         },
+         "コメントとデイリーボスへのダメージを新しくしました"},
+        {LANGUAGE::ENG, "brokerpassword", [](std::string bytes) { return bytes.substr(0, 9); },
+         "so its passwords start over"},
+        {LANGUAGE::ENG, "server.db3", [](std::string) { return std::string(); }, ""},
+        {LANGUAGE::JPN, "keycode", [](std::string) { return std::string(); }, "サーバーの合言葉を新しくしました"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        SpeakFromNowOn(c.language);
+        const Path file = Folder() / "Server" / c.file;
+        WriteFileSafely(file, c.damage(ReadFile(file).value()));
+        EarlierVisit([&] {
+            if (*c.told) {
+                Play(fmt::format("allow \"set aside\"\n see \"{}\" 60\n fits", c.told));
+                EXPECT_TRUE(pilot::IsTextShown(".damaged-"));
+                Play("press alert_menu/yes");
+            }
+            Play("include steps/continue.play");
+            EXPECT_EQ(Standing(), standing);
+        });
+    }
+    // An emptied database is a new one, and nothing to tell of.
+    EXPECT_EQ(SetAside().size(), 3u);
+}
+
+TEST_F(OwnServerFiles, ADiskThatRefusesWritesIsToldAndOnceWellAgainEverythingIsThere) {
+    const SmallDisk small(64 << 20);
+    if (!small.mounted()) GTEST_SKIP() << "Mounting a small disk takes root";
+    options.dataFolder = small.path();
+    const std::string standing = PlayUntilTheField();
+    const struct {
+        LANGUAGE language;
+        Disk disk;
+        const char* told;
+    } cases[] = {{LANGUAGE::JPN, Disk::Full, "ディスクがいっぱいのため"},
+                 {LANGUAGE::ENG, Disk::Full, "can't be written: the disk is full"},
+                 {LANGUAGE::ENG, Disk::ReadOnly, "can't be written or read"},
+                 {LANGUAGE::JPN, Disk::ReadOnly, "に書き込めないか、読み込めません"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.told);
+        SpeakFromNowOn(c.language);
+        std::map<std::string, std::optional<std::string>> files;
+        for (const auto& entry : fs::recursive_directory_iterator(Folder()))
+            if (entry.is_regular_file()) files[entry.path()] = ReadFile(entry.path());
+        EarlierVisit([&] {
+            std::optional<BadDisk> readOnly;
+            if (c.disk == Disk::Full) {
+                small.Fill(kNearlyFull);
+            } else {
+                readOnly.emplace(Disk::ReadOnly, Folder());
+            }
+            Play(fmt::format("allow \"{}\"\n see \"{}\" 60\n fits\n wait 5\n expect scene == Launch", Folder().string(),
+                             c.told));
+        });
+        small.Release();
+        EXPECT_THAT(SetAside(), testing::IsEmpty());
+        for (const auto& [file, bytes] : files)
+            if (!file.ends_with("preferences.json")) EXPECT_EQ(ReadFile(file), bytes) << file;
+    }
+    Play("include steps/continue.play");
+    EXPECT_EQ(Standing(), standing);
+    EXPECT_EQ(StoredComments(), 1);
+}
+
+}  // namespace
+}  // namespace gf
