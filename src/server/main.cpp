@@ -7,11 +7,14 @@
 #include <algorithm>
 #include <climits>
 #include <cstdlib>
+#include <optional>
+#include <utility>
 
 #include "engine/base/Strings.h"
 #include "engine/device/Device.h"
 #include "server/Broker.h"
 #include "server/Server.h"
+#include "server/store/Store.h"
 
 namespace gf {
 namespace {
@@ -20,6 +23,8 @@ constexpr int kDefaultPort = 8470, kDefaultBrokerPort = 8471;
 /// Each thread holds a database connection while it works, so N servers need N times this many of MariaDB.
 constexpr int kDefaultThreads = 8;
 constexpr const char* kDatabaseVariable = "GLIMMERFOLD_DATABASE";
+/// How long a server that starts before its database waits between tries.
+constexpr int kDatabaseRetrySeconds = 2;
 
 /// mariadb://USER:PASSWORD@HOST...
 bool HasPassword(const std::string& address) {
@@ -89,19 +94,31 @@ int Serve(int argc, char** argv) {
     files.rlim_cur = files.rlim_max;
     setrlimit(RLIMIT_NOFILE, &files);
 
-    const Server server(options);
+    // A machine may boot the web servers before their database, or while it is full: they wait for it.
+    std::optional<Server> server;
+    for (std::string reported; !server;) {
+        try {
+            server.emplace(options);
+        } catch (const DatabaseNotReady& failure) {
+            if (std::exchange(reported, failure.what()) != failure.what()) {
+                fmt::print(stderr, "{}. Trying again every {} seconds\n", failure.what(), kDatabaseRetrySeconds);
+            }
+            const timespec pause{.tv_sec = kDatabaseRetrySeconds, .tv_nsec = 0};
+            if (sigtimedwait(&stopSignals, nullptr, &pause) > 0) return 0;
+        }
+    }
     std::optional<Broker> broker;
     if (withBroker && brokerAddress.empty()) {
         broker.emplace(BrokerOptions{options.dataFolder / "broker", options.host, brokerPort, options.certificate,
-                                     options.privateKey, server.BrokerPasswordFile()});
+                                     options.privateKey, server->BrokerPasswordFile()});
         brokerAddress = PublicAddress(broker->Address());
     }
-    fmt::print("Listening on {}\n", server.Address());
+    fmt::print("Listening on {}\n", server->Address());
     if (showJoinLine) {
         const std::string password =
-            brokerAddress.empty() ? "" : fmt::format(" GLIMMERFOLD_BROKER_PASSWORD={}", server.brokerPassword());
-        fmt::print("Players join with: GLIMMERFOLD_KEY_CODE={}{} ./run --server {}{}\n", server.keyCode(), password,
-                   PublicAddress(server.Address()), brokerAddress.empty() ? "" : " --broker " + brokerAddress);
+            brokerAddress.empty() ? "" : fmt::format(" GLIMMERFOLD_BROKER_PASSWORD={}", server->brokerPassword());
+        fmt::print("Players join with: GLIMMERFOLD_KEY_CODE={}{} ./run --server {}{}\n", server->keyCode(), password,
+                   PublicAddress(server->Address()), brokerAddress.empty() ? "" : " --broker " + brokerAddress);
     }
     std::fflush(stdout);
     int received = 0;

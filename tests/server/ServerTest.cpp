@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
+#include <mysqld_error.h>
+#include <signal.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
 
@@ -16,6 +18,7 @@
 #include "server/Statement.h"
 #include "server/WebService.h"
 #include "server/store/Store.h"
+#include "support/Loopback.h"
 #include "support/Process.h"
 #include "support/TestBroker.h"
 
@@ -354,6 +357,45 @@ TEST_F(ServerTest, ADatabasePasswordComesOnlyFromTheEnvironment) {
     Process fromEnvironment(fmt::format("GLIMMERFOLD_DATABASE='{}' exec '{}' --data '{}' --port 0", withPassword,
                                         program, (folder_ / "data").string()));
     fromEnvironment.AwaitOutput("Listening on");
+}
+
+TEST_F(ServerTest, AServerStartedBeforeItsDatabaseOrWhileItIsFullWaitsForIt) {
+    const LoopbackPort port;
+    const auto start = [&] {
+        return std::make_unique<Process>(
+            fmt::format("GLIMMERFOLD_DATABASE=mariadb://test@127.0.0.1:{}/game exec '{}' --data '{}' --port 0",
+                        port.number(), (ProgramFolder() / "glimmerfold-server").string(), (folder_ / "data").string()));
+    };
+    const std::string waiting = ". Trying again every 2 seconds";
+
+    auto server = start();
+    server->AwaitOutput(waiting);
+    EXPECT_THAT(server->Output(), testing::HasSubstr("MariaDB: Can't connect to server on '127.0.0.1'"));
+    std::optional<PrivateMariaDb> database(port.number());
+    server->AwaitOutput("Listening on");
+    server.reset();
+
+    // Every connection taken, those kept for an administrator too.
+    database->Run("SET GLOBAL max_connections = 10");
+    std::vector<std::unique_ptr<MYSQL, void (*)(MYSQL*)>> others;
+    for (bool full = false; !full;) {
+        MYSQL* other = others.emplace_back(mysql_init(nullptr), mysql_close).get();
+        full = !mysql_real_connect(other, "127.0.0.1", "test", "", "game", port.number(), nullptr, 0);
+        ASSERT_TRUE(!full || mysql_errno(other) == ER_CON_COUNT_ERROR) << mysql_error(other);
+        ASSERT_LT(others.size(), 20u);
+    }
+    server = start();
+    server->AwaitOutput("Too many connections" + waiting);
+    others.clear();
+    server->AwaitOutput("Listening on");
+    server.reset();
+
+    // While it waits, it stops as it always does.
+    database.reset();
+    server = start();
+    server->AwaitOutput(waiting);
+    server->Signal(SIGTERM);
+    EXPECT_EQ(server->ExitCode(), 0);
 }
 
 TEST_F(ServerTest, AnythingElseIsRefusedAndChangesNothing) {

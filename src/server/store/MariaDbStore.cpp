@@ -1,3 +1,4 @@
+#include <errmsg.h>
 #include <fmt/format.h>
 #include <mysql.h>
 #include <mysqld_error.h>
@@ -14,6 +15,10 @@ namespace {
 
 constexpr unsigned kTimeoutSeconds = 8;  // A game gives up after ten.
 constexpr int kDeadlockRetries = 5;
+/// A server that is down, starting, unreachable or full.
+constexpr unsigned kNotReady[] = {CR_CONNECTION_ERROR,         CR_CONN_HOST_ERROR, CR_UNKNOWN_HOST,
+                                  CR_SERVER_GONE_ERROR,        CR_SERVER_LOST,     ER_CON_COUNT_ERROR,
+                                  ER_TOO_MANY_USER_CONNECTIONS};
 
 // The binary collation compares user ids exactly, as SQLite does.
 constexpr std::string_view kTables[] = {
@@ -187,7 +192,9 @@ private:
         const auto& [user, password, host, port, database, socket] = address_;
         if (!mysql_real_connect(handle, host.c_str(), user.c_str(), password.c_str(), database.c_str(),
                                 ParseInt(port).value_or(0), socket.empty() ? nullptr : socket.c_str(), 0)) {
-            throw std::runtime_error(std::string("MariaDB: ") + mysql_error(handle));
+            const std::string error = std::string("MariaDB: ") + mysql_error(handle);
+            if (std::ranges::count(kNotReady, mysql_errno(handle)) > 0) throw DatabaseNotReady(error);
+            throw std::runtime_error(error);
         }
         return connection;
     }
