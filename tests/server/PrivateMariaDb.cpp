@@ -1,6 +1,7 @@
 #include "server/PrivateMariaDb.h"
 
 #include <fmt/format.h>
+#include <signal.h>
 
 #include <chrono>
 #include <thread>
@@ -27,6 +28,10 @@ PrivateMariaDb::PrivateMariaDb(int port, const std::string& address)
 std::string PrivateMariaDb::Address() const {
     return "mariadb://test@localhost/game?socket=" + (folder_ / "socket").string();
 }
+
+void PrivateMariaDb::Pause() const { process_.Signal(SIGSTOP); }
+
+void PrivateMariaDb::Resume() const { process_.Signal(SIGCONT); }
 
 std::vector<Value> PrivateMariaDb::Run(const std::string& sql) {
     if (mysql_real_query(connection_.get(), sql.data(), sql.size()) != 0) {

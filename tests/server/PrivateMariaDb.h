@@ -19,6 +19,9 @@ public:
     explicit PrivateMariaDb(int port = 0, const std::string& address = "127.0.0.1");
 
     std::string Address() const;
+    /// Stops it answering anyone, as a stalled machine would, and lets it go on.
+    void Pause() const;
+    void Resume() const;
     /// Runs the text as it stands. Every cell comes back as text.
     std::vector<Value> Run(const std::string& sql);
 

@@ -359,6 +359,21 @@ TEST_F(ServerTest, ADatabasePasswordComesOnlyFromTheEnvironment) {
     fromEnvironment.AwaitOutput("Listening on");
 }
 
+TEST_F(ServerTest, AStatementForAStalledMariaDbFailsWithinTheConnectionsTimeout) {
+    PrivateMariaDb database;
+    const Server server(Options(database.Address()));
+    ASSERT_EQ(StatusOf(server, Statement{AddComment, {1, 1, "Pip", "first"}}), "success");
+    database.Pause();
+    const auto asked = std::chrono::steady_clock::now();
+    // The plain answer of every refusal, which the game reads as "fail".
+    EXPECT_EQ(StatusOf(server, Statement{AddComment, {1, 1, "Pip", "stalled"}}), "refused");
+    const auto waited = std::chrono::duration<double>(std::chrono::steady_clock::now() - asked).count();
+    database.Resume();
+    EXPECT_GE(waited, 8);
+    EXPECT_LT(waited, 10);
+    EXPECT_THAT(database.Run("SELECT message FROM TChats"), testing::SizeIs(1));
+}
+
 TEST_F(ServerTest, AServerStartedBeforeItsDatabaseOrWhileItIsFullWaitsForIt) {
     const LoopbackPort port;
     const auto start = [&] {

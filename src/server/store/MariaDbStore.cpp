@@ -3,6 +3,7 @@
 #include <mysql.h>
 #include <mysqld_error.h>
 
+#include <chrono>
 #include <mutex>
 #include <regex>
 
@@ -165,7 +166,16 @@ private:
     /// A connection that fails is closed and not used again.
     std::vector<Value> Execute(const BoundSql& bound) {
         Connection connection = TakeIdle();
-        if (!connection || mysql_ping(connection.get()) != 0) connection = Connect();
+        if (connection) {
+            const auto asked = std::chrono::steady_clock::now();
+            if (mysql_ping(connection.get()) != 0) {
+                // Silent for the whole timeout, MariaDB is stalled, and a new connection would wait as long again.
+                if (std::chrono::steady_clock::now() - asked >= std::chrono::seconds(kTimeoutSeconds))
+                    throw std::runtime_error(std::string("MariaDB: ") + mysql_error(connection.get()));
+                connection.reset();
+            }
+        }
+        if (!connection) connection = Connect();
         std::vector<Value> rows = Query(connection.get(), bound).ReadRows();
         const std::lock_guard lock(mutex_);
         idle_.push_back(std::move(connection));
