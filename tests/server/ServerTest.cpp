@@ -413,6 +413,28 @@ TEST_F(ServerTest, AServerStartedBeforeItsDatabaseOrWhileItIsFullWaitsForIt) {
     EXPECT_EQ(server->ExitCode(), 0);
 }
 
+TEST_F(ServerTest, TheJoinLineNamesTheAddressThatPlayersReachAndWarnsOfOneThatLeadsBackHere) {
+    const struct {
+        const char* options;
+        const char* server;
+        bool warns;
+    } cases[] = {
+        {"--host 0.0.0.0 --join-host 192.0.2.7", "--server http://192.0.2.7:", false},
+        {"--host 0.0.0.0 --join-host localhost", "--server http://localhost:", true},
+        {"--host 127.0.0.1", "--server http://127.0.0.1:", false},
+    };
+    for (const auto& c : cases) {
+        Process server(fmt::format("exec '{}' --data '{}' --join-line --port 0 {}",
+                                   (ProgramFolder() / "glimmerfold-server").string(), (folder_ / "data").string(),
+                                   c.options));
+        server.AwaitOutput("Players join with:");
+        server.Signal(SIGTERM);
+        server.ExitCode();
+        EXPECT_THAT(server.Output(), testing::HasSubstr(c.server)) << c.options;
+        EXPECT_EQ(Contains(server.Output(), "start again with --join-host ADDRESS"), c.warns) << c.options;
+    }
+}
+
 TEST_F(ServerTest, AnythingElseIsRefusedAndChangesNothing) {
     const Server server(Options());
     const std::string add = Statement{AddComment, {1, 1, "Pip", "hi"}}.ToSql();
