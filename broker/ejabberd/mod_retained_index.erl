@@ -97,13 +97,22 @@ handle_info(_Message, State) ->
 %% Restarts mnesia, and ejabberd around it, which a node may do while it runs: restarting the whole runtime system in
 %% place would leave the native index of subscriptions pointing at what is gone. The work is done by a process outside
 %% ejabberd, since stopping it ends all of its own, this one's too.
+%% mnesia may report the split more than once: the name lets only one restart run.
 rejoin() ->
     spawn(fun() ->
-                  group_leader(whereis(init), self()),
-                  application:stop(ejabberd),
-                  stopped = mnesia:stop(),
-                  ok = mnesia:start(),
-                  {ok, _} = application:ensure_all_started(ejabberd)
+                  case catch register(mod_retained_index_rejoining, self()) of
+                      true ->
+                          group_leader(whereis(init), self()),
+                          application:stop(ejabberd),
+                          mnesia:stop(),
+                          mnesia:start(),
+                          case application:ensure_all_started(ejabberd) of
+                              {ok, _} -> ok;
+                              Error -> ?ERROR_MSG("ejabberd did not start again after the split: ~p", [Error])
+                          end;
+                      _ ->
+                          ok
+                  end
           end).
 
 %% Adds the topics that the database holds and this node does not know. One that it knows and the database no longer
