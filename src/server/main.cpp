@@ -1,4 +1,6 @@
 #include <fmt/format.h>
+#include <netdb.h>
+#include <netinet/in.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -7,11 +9,14 @@
 #include <algorithm>
 #include <climits>
 #include <cstdlib>
+#include <optional>
+#include <utility>
 
 #include "engine/base/Strings.h"
 #include "engine/device/Device.h"
 #include "server/Broker.h"
 #include "server/Server.h"
+#include "server/store/Store.h"
 
 namespace gf {
 namespace {
@@ -20,6 +25,8 @@ constexpr int kDefaultPort = 8470, kDefaultBrokerPort = 8471;
 /// Each thread holds a database connection while it works, so N servers need N times this many of MariaDB.
 constexpr int kDefaultThreads = 8;
 constexpr const char* kDatabaseVariable = "GLIMMERFOLD_DATABASE";
+/// How long a server that starts before its database waits between tries.
+constexpr int kDatabaseRetrySeconds = 2;
 
 /// mariadb://USER:PASSWORD@HOST...
 bool HasPassword(const std::string& address) {
@@ -27,12 +34,35 @@ bool HasPassword(const std::string& address) {
     return at != std::string::npos && address.find(':', user) < at;
 }
 
-/// "Every interface" is no address to give to a player.
-std::string PublicAddress(const std::string& address) {
-    char name[HOST_NAME_MAX + 1] = {};
-    gethostname(name, HOST_NAME_MAX);
+/// Whether other machines may find this one by that name: a name that resolves to nothing or to loopback alone, as
+/// Debian's /etc/hosts makes of a machine's own name, leads nowhere.
+bool LeadsHere(const std::string& name) {
+    addrinfo wanted{.ai_socktype = SOCK_STREAM};
+    addrinfo* found = nullptr;
+    if (getaddrinfo(name.c_str(), nullptr, &wanted, &found) != 0) return false;
+    bool elsewhere = false;
+    for (const addrinfo* each = found; each; each = each->ai_next) {
+        if (each->ai_family == AF_INET) {
+            const auto& address = *reinterpret_cast<const sockaddr_in*>(each->ai_addr);
+            elsewhere |= (ntohl(address.sin_addr.s_addr) >> 24) != IN_LOOPBACKNET;
+        } else if (each->ai_family == AF_INET6) {
+            elsewhere |= !IN6_IS_ADDR_LOOPBACK(&reinterpret_cast<const sockaddr_in6*>(each->ai_addr)->sin6_addr);
+        }
+    }
+    freeaddrinfo(found);
+    return elsewhere;
+}
+
+/// "Every interface" is no address to give to a player: the name that they reach this machine by is.
+std::string PublicAddress(const std::string& address, const std::string& name) {
     const std::string host = fmt::format("//{}:", name);
     return ReplaceAll(ReplaceAll(address, "//0.0.0.0:", host), "//[::]:", host);
+}
+
+std::string HostName() {
+    char name[HOST_NAME_MAX + 1] = {};
+    gethostname(name, HOST_NAME_MAX);
+    return name;
 }
 
 int Serve(int argc, char** argv) {
@@ -65,6 +95,9 @@ int Serve(int argc, char** argv) {
     app.add_option("--broker", brokerAddress, "Run none, and send players to this one: mqtt[s]://HOST[:PORT]");
     app.add_flag("--join-line", showJoinLine,
                  "Print the command that players join with, key code and broker password included");
+    std::string joinHost = HostName();
+    app.add_option("--join-host", joinHost, "The name or address that players reach this machine by, for that line")
+        ->capture_default_str();
     CLI11_PARSE(app, argc, argv);
     // Every local user can read a program's command line.
     const bool onCommandLine =
@@ -89,19 +122,39 @@ int Serve(int argc, char** argv) {
     files.rlim_cur = files.rlim_max;
     setrlimit(RLIMIT_NOFILE, &files);
 
-    const Server server(options);
+    // A machine may boot the web servers before their database, or while it is full: they wait for it.
+    std::optional<Server> server;
+    for (std::string reported; !server;) {
+        try {
+            server.emplace(options);
+        } catch (const DatabaseNotReady& failure) {
+            if (std::exchange(reported, failure.what()) != failure.what()) {
+                fmt::print(stderr, "{}. Trying again every {} seconds\n", failure.what(), kDatabaseRetrySeconds);
+            }
+            const timespec pause{.tv_sec = kDatabaseRetrySeconds, .tv_nsec = 0};
+            if (sigtimedwait(&stopSignals, nullptr, &pause) > 0) return 0;
+        }
+    }
     std::optional<Broker> broker;
     if (withBroker && brokerAddress.empty()) {
         broker.emplace(BrokerOptions{options.dataFolder / "broker", options.host, brokerPort, options.certificate,
-                                     options.privateKey, server.BrokerPasswordFile()});
-        brokerAddress = PublicAddress(broker->Address());
+                                     options.privateKey, server->BrokerPasswordFile()});
+        brokerAddress = PublicAddress(broker->Address(), joinHost);
     }
-    fmt::print("Listening on {}\n", server.Address());
+    fmt::print("Listening on {}\n", server->Address());
     if (showJoinLine) {
         const std::string password =
-            brokerAddress.empty() ? "" : fmt::format(" GLIMMERFOLD_BROKER_PASSWORD={}", server.brokerPassword());
-        fmt::print("Players join with: GLIMMERFOLD_KEY_CODE={}{} ./run --server {}{}\n", server.keyCode(), password,
-                   PublicAddress(server.Address()), brokerAddress.empty() ? "" : " --broker " + brokerAddress);
+            brokerAddress.empty() ? "" : fmt::format(" GLIMMERFOLD_BROKER_PASSWORD={}", server->brokerPassword());
+        fmt::print("Players join with: GLIMMERFOLD_KEY_CODE={}{} ./run --server {}{}\n", server->keyCode(), password,
+                   PublicAddress(server->Address(), joinHost),
+                   brokerAddress.empty() ? "" : " --broker " + brokerAddress);
+        const bool named = Contains(server->Address(), "//0.0.0.0:") || Contains(server->Address(), "//[::]:");
+        if (named && !LeadsHere(joinHost)) {
+            fmt::print(
+                "Other machines may not find this one as {}, which leads nowhere or back to itself here: give "
+                "players the address they reach it by, or start again with --join-host ADDRESS\n",
+                joinHost);
+        }
     }
     std::fflush(stdout);
     int received = 0;

@@ -1,6 +1,7 @@
 #include "server/PrivateMariaDb.h"
 
 #include <fmt/format.h>
+#include <signal.h>
 
 #include <chrono>
 #include <thread>
@@ -8,13 +9,13 @@
 namespace gf {
 
 // Without accounts it needs no system tables, and starts in an empty folder.
-PrivateMariaDb::PrivateMariaDb(int port)
+PrivateMariaDb::PrivateMariaDb(int port, const std::string& address)
     : process_(fmt::format(
           "PATH=$PATH:/usr/sbin exec mariadbd --no-defaults --user=$(id -un) --datadir='{0}' --tmpdir='{0}' "
           "--socket='{0}/socket' {1} --skip-grant-tables --innodb-log-file-size=8M "
           "--innodb-buffer-pool-size=16M --innodb-flush-log-at-trx-commit=0",
           folder_.path().string(),
-          port == 0 ? "--skip-networking" : fmt::format("--bind-address=127.0.0.1 --port={}", port))) {
+          port == 0 ? "--skip-networking" : fmt::format("--bind-address={} --port={}", address, port))) {
     do {
         if (!process_.IsRunning()) throw std::runtime_error("MariaDB did not start: " + process_.Output());
         std::this_thread::sleep_for(std::chrono::milliseconds(30));
@@ -27,6 +28,10 @@ PrivateMariaDb::PrivateMariaDb(int port)
 std::string PrivateMariaDb::Address() const {
     return "mariadb://test@localhost/game?socket=" + (folder_ / "socket").string();
 }
+
+void PrivateMariaDb::Pause() const { process_.Signal(SIGSTOP); }
+
+void PrivateMariaDb::Resume() const { process_.Signal(SIGCONT); }
 
 std::vector<Value> PrivateMariaDb::Run(const std::string& sql) {
     if (mysql_real_query(connection_.get(), sql.data(), sql.size()) != 0) {

@@ -15,10 +15,13 @@ namespace gf {
 /// A real MariaDB of the test's own, on a private socket, with one empty database "game" that anyone may use.
 class PrivateMariaDb {
 public:
-    /// With a port, it also listens there on 127.0.0.1.
-    explicit PrivateMariaDb(int port = 0);
+    /// With a port, it also listens there on that address of the test's host.
+    explicit PrivateMariaDb(int port = 0, const std::string& address = "127.0.0.1");
 
     std::string Address() const;
+    /// Stops it answering anyone, as a stalled machine would, and lets it go on.
+    void Pause() const;
+    void Resume() const;
     /// Runs the text as it stands. Every cell comes back as text.
     std::vector<Value> Run(const std::string& sql);
 

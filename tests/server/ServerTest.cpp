@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
+#include <mysqld_error.h>
+#include <signal.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
 
@@ -16,6 +18,7 @@
 #include "server/Statement.h"
 #include "server/WebService.h"
 #include "server/store/Store.h"
+#include "support/Loopback.h"
 #include "support/Process.h"
 #include "support/TestBroker.h"
 
@@ -354,6 +357,82 @@ TEST_F(ServerTest, ADatabasePasswordComesOnlyFromTheEnvironment) {
     Process fromEnvironment(fmt::format("GLIMMERFOLD_DATABASE='{}' exec '{}' --data '{}' --port 0", withPassword,
                                         program, (folder_ / "data").string()));
     fromEnvironment.AwaitOutput("Listening on");
+}
+
+TEST_F(ServerTest, AStatementForAStalledMariaDbFailsWithinTheConnectionsTimeout) {
+    PrivateMariaDb database;
+    const Server server(Options(database.Address()));
+    ASSERT_EQ(StatusOf(server, Statement{AddComment, {1, 1, "Pip", "first"}}), "success");
+    database.Pause();
+    const auto asked = std::chrono::steady_clock::now();
+    // The plain answer of every refusal, which the game reads as "fail".
+    EXPECT_EQ(StatusOf(server, Statement{AddComment, {1, 1, "Pip", "stalled"}}), "refused");
+    const auto waited = std::chrono::duration<double>(std::chrono::steady_clock::now() - asked).count();
+    database.Resume();
+    EXPECT_GE(waited, 8);
+    EXPECT_LT(waited, 10);
+    EXPECT_THAT(database.Run("SELECT message FROM TChats"), testing::SizeIs(1));
+}
+
+TEST_F(ServerTest, AServerStartedBeforeItsDatabaseOrWhileItIsFullWaitsForIt) {
+    const LoopbackPort port;
+    const auto start = [&] {
+        return std::make_unique<Process>(
+            fmt::format("GLIMMERFOLD_DATABASE=mariadb://test@127.0.0.1:{}/game exec '{}' --data '{}' --port 0",
+                        port.number(), (ProgramFolder() / "glimmerfold-server").string(), (folder_ / "data").string()));
+    };
+    const std::string waiting = ". Trying again every 2 seconds";
+
+    auto server = start();
+    server->AwaitOutput(waiting);
+    EXPECT_THAT(server->Output(), testing::HasSubstr("MariaDB: Can't connect to server on '127.0.0.1'"));
+    std::optional<PrivateMariaDb> database(port.number());
+    server->AwaitOutput("Listening on");
+    server.reset();
+
+    // Every connection taken, those kept for an administrator too.
+    database->Run("SET GLOBAL max_connections = 10");
+    std::vector<std::unique_ptr<MYSQL, void (*)(MYSQL*)>> others;
+    for (bool full = false; !full;) {
+        MYSQL* other = others.emplace_back(mysql_init(nullptr), mysql_close).get();
+        full = !mysql_real_connect(other, "127.0.0.1", "test", "", "game", port.number(), nullptr, 0);
+        ASSERT_TRUE(!full || mysql_errno(other) == ER_CON_COUNT_ERROR) << mysql_error(other);
+        ASSERT_LT(others.size(), 20u);
+    }
+    server = start();
+    server->AwaitOutput("Too many connections" + waiting);
+    others.clear();
+    server->AwaitOutput("Listening on");
+    server.reset();
+
+    // While it waits, it stops as it always does.
+    database.reset();
+    server = start();
+    server->AwaitOutput(waiting);
+    server->Signal(SIGTERM);
+    EXPECT_EQ(server->ExitCode(), 0);
+}
+
+TEST_F(ServerTest, TheJoinLineNamesTheAddressThatPlayersReachAndWarnsOfOneThatLeadsBackHere) {
+    const struct {
+        const char* options;
+        const char* server;
+        bool warns;
+    } cases[] = {
+        {"--host 0.0.0.0 --join-host 192.0.2.7", "--server http://192.0.2.7:", false},
+        {"--host 0.0.0.0 --join-host localhost", "--server http://localhost:", true},
+        {"--host 127.0.0.1", "--server http://127.0.0.1:", false},
+    };
+    for (const auto& c : cases) {
+        Process server(fmt::format("exec '{}' --data '{}' --join-line --port 0 {}",
+                                   (ProgramFolder() / "glimmerfold-server").string(), (folder_ / "data").string(),
+                                   c.options));
+        server.AwaitOutput("Players join with:");
+        server.Signal(SIGTERM);
+        server.ExitCode();
+        EXPECT_THAT(server.Output(), testing::HasSubstr(c.server)) << c.options;
+        EXPECT_EQ(Contains(server.Output(), "start again with --join-host ADDRESS"), c.warns) << c.options;
+    }
 }
 
 TEST_F(ServerTest, AnythingElseIsRefusedAndChangesNothing) {

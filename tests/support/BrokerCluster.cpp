@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <signal.h>
+
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -38,8 +41,8 @@ int Ended(Process& command, const std::string& what) {
 }
 
 /// Waits, for a while at most, until the process listens on that port.
-void AwaitListening(int port, Process& process, const std::string& what) {
-    for (const auto end = std::chrono::steady_clock::now() + kPatience; !IsListening(port);) {
+void AwaitListening(const std::string& address, int port, Process& process, const std::string& what) {
+    for (const auto end = std::chrono::steady_clock::now() + kPatience; !IsListening(address, port);) {
         if (!process.IsRunning() || std::chrono::steady_clock::now() > end)
             throw std::runtime_error(what + " did not start: " + process.Output());
         std::this_thread::sleep_for(10ms);
@@ -61,22 +64,29 @@ Path BrokerCluster::Installation() {
     return {};
 }
 
-BrokerCluster::BrokerCluster(const Path& passwordFile)
-    : cookie_(SecureRandomText(20)),
-      database_(databasePort_.number()),
-      epmd_(fmt::format("exec epmd -port {} -address 127.0.0.1", epmdPort_.number())) {
+BrokerCluster::BrokerCluster(const Path& passwordFile, const PrivateNetwork* network)
+    : network_(network), cookie_(SecureRandomText(20)), database_(databasePort_.number(), HostAddress(0)) {
     if (installation_.empty()) throw std::runtime_error("ejabberd is not installed");
     database_.Run(TableOfRecords());
     Process compiler(fmt::format("cd '{}' && exec erlc -I include -pa ebin -o '{}' '{}'", installation_.string(),
                                  folder_.path().string(), (Shipped() / "mod_retained_index.erl").string()));
     if (Ended(compiler, "Compiling the module") != 0)
         throw std::runtime_error("The module did not compile: " + compiler.Output());
-    AwaitListening(epmdPort_.number(), epmd_, "epmd");
 
     const std::string tag = SecureRandomText(6);
     for (int i = 0; i < kNodes; ++i) {
-        nodes_.push_back({fmt::format("glimmerfold{}-{}@127.0.0.1", i + 1, tag)});
-        Start(nodes_.back(), passwordFile);
+        Node& node = nodes_.emplace_back();
+        node.host = network_ ? i + 1 : 0;
+        node.name = fmt::format("glimmerfold{}-{}@{}", i + 1, tag, HostAddress(node.host));
+        // Each host has a port mapper of its own, on the same port.
+        if (network_ || i == 0) {
+            const std::string address = HostAddress(node.host);
+            node.epmd = std::make_unique<Process>(fmt::format("exec {}epmd -port {} -address 127.0.0.1,{}",
+                                                              network_ ? network_->Enter(node.host) : "",
+                                                              epmdPort_.number(), address));
+            AwaitListening(address, epmdPort_.number(), *node.epmd, "epmd");
+        }
+        Start(node, passwordFile);
     }
     for (Node& node : nodes_) AwaitStarted(node);
 
@@ -90,25 +100,47 @@ BrokerCluster::BrokerCluster(const Path& passwordFile)
 }
 
 std::string BrokerCluster::Address(int node) const {
-    return fmt::format("mqtt://127.0.0.1:{}", nodes_.at(node).port->number());
+    return fmt::format("mqtt://{}:{}", HostAddress(nodes_.at(node).host), nodes_.at(node).port->number());
 }
 
-/// The start of every command line of Erlang's here: its own port mapper and cookie, on loopback alone.
-std::string BrokerCluster::Erlang() const {
+std::vector<std::string> BrokerCluster::Members(int node) const {
+    Process list(Control(nodes_.at(node), "list_cluster"));
+    if (Ended(list, "Listing the cluster") != 0) return {};
+    std::vector<std::string> members;
+    for (const std::string& line : Split(list.Output(), '\n')) {
+        if (Contains(line, "@")) members.emplace_back(Trim(line));
+    }
+    return members;
+}
+
+void BrokerCluster::Kill(int node) const { nodes_.at(node).process->Signal(SIGKILL); }
+
+std::string BrokerCluster::Log(int node) const {
+    return ReadFile(Folder(nodes_.at(node)) / "ejabberd.log").value_or("") + nodes_.at(node).process->Output();
+}
+
+std::string BrokerCluster::HostAddress(int host) const { return network_ ? network_->Address(host) : "127.0.0.1"; }
+
+/// Its own port mapper and cookie, on that host's address alone, and nodes that lose each other find out within ten
+/// seconds, as docs/hosting.md sets them up.
+std::string BrokerCluster::Erlang(int host) const {
+    std::string address = HostAddress(host);
+    std::replace(address.begin(), address.end(), '.', ',');
     return fmt::format(
-        "env ERL_EPMD_PORT={} ERL_LIBS='{}' ERL_CRASH_DUMP='{}' erl -setcookie {} -start_epmd false -noinput "
-        "-kernel inet_dist_use_interface '{{127,0,0,1}}'",
-        epmdPort_.number(), installation_.parent_path().string(), (folder_ / "crash.dump").string(), cookie_);
+        "{}env ERL_EPMD_PORT={} ERL_LIBS='{}' ERL_CRASH_DUMP='{}' erl -setcookie {} -start_epmd false -noinput "
+        "-kernel inet_dist_use_interface '{{{}}}' -kernel net_ticktime 8",
+        network_ ? network_->Enter(host) : "", epmdPort_.number(), installation_.parent_path().string(),
+        (folder_ / "crash.dump").string(), cookie_, address);
 }
 
 std::string BrokerCluster::Control(const Node& node, const std::string& command) const {
-    return fmt::format("exec {} -name control@127.0.0.1 -hidden -s ejabberd_ctl -extra {} {}", Erlang(), node.name,
-                       command);
+    return fmt::format("exec {} -name control-{}@{} -hidden -s ejabberd_ctl -extra {} {}", Erlang(node.host),
+                       SecureRandomText(6), HostAddress(node.host), node.name, command);
 }
 
 /// Until ejabberd itself says so, the port might be another's and the node about to stop.
 void BrokerCluster::AwaitStarted(Node& node) const {
-    AwaitListening(node.port->number(), *node.process, node.name);
+    AwaitListening(HostAddress(node.host), node.port->number(), *node.process, node.name);
     for (const auto end = std::chrono::steady_clock::now() + kPatience;; std::this_thread::sleep_for(100ms)) {
         Process status(Control(node, "status"));
         if (Ended(status, "Asking " + node.name) == 0) return;
@@ -118,26 +150,27 @@ void BrokerCluster::AwaitStarted(Node& node) const {
 }
 
 void BrokerCluster::Start(Node& node, const Path& passwordFile) {
-    const Path folder = folder_ / node.name;
+    const Path folder = Folder(node);
     fs::create_directories(folder / "spool");
     WriteFileSafely(folder / "ejabberd.yml",
                     fmt::format("define_macro:\n"
-                                "  BROKER_ADDRESS: \"127.0.0.1\"\n"
+                                "  BROKER_ADDRESS: \"{}\"\n"
                                 "  BROKER_PORT: {}\n"
                                 "  BROKER_TLS: false\n"
                                 "  PASSWORD_CHECK: \"{} {}\"\n"
-                                "  DATABASE_HOST: \"127.0.0.1\"\n"
+                                "  DATABASE_HOST: \"{}\"\n"
                                 "  DATABASE_PORT: {}\n"
                                 "  DATABASE: game\n"
                                 "  DATABASE_USER: test\n"
                                 "  DATABASE_PASSWORD: \"\"\n"
                                 "include_config_file: {}\n",
-                                node.port->number(), (Shipped() / "check-password").string(), passwordFile.string(),
-                                databasePort_.number(), (Shipped() / "glimmerfold.yml").string()));
+                                HostAddress(node.host), node.port->number(), (Shipped() / "check-password").string(),
+                                passwordFile.string(), HostAddress(0), databasePort_.number(),
+                                (Shipped() / "glimmerfold.yml").string()));
     node.process = std::make_unique<Process>(fmt::format(
         "EJABBERD_CONFIG_PATH='{0}/ejabberd.yml' EJABBERD_LOG_PATH='{0}/ejabberd.log' exec {1} -name {2} -pa '{3}' "
         "-mnesia dir '\"{0}/spool\"' -s ejabberd",
-        folder.string(), Erlang(), node.name, folder_.path().string()));
+        folder.string(), Erlang(node.host), node.name, folder_.path().string()));
 }
 
 }  // namespace gf

@@ -15,13 +15,14 @@
 namespace gf {
 namespace {
 
-/// A TCP socket to or on a port of 127.0.0.1.
+/// A TCP socket to or on a port of 127.0.0.1, or of another address of the test's own.
 class LoopbackSocket {
 public:
-    explicit LoopbackSocket(int port) : descriptor_(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+    explicit LoopbackSocket(int port, in_addr_t address = htonl(INADDR_LOOPBACK))
+        : descriptor_(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
         address_.sin_family = AF_INET;
         address_.sin_port = htons(static_cast<uint16_t>(port));
-        address_.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        address_.sin_addr.s_addr = address;
     }
     LoopbackSocket(const LoopbackSocket&) = delete;
     ~LoopbackSocket() { close(descriptor_); }
@@ -96,5 +97,9 @@ LoopbackPort::LoopbackPort() {
 LoopbackPort::~LoopbackPort() { Shared().Give(number_); }
 
 bool IsListening(int port) { return LoopbackSocket(port).Connects(); }
+
+bool IsListening(const std::string& address, int port) {
+    return LoopbackSocket(port, inet_addr(address.c_str())).Connects();
+}
 
 }  // namespace gf

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace gf {
 
 /// A TCP port of 127.0.0.1 that was free when chosen, for a server that another process is to start. Until this goes,
@@ -19,5 +21,7 @@ private:
 
 /// Whether something accepts connections on that port of 127.0.0.1.
 bool IsListening(int port);
+/// The same on an IPv4 address, such as a host's of a PrivateNetwork.
+bool IsListening(const std::string& address, int port);
 
 }  // namespace gf

@@ -1,7 +1,9 @@
+#include <errmsg.h>
 #include <fmt/format.h>
 #include <mysql.h>
 #include <mysqld_error.h>
 
+#include <chrono>
 #include <mutex>
 #include <regex>
 
@@ -14,6 +16,10 @@ namespace {
 
 constexpr unsigned kTimeoutSeconds = 8;  // A game gives up after ten.
 constexpr int kDeadlockRetries = 5;
+/// A server that is down, starting, unreachable or full.
+constexpr unsigned kNotReady[] = {CR_CONNECTION_ERROR,         CR_CONN_HOST_ERROR, CR_UNKNOWN_HOST,
+                                  CR_SERVER_GONE_ERROR,        CR_SERVER_LOST,     ER_CON_COUNT_ERROR,
+                                  ER_TOO_MANY_USER_CONNECTIONS};
 
 // The binary collation compares user ids exactly, as SQLite does.
 constexpr std::string_view kTables[] = {
@@ -160,7 +166,16 @@ private:
     /// A connection that fails is closed and not used again.
     std::vector<Value> Execute(const BoundSql& bound) {
         Connection connection = TakeIdle();
-        if (!connection || mysql_ping(connection.get()) != 0) connection = Connect();
+        if (connection) {
+            const auto asked = std::chrono::steady_clock::now();
+            if (mysql_ping(connection.get()) != 0) {
+                // Silent for the whole timeout, MariaDB is stalled, and a new connection would wait as long again.
+                if (std::chrono::steady_clock::now() - asked >= std::chrono::seconds(kTimeoutSeconds))
+                    throw std::runtime_error(std::string("MariaDB: ") + mysql_error(connection.get()));
+                connection.reset();
+            }
+        }
+        if (!connection) connection = Connect();
         std::vector<Value> rows = Query(connection.get(), bound).ReadRows();
         const std::lock_guard lock(mutex_);
         idle_.push_back(std::move(connection));
@@ -187,7 +202,9 @@ private:
         const auto& [user, password, host, port, database, socket] = address_;
         if (!mysql_real_connect(handle, host.c_str(), user.c_str(), password.c_str(), database.c_str(),
                                 ParseInt(port).value_or(0), socket.empty() ? nullptr : socket.c_str(), 0)) {
-            throw std::runtime_error(std::string("MariaDB: ") + mysql_error(handle));
+            const std::string error = std::string("MariaDB: ") + mysql_error(handle);
+            if (std::ranges::count(kNotReady, mysql_errno(handle)) > 0) throw DatabaseNotReady(error);
+            throw std::runtime_error(error);
         }
         return connection;
     }

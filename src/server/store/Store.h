@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -51,6 +52,12 @@ private:
 };
 
 }  // namespace StoreRules
+
+/// What MariaDB answers while it is not up yet or unreachable, or has no connection to spare: worth trying again,
+/// unlike a refused password or a missing database.
+struct DatabaseNotReady : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
 
 // Both make the tables that are missing, and throw std::runtime_error when the database cannot be used.
 std::unique_ptr<Store> OpenSqliteStore(const Path& file);

@@ -4,6 +4,8 @@
 #include <gmock/gmock.h>
 #include <signal.h>
 
+#include <algorithm>
+#include <ranges>
 #include <thread>
 
 #include "engine/base/Log.h"
@@ -11,6 +13,7 @@
 #include "server/Broker.h"
 #include "support/BrokerCluster.h"
 #include "support/OldBroker.h"
+#include "support/PrivateNetwork.h"
 #include "support/Process.h"
 #include "support/TempFolder.h"
 #include "support/TestBroker.h"
@@ -27,8 +30,8 @@ using Lines = std::vector<std::string>;
 std::string Stamped(int64_t stamp) { return fmt::format(R"({{"at":{}}})", stamp); }
 
 /// The game's clock stands still, so no read times out however slow the machine is.
-void PollUntil(const std::function<bool()>& condition) {
-    for (const auto end = std::chrono::steady_clock::now() + 1min; !condition(); std::this_thread::sleep_for(1ms)) {
+void PollUntil(const std::function<bool()>& condition, std::chrono::seconds limit = 1min) {
+    for (const auto end = std::chrono::steady_clock::now() + limit; !condition(); std::this_thread::sleep_for(1ms)) {
         if (std::chrono::steady_clock::now() > end) throw std::runtime_error("What was waited for never happened");
         RealtimeDatabase::PollAll();
     }
@@ -315,15 +318,22 @@ class ClusterBrokerTest : public testing::Test {
 protected:
     void SetUp() override {
         if (BrokerCluster::Installation().empty()) GTEST_SKIP() << BrokerCluster::kNotInstalled;
+        StartCluster();
+    }
+    void StartCluster(const PrivateNetwork* network = nullptr) {
         WriteFileSafely(folder.path() / "password", std::string(kTestBrokerPassword) + "\n", FileAccess::OwnerOnly);
-        cluster.emplace(folder.path() / "password");
+        cluster.emplace(folder.path() / "password", network);
     }
     std::shared_ptr<RealtimeDatabase> Open(int node, const std::string& user,
                                            const std::string& password = kTestBrokerPassword) const {
         return RealtimeDatabase::Open({cluster->Address(node), user, password, {}});
     }
+    RealtimeDatabase::Handler Into(Lines& heard) {
+        return [&heard](const RealtimeRecord& record) { heard.push_back(record.key + record.json); };
+    }
 
     TempFolder folder;
+    std::optional<PrivateNetwork> network;
     std::optional<BrokerCluster> cluster;
 };
 
@@ -349,6 +359,111 @@ TEST_F(ClusterBrokerTest, ANewcomerOnAnotherNodeReadsThousandsOfRecordsWhole) {
         if (i % 500 == 0) Settle(*ann, *ann);
     }
     EXPECT_EQ(KeysOf(*Open(1, "bob"), {"users"}).size(), 2000u);
+}
+
+TEST_F(ClusterBrokerTest, PlayersOfANodeLoseNothingTheyKeepWritingWhenTheOtherIsKilled) {
+    const auto ann = Open(0, "ann"), bob = Open(0, "bob"), carol = Open(1, "carol");
+    carol->Set("users/carol", Stamped(1));
+    Settle(*carol, *ann);
+    Lines heard, expected;
+    const RealtimeListener listener = bob->ListenTo("users/ann", Into(heard));
+
+    constexpr int kWrites = 40;
+    for (int i = 1; i <= kWrites; ++i) {
+        if (i == kWrites / 2) cluster->Kill(1);
+        ann->Set("users/ann", Stamped(i));
+        expected.push_back("ann" + Stamped(i));
+        std::this_thread::sleep_for(50ms);
+        RealtimeDatabase::PollAll();
+    }
+    Settle(*ann, *bob);
+    EXPECT_EQ(heard, expected);
+    // What the killed node took in before is in the database, and the survivor still sends it.
+    EXPECT_THAT(KeysOf(*Open(0, "dave"), {"users"}), ElementsAre("ann", "carol"));
+}
+
+double SecondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+/// Each node on a host of its own, and the database and the players on a third, as on three machines.
+class ClusterSplitTest : public ClusterBrokerTest {
+protected:
+    void SetUp() override {
+        if (BrokerCluster::Installation().empty()) GTEST_SKIP() << BrokerCluster::kNotInstalled;
+        try {
+            network.emplace(BrokerCluster::kNodes);
+        } catch (const std::exception& error) {
+            GTEST_SKIP() << "No network namespaces can be made here (" << error.what() << "), so no split is tried";
+        }
+        StartCluster(&*network);
+    }
+    void TearDown() override {
+        if (!HasFailure() || !cluster) return;
+        for (int node = 0; node < BrokerCluster::kNodes; ++node) std::cerr << cluster->Log(node) << "\n";
+    }
+    /// Whether each node names that many members.
+    bool Sizes(size_t members) const {
+        for (int node = 0; node < BrokerCluster::kNodes; ++node) {
+            if (cluster->Members(node).size() != members) return false;
+        }
+        return true;
+    }
+    /// Whether a player who connects to the node now reads those keys under the path.
+    bool NewcomerReads(int node, const std::string& path, const Lines& keys) const {
+        if (KeysOf(*Open(node, "newcomer"), {path}) == keys) return true;
+        std::this_thread::sleep_for(500ms);
+        return false;
+    }
+};
+
+TEST_F(ClusterSplitTest, OnceASplitHealsTheNodesAreOneAgainAndNewcomersReadWhatBothTookIn) {
+    using std::chrono::steady_clock;
+    // Ann and Carol play through the first node, Bob and Dave through the second.
+    const auto ann = Open(0, "ann"), bob = Open(1, "bob");
+    Lines heard[4];
+    const RealtimeListener annEars = ann->Listen({"chatdata", "at", 0}, Into(heard[0])),
+                           bobEars = bob->Listen({"chatdata", "at", 0}, Into(heard[1]));
+    ann->Set("chatdata/ann", Stamped(1));
+    PollUntil([&] { return !heard[1].empty(); });
+
+    network->Cut(1, 2);
+    const auto cut = steady_clock::now();
+    // Players who arrive on either side wait only until their node gives the other up.
+    const auto carol = Open(0, "carol"), dave = Open(1, "dave");
+    const RealtimeListener carolEars = carol->Listen({"chatdata", "at", 0}, Into(heard[2])),
+                           daveEars = dave->Listen({"chatdata", "at", 0}, Into(heard[3]));
+    PollUntil([&] { return !heard[2].empty() && !heard[3].empty(); }, 2min);
+    EXPECT_LT(SecondsSince(cut), 13);
+
+    for (const auto& [player, key] : {std::pair{ann, "ann"}, {bob, "bob"}}) {
+        player->Set(std::string("worlddata/") + key, "1");
+        player->Set(std::string("chatdata/") + key, Stamped(2));
+        Settle(*player, *player);
+    }
+    // Both sides write to the one database, and each soon sends a newcomer what the other wrote there.
+    for (int node = 0; node < BrokerCluster::kNodes; ++node)
+        PollUntil([&] { return NewcomerReads(node, "worlddata", {"ann", "bob"}); }, 30s);
+    PollUntil([&] { return Sizes(1); }, 30s);
+
+    network->Mend(1, 2);
+    const auto healed = steady_clock::now();
+    PollUntil([&] { return Sizes(2); }, 2min);
+    ann->Set("chatdata/ann", Stamped(3));
+    bob->Set("chatdata/bob", Stamped(3));
+    // Chat crosses again, to those who arrived during the split too.
+    const std::string lines[] = {"bob" + Stamped(3), "ann" + Stamped(3)};
+    PollUntil(
+        [&] {
+            return std::ranges::all_of(std::views::iota(0, 4),
+                                       [&](int i) { return std::ranges::count(heard[i], lines[i % 2]) > 0; });
+        },
+        2min);
+    EXPECT_LT(SecondsSince(healed), 60);
+    for (int node = 0; node < BrokerCluster::kNodes; ++node) {
+        for (const char* path : {"worlddata", "chatdata"})
+            EXPECT_TRUE(NewcomerReads(node, path, {"ann", "bob"})) << node;
+    }
 }
 
 TEST(BrokerAddress, NeedsASchemeAHostAndASanePort) {
