@@ -75,8 +75,11 @@ Server::Server(ServerOptions options)
       webService_(std::make_unique<WebService>(
           keyCode_, options_.database.empty()
                         ? OpenRemaking(options_.dataFolder / "server.db3", options_.remakesDamagedFiles,
-                                       [this] { return OpenSqliteStore(options_.dataFolder / "server.db3"); })
-                        : OpenMariaDbStore(options_.database))),
+                                       [this] {
+                                           return OpenSqliteStore(options_.dataFolder / "server.db3",
+                                                                  options_.storeBytes);
+                                       })
+                        : OpenMariaDbStore(options_.database, options_.storeBytes))),
       http_(std::make_unique<HttpFront>(options_, [this](const HttpAsk& ask) { return Answer(ask); })) {
     options_.port = http_->port();
 }
