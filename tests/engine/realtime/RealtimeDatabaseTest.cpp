@@ -6,12 +6,14 @@
 
 #include <thread>
 
+#include "broker/RecordBounds.h"
 #include "engine/base/Log.h"
 #include "engine/object/Clock.h"
 #include "server/Broker.h"
 #include "support/BrokerCluster.h"
 #include "support/OldBroker.h"
 #include "support/Process.h"
+#include "support/RawMqttClient.h"
 #include "support/TempFolder.h"
 #include "support/TestBroker.h"
 
@@ -170,12 +172,33 @@ TEST_F(BrokerTest, TakesOnlySmallWritesUnderTheWritersOwnKey) {
 
 TEST_F(BrokerTest, ANewcomerReadsThousandsOfRecordsWhole) {
     StartBroker();
-    const auto ann = Open("ann");
-    for (int i = 1; i <= 2000; ++i) {
-        ann->Set("users/" + std::to_string(i), "1");
-        if (i % 500 == 0) Settle(*ann, *ann);
+    // As many players as the broker lets one address hold, from each of four addresses, with all the records each.
+    int records = 0;
+    for (int user = 0; user < 4 * kUsersPerAddress; ++user) {
+        RawMqttClient player(*broker, fmt::format("u{}", user), fmt::format("127.0.0.{}", 2 + user % 4));
+        for (int record = 0; record < kRecordsPerUser; ++record)
+            EXPECT_TRUE(player.Keep(fmt::format("users/{}", records++), "1"));
     }
-    EXPECT_EQ(KeysOf(*Open("bob"), {"users"}).size(), 2000u);
+    EXPECT_EQ(KeysOf(*Open("bob"), {"users"}).size(), size_t(records));
+}
+
+TEST_F(BrokerTest, ALastingRecordOutlivesTheBrokersLifetimeOnlyWhileItsWriterLives) {
+    options.recordLifetimes = "users=2";
+    StartBroker();
+    const auto ann = Open("ann");
+    ann->Set("users/lasting", "1");
+    {
+        const auto departed = Open("cat");
+        departed->Set("users/departed", "1");
+        Settle(*departed, *ann);
+    }
+    EXPECT_THAT(KeysOf(*Open("bob"), {"users"}), ElementsAre("departed", "lasting"));
+    for (int round = 0; round < 8; ++round) {
+        Clock::BeginFrame(RealtimeDatabase::kLastingSeconds / 4.0);
+        RealtimeDatabase::PollAll();
+        std::this_thread::sleep_for(500ms);
+    }
+    EXPECT_THAT(KeysOf(*Open("bob"), {"users"}), ElementsAre("lasting"));
 }
 
 TEST_F(BrokerTest, ARestartLosesNoRecordAndRepeatsNone) {
