@@ -13,6 +13,9 @@ namespace gf {
 using namespace std::chrono_literals;
 
 RawMqttClient::RawMqttClient(const Broker& broker, const std::string& user, const std::string& from)
+    : RawMqttClient(broker.port(), user, from) {}
+
+RawMqttClient::RawMqttClient(int port, const std::string& user, const std::string& from)
     : client_(mosquitto_new(nullptr, true, this), mosquitto_destroy), user_(user) {
     static const int initialised = mosquitto_lib_init();
     static_cast<void>(initialised);
@@ -23,8 +26,7 @@ RawMqttClient::RawMqttClient(const Broker& broker, const std::string& user, cons
     mosquitto_connect_v5_callback_set(client_.get(), [](mosquitto*, void* self, int, int, const mosquitto_property*) {
         static_cast<RawMqttClient*>(self)->connected_ = true;
     });
-    EXPECT_EQ(mosquitto_connect_bind_v5(client_.get(), "127.0.0.1", broker.port(), 60, from.c_str(), nullptr),
-              MOSQ_ERR_SUCCESS);
+    EXPECT_EQ(mosquitto_connect_bind_v5(client_.get(), "127.0.0.1", port, 60, from.c_str(), nullptr), MOSQ_ERR_SUCCESS);
     RunUntil([this] { return connected_; });
 }
 
@@ -58,7 +60,8 @@ void RawMqttClient::RunUntil(const std::function<bool()>& done) {
     }
 }
 
-void RawMqttClient::OnMessage(mosquitto*, void* context, const mosquitto_message* message, const mosquitto_property*) {
+void RawMqttClient::OnMessage(mosquitto*, void* context, const mosquitto_message* message,
+                              const mosquitto_property* properties) {
     RawMqttClient& self = *static_cast<RawMqttClient*>(context);
     const std::string payload(static_cast<const char*>(message->payload), message->payloadlen);
     if (std::string_view(message->topic).starts_with("marker/")) {
@@ -66,7 +69,8 @@ void RawMqttClient::OnMessage(mosquitto*, void* context, const mosquitto_message
     } else if (payload.empty()) {
         self.received_.erase(message->topic);  // Taken away while the client listens.
     } else {
-        self.received_[message->topic] = {payload};
+        Received& received = self.received_[message->topic] = {payload};
+        mosquitto_property_read_int32(properties, MQTT_PROP_MESSAGE_EXPIRY_INTERVAL, &received.lifetime, false);
     }
 }
 

@@ -17,9 +17,12 @@ class RawMqttClient {
 public:
     struct Received {
         std::string payload;
+        /// What is left of its lifetime, as the broker told; 0 for none.
+        uint32_t lifetime = 0;
     };
 
     RawMqttClient(const Broker& broker, const std::string& user, const std::string& from = "127.0.0.1");
+    RawMqttClient(int port, const std::string& user, const std::string& from = "127.0.0.1");
 
     /// Retained, at least once, with that lifetime unless it is 0. Tells whether the broker took it.
     bool Keep(const std::string& topic, const std::string& payload, uint32_t lifetime = 0);

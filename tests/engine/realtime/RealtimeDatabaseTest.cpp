@@ -374,6 +374,30 @@ TEST_F(ClusterBrokerTest, ANewcomerOnAnotherNodeReadsThousandsOfRecordsWhole) {
     EXPECT_EQ(KeysOf(*Open(1, "bob"), {"users"}).size(), 2000u);
 }
 
+TEST_F(ClusterBrokerTest, EveryRecordEndsWithinItsRootsLifetime) {
+    const auto portOf = [&](int node) {
+        const std::string address = cluster->Address(node);
+        return std::stoi(address.substr(address.rfind(':') + 1));
+    };
+    const struct {
+        std::string topic;
+        uint32_t asked, kept;
+    } cases[] = {
+        {"chatdata/ann", 0, 600},     {"worlddata/ann", 4000, 600},
+        {"partyrequest/ann", 30, 30}, {"otherdata/ann/_basicData", 0, 3600},
+        {"users/ann", 0, 3600},
+    };
+    RawMqttClient writer(portOf(0), "ann");
+    for (const auto& c : cases) EXPECT_TRUE(writer.Keep(c.topic, "1", c.asked)) << c.topic;
+    RawMqttClient newcomer(portOf(1), "bob");
+    for (const auto& c : cases) {
+        const auto records = newcomer.ReadAll(c.topic);
+        ASSERT_TRUE(records.contains(c.topic)) << c.topic;
+        EXPECT_LE(records.at(c.topic).lifetime, c.kept) << c.topic;
+        EXPECT_GE(records.at(c.topic).lifetime, c.kept - 10) << c.topic;
+    }
+}
+
 TEST(BrokerAddress, NeedsASchemeAHostAndASanePort) {
     for (const char* good : {"mqtt://example.org", "mqtts://example.org:8471", "mqtt://[::1]", "mqtt://[::1]:1"})
         EXPECT_TRUE(IsBrokerAddress(good)) << good;
