@@ -25,9 +25,7 @@ constexpr int64_t kOneWrite = int64_t{64} << 10;
 constexpr int64_t kFreedShare = 16, kRowsDeletedAtOnce = 64;
 
 // The checks refuse what MariaDB's column types refuse. NORMAL leaves it to FlushLog to put each write on the disk.
-// Space that a deletion frees can be given back to the disk; a file made before that cannot, but it reuses the space.
 constexpr const char* kSchema = R"(
-    PRAGMA auto_vacuum = INCREMENTAL;
     PRAGMA journal_mode = WAL;
     PRAGMA synchronous = NORMAL;
     BEGIN IMMEDIATE;
@@ -218,16 +216,16 @@ private:
     }
 
     /// The file grows only when none of its pages is free, so a file whose pages in use stay within the room stays
-    /// within it too, but for one write.
+    /// within it too, but for one write. What the deletions free is used again, and stays in the file.
     void KeepWithinBound() {
+        // Nothing more to look at while the file itself fits, as it mostly does.
+        if (PragmaOf("page_count") * pageSize_ <= room_) return;
         if ((PragmaOf("page_count") - PragmaOf("freelist_count")) * pageSize_ <= room_) return;
         const auto run = [this](const BoundSql& sql) { return writer_->Execute(sql); };
         while ((PragmaOf("page_count") - PragmaOf("freelist_count")) * pageSize_ > room_ - room_ / kFreedShare) {
             if (!StoreRules::DeleteOldest(run, kRowsDeletedAtOnce)) break;
         }
         boards_.clear();
-        // A file made with no way to give space back keeps it, and fills it again before it grows.
-        if (PragmaOf("page_count") * pageSize_ > room_) writer_->Execute({"PRAGMA incremental_vacuum"});
     }
 
     std::vector<Value> RunStatement(const Statement& statement, const std::string& now) {
