@@ -14,6 +14,9 @@
 %% of the restarted one reconnect by themselves.
 %% The records are in the database, which both sides kept writing, so nothing of the game's is lost.
 %%
+%% It also ends every record within the lifetime of its root, whatever lifetime its writer gave it: the game gives each
+%% one, and a record that asks for longer is stored again with the root's.
+%%
 %% e=/usr/lib/x86_64-linux-gnu/ejabberd-23.01-1; erlc -I $e/include -pa $e/ebin -o FOLDER mod_retained_index.erl
 -module(mod_retained_index).
 -behaviour(gen_mod).
@@ -43,12 +46,20 @@ depends(_Host, _Options) -> [{mod_mqtt, hard}].
 
 mod_options(_Host) -> [].
 
-mod_doc() -> #{desc => <<"Tells the other nodes of each retained topic, and rejoins them after a split.">>}.
+mod_doc() ->
+    #{desc => <<"Tells the other nodes of each retained topic, rejoins them after a split, and ends each record "
+                "within its root's lifetime.">>}.
 
-%% Runs on the node of the publishing client, once the record is stored. An empty payload removes it.
-published({_, Host, _}, #publish{retain = true, topic = Topic, payload = Payload}, _Expiry) ->
+%% Runs on the node of the publishing client, once the record is stored. An empty payload removes it. The expiry is a
+%% time in seconds, and lies far ahead for a record that asked for none.
+published({_, Host, _} = Client, #publish{retain = true, topic = Topic, payload = Payload} = Record, Expiry) ->
     Others = [Node || Node <- ejabberd_cluster:get_nodes(), Node /= node()],
     [rpc:cast(Node, ?MODULE, learn, [Host, Topic, Payload /= <<>>]) || Node <- Others],
+    Latest = erlang:system_time(second) + lifetime(Topic),
+    case Payload /= <<>> andalso Expiry > Latest of
+        true -> mod_mqtt:publish(Client, Record, Latest);
+        false -> ok
+    end,
     ok;
 published(_Client, _Message, _Expiry) ->
     ok.
@@ -56,6 +67,14 @@ published(_Client, _Message, _Expiry) ->
 %% The table's rows are as mod_mqtt writes them: {{Key, Host}, Topic}, the key being the topic's levels around "/".
 learn(Host, Topic, true) -> ets:insert(mqtt_topic_cache, {{key(Topic), Host}, Topic});
 learn(Host, Topic, false) -> ets:delete(mqtt_topic_cache, {key(Topic), Host}).
+
+%% Presence, chat and invitations are news; an avatar and a party membership are written again by a game that plays,
+%% and last a while after it stops. The same as the plugin of a single broker.
+lifetime(Topic) ->
+    case binary:split(Topic, <<$/>>) of
+        [Root | _] when Root == <<"chatdata">>; Root == <<"worlddata">>; Root == <<"partyrequest">> -> 600;
+        _ -> 3600
+    end.
 
 key(Topic) ->
     case lists:join($/, binary:split(Topic, <<$/>>, [global])) of

@@ -91,6 +91,8 @@ Path Broker::WriteConfiguration() const {
                          folder.string(), options_.port, options_.host);
     *text += fmt::format("plugin {}\nplugin_opt_password_file {}\n", (shipped / "shared-password.so").string(),
                          fs::absolute(options_.passwordFile).string());
+    if (!options_.recordLifetimes.empty())
+        *text += fmt::format("plugin_opt_record_lifetimes {}\n", options_.recordLifetimes);
     if (!options_.certificate.empty()) {
         *text += fmt::format("certfile {}\nkeyfile {}\n", fs::absolute(options_.certificate).string(),
                              fs::absolute(options_.privateKey).string());

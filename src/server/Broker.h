@@ -18,6 +18,8 @@ struct BrokerOptions {
     Path certificate, privateKey;
     /// Holds the password that every connection must give.
     Path passwordFile;
+    /// Lifetimes of records in place of the broker's own, for the roots that it names: "chatdata=600 *=3600".
+    std::string recordLifetimes;
 };
 
 /// Runs Mosquitto, configured by the repository's "broker" folder, for as long as it lives. It lets in only those who

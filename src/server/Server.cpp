@@ -103,10 +103,13 @@ Server::Server(ServerOptions options)
       brokerPassword_(
           OpenRemaking(options_.remakesDamagedFiles, remade_, [this] { return LoadSecret(BrokerPasswordFile()); })),
       webService_(std::make_unique<WebService>(
-          keyCode_, options_.database.empty()
-                        ? OpenRemaking(options_.remakesDamagedFiles, remade_,
-                                       [this] { return OpenSqliteStore(options_.dataFolder / "server.db3"); })
-                        : OpenMariaDbStore(options_.database))),
+          keyCode_, options_.database.empty() ? OpenRemaking(options_.remakesDamagedFiles, remade_,
+                                                             [this] {
+                                                                 return OpenSqliteStore(
+                                                                     options_.dataFolder / "server.db3",
+                                                                     options_.storeBytes);
+                                                             })
+                                              : OpenMariaDbStore(options_.database, options_.storeBytes))),
       http_(std::make_unique<HttpFront>(options_, [this](const HttpAsk& ask) { return Answer(ask); })) {
     options_.port = http_->port();
 }

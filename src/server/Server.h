@@ -1,11 +1,13 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/base/Files.h"
+#include "server/store/Store.h"
 
 namespace gf {
 
@@ -24,6 +26,9 @@ struct ServerOptions {
     int port = 0;
     /// A MariaDB address; empty for SQLite.
     std::string database;
+    /// The most that the database holds: its files on SQLite, a row for each kilobyte on MariaDB. Once full, the
+    /// oldest goes first.
+    int64_t storeBytes = StoreRules::kStoreBytes;
     /// With both, it serves TLS.
     Path certificate, privateKey;
     /// Requests worked on at once, each with a database connection of its own while it lasts.

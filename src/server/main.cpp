@@ -83,6 +83,12 @@ int Serve(int argc, char** argv) {
            "--database", options.database,
            "mariadb://USER@HOST[:PORT]/DATABASE; SQLite without. A password only in " + std::string(kDatabaseVariable))
         ->envname(kDatabaseVariable);
+    int64_t storeMegabytes = options.storeBytes >> 20;
+    app.add_option("--store-size", storeMegabytes,
+                   "MiB that the database may hold, its files on SQLite, a row a KiB on MariaDB; once full, the "
+                   "oldest goes first")
+        ->capture_default_str()
+        ->check(CLI::Range(int64_t{1}, int64_t{1} << 30));
     CLI::Option* certificate = app.add_option("--certificate", options.certificate, "Serve TLS with this PEM chain");
     certificate->needs(app.add_option("--private-key", options.privateKey, "Its PEM key")->needs(certificate));
     app.add_option("--threads", options.threads, "Requests worked on at once, each with a database connection")
@@ -99,6 +105,7 @@ int Serve(int argc, char** argv) {
     app.add_option("--join-host", joinHost, "The name or address that players reach this machine by, for that line")
         ->capture_default_str();
     CLI11_PARSE(app, argc, argv);
+    options.storeBytes = storeMegabytes << 20;
     // Every local user can read a program's command line.
     const bool onCommandLine =
         std::any_of(argv + 1, argv + argc, [](std::string_view word) { return word.starts_with("--database"); });

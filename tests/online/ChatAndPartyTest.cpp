@@ -120,6 +120,21 @@ TEST_F(ChatTest, ThePartysButtonsKeepToALineAcrossASwitchToJapanese) {
     look("party_leader_ja");
 }
 
+TEST_F(ChatTest, AMemberWhoComesBackIsListedInThePartyAgain) {
+    ReachLobby();
+    Saved().partyKey = "kept";
+    EnterYard();
+    Settle(*Online().fbDb());
+    Peer ann("ann", "Ann");
+    std::optional<std::vector<std::string>> members;
+    ann.connection->Read({"partydata/kept"}, [&](const auto& records) {
+        members.emplace();
+        for (const RealtimeRecord& record : records.value()) members->push_back(record.key);
+    });
+    while (!members) Settle(*ann.connection);
+    EXPECT_EQ(*members, std::vector{Me()});
+}
+
 class RefusedTest : public OnlineTest, public testing::WithParamInterface<std::string> {};
 
 INSTANTIATE_TEST_SUITE_P(, RefusedTest, testing::Values("Password", "Version"),

@@ -322,6 +322,69 @@ TEST_F(ServerTest, StoredTextIsBoundedOnMariaDb) {
                              "(id BIGINT AUTO_INCREMENT PRIMARY KEY, type INT, innerId INT, name TEXT, message TEXT)");
 }
 
+/// One key holder writes as fast as it can, several requests at once: comments as long as a form carries, each on a
+/// board of its own, and logins under ever new user ids, three times what the store may hold. `size` measures the
+/// store after each round, and never finds it past `bound`. The oldest go first, and the store answers throughout.
+void CheckAFloodStaysWithinTheBound(const Server& server, int64_t bytesToWrite, int64_t bound,
+                                    const std::function<int64_t()>& size) {
+    constexpr int kAtOnce = 32;
+    const std::string message(4000, 'x');
+    int written = 0;
+    int64_t largest = 0;
+    for (int64_t sent = 0; sent < bytesToWrite; sent += kAtOnce * int64_t(message.size())) {
+        std::vector<std::shared_ptr<HttpRequest>> round;
+        for (int i = 0; i < kAtOnce; ++i, ++written) {
+            const Statement statement = written % 8 == 0 ? LoginOf("Flood", std::to_string(written), 7, message)
+                                                         : Statement{AddComment, {1, written, "Flood", message}};
+            round.push_back(Post(server, statement.ToSql()));
+        }
+        Http::WaitUntilIdle();
+        for (const auto& request : round) ASSERT_TRUE(request->Succeeded()) << request->body;
+        largest = std::max(largest, size());
+    }
+    EXPECT_LE(largest, bound);
+    EXPECT_GT(largest, bound / 2);
+    const auto board = [&](int board) {
+        return ReplyTo(server, Post(server, Statement{Comments, {1, board}}.ToSql(), "message"));
+    };
+    EXPECT_EQ(board(1), R"({"Status":"success","arrObject":[]})");
+    EXPECT_EQ(board(written - 1), R"({"Status":"success","arrObject":[{"message":")" + message + R"("}]})");
+    EXPECT_EQ(StatusOf(server, {AddComment, {2, 1, "Pip", "still here"}}), "success");
+    EXPECT_EQ(ReplyTo(server, Post(server, Statement{Comments, {2, 1}}.ToSql(), "message")),
+              R"({"Status":"success","arrObject":[{"message":"still here"}]})");
+}
+
+TEST_F(ServerTest, AFloodOfWritesKeepsTheSqliteFilesWithinTheBound) {
+    ServerOptions options = Options();
+    options.storeBytes = int64_t{4} << 20;
+    const Server server(options);
+    CheckAFloodStaysWithinTheBound(server, 3 * options.storeBytes, options.storeBytes, [&] {
+        int64_t bytes = 0;
+        for (const char* suffix : {"", "-wal", "-shm"}) {
+            std::error_code absent;
+            const uintmax_t size = fs::file_size(folder_ / ("data/server.db3"s + suffix), absent);
+            if (!absent) bytes += int64_t(size);
+        }
+        return bytes;
+    });
+}
+
+TEST_F(ServerTest, AFloodOfWritesKeepsMariaDbWithinTheBoundsRows) {
+    PrivateMariaDb database;
+    ServerOptions options = Options(database.Address());
+    options.storeBytes = 1000 * StoreRules::kBytesPerRow;
+    const Server server(options);
+    // Requests that run together may each add their row before one of them counts.
+    CheckAFloodStaysWithinTheBound(server, 3000 * 4000, 1000 + options.threads, [&] {
+        return database
+            .Run(
+                "SELECT (SELECT COUNT(*) FROM TChats) + (SELECT COUNT(*) FROM TUserLogins) + (SELECT COUNT(*) FROM "
+                "TDailyBosses) AS n")
+            .at(0)["n"]
+            .AsLong();
+    });
+}
+
 TEST_F(ServerTest, EveryFileThatTheServerWritesIsTheOwnersAlone) {
     namespace fs = std::filesystem;
     const auto filesOfOthers = [&] {

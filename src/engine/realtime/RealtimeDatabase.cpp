@@ -15,6 +15,8 @@ namespace {
 constexpr size_t kLongestKey = 64;
 /// A writer that reconnects repeats what was not confirmed, which is never more than this.
 constexpr size_t kRememberedPerKey = 64;
+/// A lasting record is written again well before the broker lets it go, whatever the delays on the way.
+constexpr int kRenewals = 3;
 
 std::vector<std::weak_ptr<RealtimeDatabase>> gOpen;
 
@@ -100,8 +102,14 @@ RealtimeDatabase::RealtimeDatabase(const RealtimeOptions& options)
 }
 
 void RealtimeDatabase::Set(const std::string& path, std::string json, int lifetimeSeconds) {
-    transport_->Publish({Checked(path), json, true, lifetimeSeconds});
+    transport_->Publish({Checked(path), json, true, lifetimeSeconds == 0 ? kLastingSeconds : lifetimeSeconds});
     if (lifetimeSeconds == 0) lasting_[path] = std::move(json);
+}
+
+/// Unchanged, so that no listener hears them again.
+void RealtimeDatabase::PublishLasting() {
+    for (const auto& [path, json] : lasting_) transport_->Publish({path, json, true, kLastingSeconds});
+    nextRenewal_ = Clock::RealTime() + double(kLastingSeconds) / kRenewals;
 }
 
 void RealtimeDatabase::Read(const RealtimeQuery& query, Reader reader) {
@@ -152,6 +160,7 @@ void RealtimeDatabase::Poll() {
     }
     FailLateReads();
     DropUnusedSubscriptions();
+    if (Clock::RealTime() >= nextRenewal_) PublishLasting();
 }
 
 void RealtimeDatabase::OnConnected() {
@@ -159,7 +168,7 @@ void RealtimeDatabase::OnConnected() {
     if (!std::exchange(hasConnected_, true)) return;
     transport_->Subscribe(markerTopic_);
     for (const auto& [filter, subscription] : subscriptions_) transport_->Subscribe(filter);
-    for (const auto& [path, json] : lasting_) transport_->Publish({path, json, true});
+    PublishLasting();
 
     const int marker = SendMarker();
     for (auto& [filter, subscription] : subscriptions_) {

@@ -42,6 +42,8 @@ public:
     using RefusalHandler = std::function<void(BrokerRefusal)>;
 
     static constexpr double kReadSeconds = 10;
+    /// How long a broker keeps a record that is to last, after its writer stopped renewing it.
+    static constexpr int kLastingSeconds = 3600;
 
     static std::shared_ptr<RealtimeDatabase> Open(const RealtimeOptions& options);
     /// The frame loop calls it once a frame.
@@ -52,7 +54,8 @@ public:
     /// Use Open.
     explicit RealtimeDatabase(const RealtimeOptions& options);
 
-    /// Replaces the record. Unless `lifetimeSeconds` is 0, nobody who asks later than that finds it.
+    /// Replaces the record. Unless `lifetimeSeconds` is 0, nobody who asks later than that finds it. One of 0 lasts
+    /// while this client lives, which writes it again in good time, and kLastingSeconds after.
     void Set(const std::string& path, std::string json, int lifetimeSeconds = 0);
     void Remove(const std::string& path) { Set(path, ""); }
 
@@ -94,6 +97,7 @@ private:
     void OnMarker(int marker);
     void FailLateReads();
     void DropUnusedSubscriptions();
+    void PublishLasting();
 
     std::unique_ptr<RealtimeTransport> transport_;
     std::string address_, markerTopic_;
@@ -102,8 +106,10 @@ private:
     RefusalHandler onRefused_;
     /// By filter.
     std::map<std::string, Subscription> subscriptions_;
-    /// This client's records that never expire, by path. A broker that crashed may have forgotten the newest.
+    /// This client's records that last while it lives, by path. A broker that crashed may have forgotten the newest.
     std::map<std::string, std::string> lasting_;
+    /// When, in real time, they are written again.
+    double nextRenewal_ = 0;
 };
 
 }  // namespace gf

@@ -64,6 +64,7 @@ void RealtimeManager::InitEvent() {
     InitPartyRequestEvent();
     StartRoutine(TellRefusals());
     isReady = true;
+    RenewMembership();
 }
 
 Routine RealtimeManager::TellRefusals() {

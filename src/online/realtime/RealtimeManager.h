@@ -96,6 +96,9 @@ private:
     void SendPartyRequestData();
     bool Invite(const std::string& userKey, int members);
     void Join(const std::string& partyKey);
+    /// The broker forgets a membership a while after its member stopped playing: a member who comes back writes it
+    /// again.
+    void RenewMembership();
     void Leave();
     void ReadMembers(const std::string& partyKey, std::function<void(const std::vector<std::string>&)> callback);
 

@@ -53,6 +53,10 @@ void RealtimeManager::SetPartyCallback() {
 
 void RealtimeManager::RemovePartyCallback() { currentPartyQuery.reset(); }
 
+void RealtimeManager::RenewMembership() {
+    if (IsInParty()) PartyData::Mine().Send(partyDataRefKey);
+}
+
 // Joining and leaving.
 
 void RealtimeManager::CreateParty() {

@@ -3,6 +3,7 @@
 #include <mysql.h>
 #include <mysqld_error.h>
 
+#include <atomic>
 #include <chrono>
 #include <mutex>
 #include <regex>
@@ -20,6 +21,15 @@ constexpr int kDeadlockRetries = 5;
 constexpr unsigned kNotReady[] = {CR_CONNECTION_ERROR,         CR_CONN_HOST_ERROR, CR_UNKNOWN_HOST,
                                   CR_SERVER_GONE_ERROR,        CR_SERVER_LOST,     ER_CON_COUNT_ERROR,
                                   ER_TOO_MANY_USER_CONNECTIONS};
+/// Counting every row takes a while, so a server counts again only once its own writes may have filled a share of
+/// the room that was left, a share small enough for this many servers that write together.
+constexpr int64_t kServersThatShare = 16;
+/// The store deletes once this share of its rows is all that is left, less than the writes under way at once may
+/// fill, and until this share is free, so that it does not delete at every write.
+constexpr int64_t kHeadroomShare = 32, kFreedShare = 16;
+constexpr std::string_view kRowCount =
+    "SELECT (SELECT COUNT(*) FROM TChats) + (SELECT COUNT(*) FROM TUserLogins) + (SELECT COUNT(*) FROM TDailyBosses) "
+    "AS n";
 
 // The binary collation compares user ids exactly, as SQLite does.
 constexpr std::string_view kTables[] = {
@@ -31,6 +41,8 @@ constexpr std::string_view kTables[] = {
     "TDailyBosses (bossId INT, level INT, damage BIGINT, userName TEXT, userId VARCHAR(128), createDate DATETIME, "
     "updateDate DATETIME, PRIMARY KEY (bossId, level, userId))",
 };
+/// A full store deletes the damage that has gone longest without a blow.
+constexpr std::string_view kBossAge = "ALTER TABLE TDailyBosses ADD INDEX IF NOT EXISTS BossesByTime (updateDate)";
 constexpr std::string_view kTableOptions = "ENGINE = InnoDB CHARACTER SET utf8mb4 COLLATE utf8mb4_nopad_bin";
 /// Comments stored before they were stamped lack the column.
 constexpr std::string_view kCommentStamp =
@@ -142,12 +154,15 @@ private:
 
 class MariaDbStore final : public Store {
 public:
-    explicit MariaDbStore(Address address) : address_(std::move(address)) {
+    MariaDbStore(Address address, int64_t bytes)
+        : address_(std::move(address)), rows_(std::max<int64_t>(bytes / StoreRules::kBytesPerRow, 1)) {
         mysql_library_init(0, nullptr, nullptr);  // Before any thread needs it.
         for (const std::string_view table : kTables) {
             Execute({fmt::format("CREATE TABLE IF NOT EXISTS {} {}", table, kTableOptions)});
         }
         Execute({std::string(kCommentStamp)});
+        Execute({std::string(kBossAge)});
+        KeepWithinBound();
     }
 
     std::vector<Value> Run(const Statement& statement, const std::string& now) override {
@@ -159,10 +174,26 @@ public:
         std::vector<BoundSql> upkeep = upkeep_.After(statement, now);
         if (statement.kind == Statement::Kind::AddComment) upkeep.push_back(StoreRules::KeepBoard(statement));
         for (const BoundSql& work : upkeep) RunLogged([&] { Execute(work); });
+        if (!statement.Reads() && writesUntilCount_.fetch_sub(1) <= 1) RunLogged([&] { KeepWithinBound(); });
         return rows;
     }
 
 private:
+    /// Counts the rows, deletes the oldest once there are more than the bound allows, and sets when to count again.
+    void KeepWithinBound() {
+        const std::unique_lock alone(counting_, std::try_to_lock);
+        if (!alone) return;     // Another thread of this server is counting.
+        writesUntilCount_ = 1;  // Should counting fail.
+        const auto count = [this] { return Execute({std::string(kRowCount)}).at(0)["n"].AsLong(); };
+        int64_t rows = count();
+        if (rows > rows_ - rows_ / kHeadroomShare) {
+            const auto run = [this](const BoundSql& sql) { return Execute(sql); };
+            const int64_t goal = rows_ - rows_ / kFreedShare;
+            while (rows > goal && StoreRules::DeleteOldest(run, rows - goal)) rows = count();
+        }
+        writesUntilCount_ = std::max<int64_t>((rows_ - rows) / kServersThatShare, 1);
+    }
+
     /// A connection that fails is closed and not used again.
     std::vector<Value> Execute(const BoundSql& bound) {
         Connection connection = TakeIdle();
@@ -213,12 +244,16 @@ private:
     std::mutex mutex_;
     std::vector<Connection> idle_;
     StoreRules::Upkeep upkeep_;
+    /// The most rows that it holds.
+    const int64_t rows_;
+    std::mutex counting_;
+    std::atomic<int64_t> writesUntilCount_ = 0;
 };
 
 }  // namespace
 
-std::unique_ptr<Store> OpenMariaDbStore(const std::string& address) {
-    return std::make_unique<MariaDbStore>(ParseAddress(address));
+std::unique_ptr<Store> OpenMariaDbStore(const std::string& address, int64_t bytes) {
+    return std::make_unique<MariaDbStore>(ParseAddress(address), bytes);
 }
 
 }  // namespace gf

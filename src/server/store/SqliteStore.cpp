@@ -3,6 +3,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cstring>
 #include <mutex>
@@ -15,6 +17,13 @@ namespace gf {
 namespace {
 
 constexpr int kBusyTimeoutMs = 5000;
+/// The log's share of the bound, at most: the log is folded into the file whenever it reaches that.
+constexpr int64_t kLargestLog = int64_t{4} << 20, kLogShare = 8;
+/// What one write may add to the file beyond the bound that it was under: a form of 8 KiB and its indexes.
+constexpr int64_t kOneWrite = int64_t{64} << 10;
+/// Once full, the store deletes until this share of its room is free, so that it does not delete at every write,
+/// this many rows at a time, so that one deletion leaves the log small.
+constexpr int64_t kFreedShare = 16, kRowsDeletedAtOnce = 64;
 
 // The checks refuse what MariaDB's column types refuse. NORMAL leaves it to FlushLog to put each write on the disk.
 constexpr const char* kSchema = R"(
@@ -33,6 +42,7 @@ constexpr const char* kSchema = R"(
         bossId INTEGER, level INTEGER, damage INTEGER CHECK (typeof(damage) = 'integer'), userName TEXT,
         userId TEXT CHECK (length(userId) <= 128), createDate TEXT, updateDate TEXT,
         PRIMARY KEY (bossId, level, userId));
+    CREATE INDEX IF NOT EXISTS BossesByTime ON TDailyBosses (updateDate);
     COMMIT;
 )";
 /// Comments stored before they were stamped lack the column.
@@ -191,7 +201,7 @@ private:
 /// they wait neither for a write nor for each other; a database in memory has only the one connection for all.
 class SqliteStore final : public Store {
 public:
-    explicit SqliteStore(const Path& file) : file_(file) {
+    SqliteStore(const Path& file, int64_t bytes) : file_(file) {
         if (file != ":memory:") KeepToTheOwner(file);
         writer_ = std::make_unique<Connection>(file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
         sqlite3* opened = writer_->get();
@@ -201,6 +211,13 @@ public:
         writer_->Check(sqlite3_exec(opened, kCommentAge, nullptr, nullptr, nullptr) == SQLITE_OK);
         const std::string stored = sqlite3_db_filename(opened, "main");  // Empty for a database in memory.
         if (!stored.empty()) logFile_ = stored + "-wal";
+        pageSize_ = PragmaOf("page_size");
+        const int64_t log = std::min(kLargestLog, bytes / kLogShare);
+        // The log is cut back to its share when it is folded in; the part that it may grow past that before
+        // it is folded, one write's, and the index of the log are left out of the room for the file.
+        room_ = std::max(bytes - 2 * log - 2 * kOneWrite, kOneWrite);
+        writer_->Execute({fmt::format("PRAGMA journal_size_limit = {}", log)});
+        writer_->Execute({fmt::format("PRAGMA wal_autocheckpoint = {}", std::max<int64_t>(log / pageSize_, 1))});
     }
 
     std::vector<Value> Run(const Statement& statement, const std::string& now) override {
@@ -218,7 +235,25 @@ private:
         for (const BoundSql& work : upkeep) RunLogged([&] { writer_->Execute(work); });
         if (!upkeep.empty()) boards_.clear();  // Their comments may have gone by age.
         if (statement.kind == Statement::Kind::AddComment) KeepBoard(statement);
+        if (!statement.Reads()) RunLogged([&] { KeepWithinBound(); });
         return rows;
+    }
+
+    int64_t PragmaOf(const char* name) {
+        return writer_->Execute({fmt::format("PRAGMA {}", name)}).at(0)[name].AsLong();
+    }
+
+    /// The file grows only when none of its pages is free, so a file whose pages in use stay within the room stays
+    /// within it too, but for one write. What the deletions free is used again, and stays in the file.
+    void KeepWithinBound() {
+        // Nothing more to look at while the file itself fits, as it mostly does.
+        if (PragmaOf("page_count") * pageSize_ <= room_) return;
+        if ((PragmaOf("page_count") - PragmaOf("freelist_count")) * pageSize_ <= room_) return;
+        const auto run = [this](const BoundSql& sql) { return writer_->Execute(sql); };
+        while ((PragmaOf("page_count") - PragmaOf("freelist_count")) * pageSize_ > room_ - room_ / kFreedShare) {
+            if (!StoreRules::DeleteOldest(run, kRowsDeletedAtOnce)) break;
+        }
+        boards_.clear();
     }
 
     std::vector<Value> RunStatement(const Statement& statement, const std::string& now) {
@@ -285,6 +320,7 @@ private:
     }
 
     Path file_, logFile_;
+    int64_t pageSize_ = 0, room_ = 0;
     std::mutex mutex_;
     std::unique_ptr<Connection> writer_;
     StoreRules::Upkeep upkeep_;
@@ -298,6 +334,8 @@ private:
 
 }  // namespace
 
-std::unique_ptr<Store> OpenSqliteStore(const Path& file) { return std::make_unique<SqliteStore>(file); }
+std::unique_ptr<Store> OpenSqliteStore(const Path& file, int64_t bytes) {
+    return std::make_unique<SqliteStore>(file, bytes);
+}
 
 }  // namespace gf

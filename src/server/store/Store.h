@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -28,6 +30,17 @@ namespace StoreRules {
 
 /// A board keeps its newest comments, and nothing that has not been renewed for this many days stays.
 constexpr int kCommentsPerBoard = 100, kCommentDays = 30, kLoginDays = 180;
+
+/// The whole store's size unless the operator chooses another: far more than the comments, logins and boss damage of a
+/// busy server, and far less than a disk.
+constexpr int64_t kStoreBytes = int64_t{1} << 30;
+/// MariaDB counts rows where SQLite counts the bytes of its files: a row for each kilobyte of the bound.
+constexpr int64_t kBytesPerRow = 1024;
+
+/// Deletes at least `count` of the oldest rows of whichever table holds the oldest, or all of that table: a full
+/// store keeps what players did lately, and takes every new write. False when there was nothing left to delete.
+/// `run` runs SQL in the store.
+bool DeleteOldest(const std::function<std::vector<Value>(const BoundSql&)>& run, int64_t count);
 
 /// A boss's levels fall one after the other: damage goes to a level that has some, or to the one after the highest.
 constexpr std::string_view kHighestLevelQuery = "SELECT MAX(level) AS level FROM TDailyBosses WHERE bossId = {0}";
@@ -59,9 +72,10 @@ struct DatabaseNotReady : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-// Both make the tables that are missing, and throw std::runtime_error when the database cannot be used.
-std::unique_ptr<Store> OpenSqliteStore(const Path& file);
+// Both make the tables that are missing, and throw std::runtime_error when the database cannot be used. Neither grows
+// past `bytes`: SQLite's file and its log stay below it, and MariaDB holds at most a row for each kBytesPerRow.
+std::unique_ptr<Store> OpenSqliteStore(const Path& file, int64_t bytes = StoreRules::kStoreBytes);
 /// The address is mariadb://USER[:PASSWORD]@HOST[:PORT]/DATABASE[?socket=FILE].
-std::unique_ptr<Store> OpenMariaDbStore(const std::string& address);
+std::unique_ptr<Store> OpenMariaDbStore(const std::string& address, int64_t bytes = StoreRules::kStoreBytes);
 
 }  // namespace gf

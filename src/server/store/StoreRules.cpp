@@ -1,5 +1,7 @@
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "engine/base/DateTime.h"
 #include "server/store/Store.h"
 
@@ -22,11 +24,48 @@ const std::string kCommentCountUpkeep = fmt::format(
 constexpr size_t kMinute = 16;
 constexpr std::string_view kLoginUpkeep = "DELETE FROM TUserLogins WHERE updateDate < {0}";
 
+/// A table that a full store deletes from: its oldest time, and the column that orders its rows.
+struct Aging {
+    std::string_view table, age, order;
+};
+/// Comments go in the order they came; a login or a boss's damage by when its player last renewed it. The first
+/// wins a tie.
+constexpr Aging kAgings[] = {
+    {"TChats", "storedAt", "id"},
+    {"TUserLogins", "updateDate", "updateDate"},
+    {"TDailyBosses", "updateDate", "updateDate"},
+};
+/// The oldest time, and whether there is any row at all, without counting them. A comment that no look has stamped
+/// yet is of this minute.
+constexpr std::string_view kOldest =
+    "SELECT MIN({1}) AS oldest, (SELECT COUNT(*) FROM (SELECT 1 FROM {0} LIMIT 1) AS one) AS any FROM {0}";
+/// Deletes the oldest rows up to the one `count` from the first, with those that share its time, or all when there
+/// are fewer. MariaDB deletes from no table it reads, so each selection stands in a table of its own.
+constexpr std::string_view kOldestDeletion =
+    "DELETE FROM {0} WHERE {1} IS NULL OR {1} <= COALESCE((SELECT {1} FROM (SELECT {1} FROM {0} ORDER BY {1} LIMIT 1 "
+    "OFFSET {2}) AS edge), (SELECT {1} FROM (SELECT MAX({1}) AS {1} FROM {0}) AS last))";
+
 std::string DaysBefore(const std::string& now, int days) {
     return DateTime::Parse(now).value_or(DateTime()).AddDays(-days).ToString();
 }
 
 }  // namespace
+
+bool DeleteOldest(const std::function<std::vector<Value>(const BoundSql&)>& run, int64_t count) {
+    const Aging* chosen = nullptr;
+    std::string chosenAge;
+    for (const Aging& aging : kAgings) {
+        const Value row = run({fmt::format(fmt::runtime(kOldest), aging.table, aging.age)}).at(0);
+        if (row["any"].AsLong() == 0) continue;
+        // Nothing stamped sorts after every time.
+        const std::string age = row["oldest"].AsText().empty() ? "~" : row["oldest"].AsText();
+        if (!chosen || age < chosenAge) std::tie(chosen, chosenAge) = std::pair(&aging, age);
+    }
+    if (chosen)
+        run({fmt::format(fmt::runtime(kOldestDeletion), chosen->table, chosen->order,
+                         std::max<int64_t>(count, 1) - 1)});
+    return chosen != nullptr;
+}
 
 void CheckLevel(const Statement& statement, const std::vector<Value>& highest) {
     const int64_t top = highest.empty() ? 0 : highest[0]["level"].AsLong();

@@ -8,6 +8,7 @@
 #include <ranges>
 #include <thread>
 
+#include "broker/RecordBounds.h"
 #include "engine/base/Log.h"
 #include "engine/object/Clock.h"
 #include "server/Broker.h"
@@ -15,6 +16,7 @@
 #include "support/OldBroker.h"
 #include "support/PrivateNetwork.h"
 #include "support/Process.h"
+#include "support/RawMqttClient.h"
 #include "support/TempFolder.h"
 #include "support/TestBroker.h"
 
@@ -173,12 +175,33 @@ TEST_F(BrokerTest, TakesOnlySmallWritesUnderTheWritersOwnKey) {
 
 TEST_F(BrokerTest, ANewcomerReadsThousandsOfRecordsWhole) {
     StartBroker();
-    const auto ann = Open("ann");
-    for (int i = 1; i <= 2000; ++i) {
-        ann->Set("users/" + std::to_string(i), "1");
-        if (i % 500 == 0) Settle(*ann, *ann);
+    // As many players as the broker lets one address hold, from each of four addresses, with all the records each.
+    int records = 0;
+    for (int user = 0; user < 4 * kUsersPerAddress; ++user) {
+        RawMqttClient player(*broker, fmt::format("u{}", user), fmt::format("127.0.0.{}", 2 + user % 4));
+        for (int record = 0; record < kRecordsPerUser; ++record)
+            EXPECT_TRUE(player.Keep(fmt::format("users/{}", records++), "1"));
     }
-    EXPECT_EQ(KeysOf(*Open("bob"), {"users"}).size(), 2000u);
+    EXPECT_EQ(KeysOf(*Open("bob"), {"users"}).size(), size_t(records));
+}
+
+TEST_F(BrokerTest, ALastingRecordOutlivesTheBrokersLifetimeOnlyWhileItsWriterLives) {
+    options.recordLifetimes = "users=2";
+    StartBroker();
+    const auto ann = Open("ann");
+    ann->Set("users/lasting", "1");
+    {
+        const auto departed = Open("cat");
+        departed->Set("users/departed", "1");
+        Settle(*departed, *ann);
+    }
+    EXPECT_THAT(KeysOf(*Open("bob"), {"users"}), ElementsAre("departed", "lasting"));
+    for (int round = 0; round < 8; ++round) {
+        Clock::BeginFrame(RealtimeDatabase::kLastingSeconds / 4.0);
+        RealtimeDatabase::PollAll();
+        std::this_thread::sleep_for(500ms);
+    }
+    EXPECT_THAT(KeysOf(*Open("bob"), {"users"}), ElementsAre("lasting"));
 }
 
 TEST_F(BrokerTest, ARestartLosesNoRecordAndRepeatsNone) {
@@ -463,6 +486,30 @@ TEST_F(ClusterSplitTest, OnceASplitHealsTheNodesAreOneAgainAndNewcomersReadWhatB
     for (int node = 0; node < BrokerCluster::kNodes; ++node) {
         for (const char* path : {"worlddata", "chatdata"})
             EXPECT_TRUE(NewcomerReads(node, path, {"ann", "bob"})) << node;
+    }
+}
+
+TEST_F(ClusterBrokerTest, EveryRecordEndsWithinItsRootsLifetime) {
+    const auto portOf = [&](int node) {
+        const std::string address = cluster->Address(node);
+        return std::stoi(address.substr(address.rfind(':') + 1));
+    };
+    const struct {
+        std::string topic;
+        uint32_t asked, kept;
+    } cases[] = {
+        {"chatdata/ann", 0, 600},     {"worlddata/ann", 4000, 600},
+        {"partyrequest/ann", 30, 30}, {"otherdata/ann/_basicData", 0, 3600},
+        {"users/ann", 0, 3600},
+    };
+    RawMqttClient writer(portOf(0), "ann");
+    for (const auto& c : cases) EXPECT_TRUE(writer.Keep(c.topic, "1", c.asked)) << c.topic;
+    RawMqttClient newcomer(portOf(1), "bob");
+    for (const auto& c : cases) {
+        const auto records = newcomer.ReadAll(c.topic);
+        ASSERT_TRUE(records.contains(c.topic)) << c.topic;
+        EXPECT_LE(records.at(c.topic).lifetime, c.kept) << c.topic;
+        EXPECT_GE(records.at(c.topic).lifetime, c.kept - 10) << c.topic;
     }
 }
 

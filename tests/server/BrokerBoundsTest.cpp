@@ -1,0 +1,85 @@
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include <chrono>
+#include <thread>
+
+#include "broker/RecordBounds.h"
+#include "server/Broker.h"
+#include "support/RawMqttClient.h"
+#include "support/TempFolder.h"
+#include "support/TestBroker.h"
+
+namespace gf {
+namespace {
+
+using namespace std::chrono_literals;
+
+/// Broker lifetimes short enough to wait for.
+constexpr const char* kShortLifetimes = "chatdata=1 partydata=2 otherdata=2 *=2";
+
+class BrokerBoundsTest : public testing::Test {
+protected:
+    BrokerOptions Options() const {
+        BrokerOptions options = TestBrokerOptions(folder_.path());
+        options.recordLifetimes = kShortLifetimes;
+        return options;
+    }
+
+    TempFolder folder_;
+    Broker broker_{Options()};
+};
+
+std::vector<std::string> TopicsOf(const std::map<std::string, RawMqttClient::Received>& records) {
+    std::vector<std::string> topics;
+    for (const auto& [topic, record] : records) topics.push_back(topic);
+    return topics;
+}
+
+TEST_F(BrokerBoundsTest, ARecordGoesAtItsRootsLifetimeUnlessItsWriterRenewsIt) {
+    RawMqttClient writer(broker_, "ann");
+    const char* topics[] = {"chatdata/ann", "partydata/p/ann", "otherdata/ann/_basicData", "users/ann"};
+    for (const char* topic : topics) EXPECT_TRUE(writer.Keep(topic, "1")) << topic;
+    RawMqttClient newcomer(broker_, "bob");
+    EXPECT_THAT(TopicsOf(newcomer.ReadAll("#")), testing::UnorderedElementsAreArray(topics));
+
+    // Written again more than a second later, it outlives the others by a second at least.
+    std::this_thread::sleep_for(1200ms);
+    EXPECT_TRUE(writer.Keep("otherdata/ann/_basicData", "again"));
+    const auto awaitOnly = [&](const std::vector<std::string>& wanted) {
+        std::vector<std::string> kept;
+        for (const auto end = std::chrono::steady_clock::now() + 10s; std::chrono::steady_clock::now() < end;) {
+            kept = TopicsOf(newcomer.ReadAll("#"));
+            if (kept.size() <= wanted.size()) break;
+            std::this_thread::sleep_for(100ms);
+        }
+        EXPECT_EQ(kept, wanted);
+    };
+    awaitOnly({"otherdata/ann/_basicData"});
+    awaitOnly({});
+}
+
+TEST_F(BrokerBoundsTest, OneAddressAndOneClientLeaveBehindABoundedNumberOfRecords) {
+    for (int user = 0; user < kUsersPerAddress + 6; ++user) {
+        const std::string key = fmt::format("flood{}", user);
+        RawMqttClient flood(broker_, key, "127.0.0.2");
+        EXPECT_EQ(flood.Keep("otherdata/" + key + "/_basicData", std::string(3500, 'x')), user < kUsersPerAddress)
+            << user;
+    }
+    RawMqttClient one(broker_, "one", "127.0.0.3");
+    for (int record = 0; record < kRecordsPerUser + 4; ++record)
+        EXPECT_EQ(one.Keep(fmt::format("users/{}", record), "1"), record < kRecordsPerUser) << record;
+    // Its own records it may always write again, and a player from elsewhere is kept.
+    EXPECT_TRUE(one.Keep("users/0", "again"));
+    RawMqttClient player(broker_, "pip", "127.0.0.4");
+    EXPECT_TRUE(player.Keep("otherdata/pip/_basicData", "live"));
+
+    RawMqttClient newcomer(broker_, "bob", "127.0.0.5");
+    const auto avatars = newcomer.ReadAll("otherdata/+/_basicData");
+    EXPECT_EQ(avatars.size(), kUsersPerAddress + 1u);
+    EXPECT_EQ(avatars.at("otherdata/pip/_basicData").payload, "live");
+    EXPECT_EQ(newcomer.ReadAll("users/+").at("users/0").payload, "again");
+}
+
+}  // namespace
+}  // namespace gf

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <mosquitto.h>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+namespace gf {
+
+class Broker;
+
+/// A bare MQTT 5 client that connects from an address of its choosing, as a client elsewhere would, with the test
+/// broker's password. Every call waits for the broker's answer, and fails the test when none comes.
+class RawMqttClient {
+public:
+    struct Received {
+        std::string payload;
+        /// What is left of its lifetime, as the broker told; 0 for none.
+        uint32_t lifetime = 0;
+    };
+
+    RawMqttClient(const Broker& broker, const std::string& user, const std::string& from = "127.0.0.1");
+    RawMqttClient(int port, const std::string& user, const std::string& from = "127.0.0.1");
+
+    /// Retained, at least once, with that lifetime unless it is 0. Tells whether the broker took it.
+    bool Keep(const std::string& topic, const std::string& payload, uint32_t lifetime = 0);
+    /// Everything that the broker holds under the filter, by topic.
+    std::map<std::string, Received> ReadAll(const std::string& filter);
+
+private:
+    void RunUntil(const std::function<bool()>& done);
+    static void OnMessage(mosquitto*, void* context, const mosquitto_message* message, const mosquitto_property*);
+    static void OnAcknowledged(mosquitto*, void* context, int id, int reason, const mosquitto_property*);
+
+    std::unique_ptr<mosquitto, decltype(&mosquitto_destroy)> client_;
+    std::string user_;
+    bool connected_ = false;
+    /// The last marker sent, and the last that came back.
+    int lastMarker_ = 0, markerSeen_ = 0;
+    std::map<int, int> answers_;
+    std::map<std::string, Received> received_;
+};
+
+}  // namespace gf
