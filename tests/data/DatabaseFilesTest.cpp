@@ -97,21 +97,36 @@ TEST_F(DatabaseFiles, ThePlayerFilesOpenInTheShellOnlyWithThePassPhrase) {
     }
 }
 
-TEST_F(DatabaseFiles, ADamagedPlayerFileIsReportedAndLeftAlone) {
-    const Path file = SqliteHelper::PersistentFolder() / "Player.db3";
-    std::string flipped = *ReadFile(file);
-    flipped[flipped.size() / 2] ^= 1;  // In a page that a start would not read.
-    for (const std::string& damaged : {std::string(4096, 'x'), std::string(), flipped}) {
-        DbInstance::Close();
-        WriteFileSafely(file, damaged);
-        EXPECT_FALSE(DbInstance::Open());
-        EXPECT_THAT(DbInstance::OpeningError(), HasSubstr("Could not open database file: " + file.string()));
-        EXPECT_THAT(TakeErrors(), ElementsAre(DbInstance::OpeningError()));
-        EXPECT_EQ(ReadFile(file), damaged);
+TEST_F(DatabaseFiles, ADamagedPlayerFileIsNamedInThePlayersLanguageAndLeftAlone) {
+    const struct {
+        LANGUAGE language;
+        const char* told;
+    } languages[] = {{LANGUAGE::JPN, " が壊れているか、読み込めません。これがないと冒険の続きができません。"},
+                     {LANGUAGE::ENG, " is damaged or can't be read, and your adventure can't go on without it."}};
+    for (const char* name : {"Player.db3", "Player2.db3"}) {
+        const Path file = SqliteHelper::PersistentFolder() / name;
+        const std::string whole = *ReadFile(file);
+        std::string flipped = whole;
+        flipped[flipped.size() / 2] ^= 1;  // In a page that a start would not read.
+        for (const std::string& damaged : {std::string(4096, 'x'), std::string(), flipped}) {
+            for (const auto& language : languages) {
+                DbInstance::Close();
+                Define::CURRENT_LANG = language.language;
+                WriteFileSafely(file, damaged);
+                EXPECT_FALSE(DbInstance::Open());
+                EXPECT_THAT(DbInstance::OpeningError(), HasSubstr(file.string() + language.told)) << name;
+                // What the database said is kept for whoever reads the log.
+                const std::vector<std::string> logged = TakeErrors();
+                ASSERT_EQ(logged.size(), 2u);
+                EXPECT_THAT(logged[0], HasSubstr("Could not open database file: " + file.string()));
+                EXPECT_EQ(logged[1], DbInstance::OpeningError());
+                EXPECT_EQ(ReadFile(file), damaged);
+            }
+        }
+        WriteFileSafely(file, whole);
     }
-    // With its partner gone too, nothing is left to be continued.
-    fs::remove(file);
-    fs::remove(SqliteHelper::PersistentFolder() / "Player2.db3");
+    // With both gone, nothing is left to be continued.
+    for (const char* name : {"Player.db3", "Player2.db3"}) fs::remove(SqliteHelper::PersistentFolder() / name);
     EXPECT_TRUE(DbInstance::Open());
 }
 
@@ -119,20 +134,24 @@ TEST_F(DatabaseFiles, APlayerFileMissingBesideTheOthersIsNamedAndNotMadeAnew) {
     const Path player = SqliteHelper::PersistentFolder() / "Player.db3";
     const Path player2 = SqliteHelper::PersistentFolder() / "Player2.db3";
     const Path record = SaveEncrypt::UiSaveFolder() / "gameicon.qjv";
+    Define::CURRENT_LANG = LANGUAGE::ENG;
     DbInstance::Close();
     const std::string playerBytes = *ReadFile(player), player2Bytes = *ReadFile(player2);
+    ASSERT_TRUE(DbInstance::Open() && Owned().UpdateName("Mochi"));
+    DbInstance::Close();
+    const std::string namedBytes = *ReadFile(player);
     const struct {
         std::vector<Path> missing;
-        bool hasRecords;
+        bool hasRecords, hasName;
         Path named;
     } cases[] = {
-        {{player}, false, player},
-        {{player2}, true, player2},
-        {{player, player2}, true, player},
-        {{player2}, false, {}},  // A first start cut short between the two.
+        {{player}, false, true, player},         {{player2}, true, false, player2}, {{player2}, true, true, player2},
+        {{player2}, false, true, player2},                                       // Whatever became of the save records.
+        {{player, player2}, true, true, player}, {{player2}, false, false, {}},  // A first start cut short between the
+                                                                                 // two.
     };
     for (const auto& c : cases) {
-        WriteFileSafely(player, playerBytes);
+        WriteFileSafely(player, c.hasName ? namedBytes : playerBytes);
         WriteFileSafely(player2, player2Bytes);
         fs::remove_all(SaveEncrypt::UiSaveFolder());
         if (c.hasRecords) WriteFileSafely(record, "a saved record");
@@ -254,6 +273,21 @@ TEST_F(DatabaseFiles, ADiskThatRefusesACopyIsToldAndNothingIsSetAside) {
         EXPECT_TRUE(DbInstance::Open());
     }
     TakeErrors();
+}
+
+TEST_F(DatabaseFiles, AFolderInPlaceOfTheMarkerIsSetAsideAndTheStartGoesOn) {
+    const Path marker = SqliteHelper::PersistentFolder() / "DBVersionControl.txt";
+    DbInstance::Close();
+    fs::remove(marker);
+    fs::create_directories(marker / "in the way");
+    ASSERT_TRUE(DbInstance::Open()) << DbInstance::OpeningError();
+    EXPECT_EQ(ReadFile(marker), "");
+    std::vector<Path> aside;
+    for (const auto& entry : fs::directory_iterator(marker.parent_path()))
+        if (entry.path().filename().string().starts_with("DBVersionControl.damaged-")) aside.push_back(entry.path());
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_TRUE(fs::exists(aside[0] / "in the way"));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(aside[0].string())));
 }
 
 TEST_F(DatabaseFiles, AMissingSourceCreatesNothing) {

@@ -7,6 +7,7 @@
 #include "app/Keys.h"
 #include "data/db/SqliteHelper.h"
 #include "data/master/DbHelperMaster.h"
+#include "data/player/TUserData.h"
 #include "data/save/EncryptHelper.h"
 #include "data/save/SaveEncrypt.h"
 #include "engine/base/Format.h"
@@ -37,6 +38,11 @@ std::string PassPhraseOf(DB_LIST db) {
     return passPhrase;
 }
 
+[[noreturn]] void RefuseMissing(const Path& missing) {
+    throw SqliteException(
+        Format(DbHelperMaster::Instance()->GetText(MTEXT_NUM::SYSTEM_MissingPlayerFile), missing.string()));
+}
+
 /// A player database copied anew beside the other player files would start the saved game over. A first start makes
 /// Player, then Player2, then the save records, and may be cut short between any two.
 void CheckThePlayersFilesAreWhole() {
@@ -51,9 +57,16 @@ void CheckThePlayersFilesAreWhole() {
     } else if (!hasPlayer2 && hasRecords) {
         missing = player2;
     }
-    if (!missing.empty())
-        throw SqliteException(
-            Format(DbHelperMaster::Instance()->GetText(MTEXT_NUM::SYSTEM_MissingPlayerFile), missing.string()));
+    if (!missing.empty()) RefuseMissing(missing);
+}
+
+/// A player who has a name has played, and a Player2 made anew would take their missions from them, whatever became
+/// of the save records. Player is open by now.
+void CheckThePlayerKeepsTheirMissions() {
+    const Path player2 = SqliteHelper::PersistentFolder() / DbInstance::FileName(DB_LIST::Player2);
+    if (fs::exists(fs::symlink_status(player2))) return;
+    for (const auto& user : dbDict.at(DB_LIST::Player).ExecuteQuery<TUserData>("select * from TUserDatas"))
+        if (!user->userName.empty()) RefuseMissing(player2);
 }
 
 /// Whether the file is there, and does not open under that pass phrase.
@@ -71,8 +84,10 @@ bool RefusesKey(DB_LIST db, const std::string& passPhrase) {
 /// Throws SqliteException, naming what the player has to put right.
 void OpenOne(DB_LIST db) {
     if (db == DB_LIST::Player) CheckThePlayersFilesAreWhole();
+    if (db == DB_LIST::Player2) CheckThePlayerKeepsTheirMissions();
     const std::string passPhrase = PassPhraseOf(db);
     const Path file = SqliteHelper::PersistentFolder() / DbInstance::FileName(db);
+    const bool kept = fs::exists(fs::symlink_status(file));
     const auto open = [&] {
         dbDict.try_emplace(db, DbInstance::FileName(db), DbInstance::IsRebuilt(db), DbInstance::IsRebuilt(db),
                            passPhrase);
@@ -80,7 +95,7 @@ void OpenOne(DB_LIST db) {
     try {
         open();
     } catch (const SqliteException& damaged) {
-        if (db == DB_LIST::Patch && fs::exists(fs::symlink_status(file))) {
+        if (db == DB_LIST::Patch && kept) {
             // It indexes only downloads, which are made again.
             LogError(fmt::format("{} It was set aside as {}.", damaged.what(), SetAside(file).string()));
             return open();
@@ -89,6 +104,12 @@ void OpenOne(DB_LIST db) {
         if (db == DB_LIST::Player && RefusesKey(DB_LIST::Player2, passPhrase)) {
             throw SqliteException(Format(DbHelperMaster::Instance()->GetText(MTEXT_NUM::SYSTEM_KeysDoNotFit),
                                          (DataFolder() / "keys.yaml").string()));
+        }
+        if ((db == DB_LIST::Player || db == DB_LIST::Player2) && kept) {
+            // The database's own words are for the log; the player is told which file, in their language.
+            LogError(damaged.what());
+            throw SqliteException(
+                Format(DbHelperMaster::Instance()->GetText(MTEXT_NUM::SYSTEM_PlayerFileDamaged), file.string()));
         }
         throw;
     }

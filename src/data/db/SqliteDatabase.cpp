@@ -37,10 +37,7 @@ Path PrepareFile(const std::string& dbName, bool isForceCopy, bool needDecrypt, 
     bool hasTarget = fs::exists(target);
     if (hasTarget && (!(isForceCopy || needDecrypt) || !fs::exists(source))) return target;
     // What stands in the way of a copy made at every start holds nothing of the player's.
-    if (hasTarget && !fs::is_regular_file(target)) {
-        LogError(fmt::format("{} was no file, and is kept as {}", target.string(), SetAside(target).string()));
-        hasTarget = false;
-    }
+    if (hasTarget && SqliteHelper::SetAsideWhatIsNoFile(target)) hasTarget = false;
 
     std::string bytes = ReadDatabaseFile(source);
     fs::create_directories(target.parent_path());

@@ -1,7 +1,10 @@
 #include "data/db/SqliteHelper.h"
 
+#include <fmt/format.h>
+
 #include "app/Keys.h"
 #include "data/db/SqliteConnection.h"
+#include "engine/base/Log.h"
 #include "engine/crypto/Rijndael.h"
 #include "engine/net/Http.h"
 
@@ -23,7 +26,15 @@ std::string Decrypt(std::string_view binData) {
     throw SqliteException("An encrypted database copy is damaged");
 }
 
+bool SetAsideWhatIsNoFile(const Path& file) {
+    namespace fs = std::filesystem;
+    if (!fs::exists(fs::symlink_status(file)) || fs::is_regular_file(file)) return false;
+    LogError(fmt::format("{} was no file, and is kept as {}", file.string(), SetAside(file).string()));
+    return true;
+}
+
 void WirteTextToPersistent(const std::string& filename, std::string_view data) {
+    SetAsideWhatIsNoFile(PersistentFolder() / filename);
     WriteFileSafely(PersistentFolder() / filename, data);
 }
 

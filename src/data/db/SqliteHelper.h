@@ -21,6 +21,10 @@ std::string Encrypt(std::string_view database);
 /// Throws SqliteException when the size is not that of an encrypted copy.
 std::string Decrypt(std::string_view binData);
 
+/// Sets aside a folder or anything else that stands where a file the game makes anew should be, and logs it. Tells
+/// whether there was one. Throws std::runtime_error when it cannot be moved.
+bool SetAsideWhatIsNoFile(const Path& file);
+/// Whatever stands in the file's place is set aside first.
 void WirteTextToPersistent(const std::string& filename, std::string_view data);
 /// Empty when the file is missing.
 std::string ReadTextFromPersistent(const std::string& filename);
