@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "app/ComponentTypes.h"
+#include "core/startup/SystemInit.h"
 #include "engine/Frame.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/canvas/Label.h"
@@ -63,6 +64,8 @@ void Game::PlayInWindow(const Options& options) {
         throw ShownFailure(failure.what());
     }
     RunUntilClosed(window);
+    // Closing the window on a refused start is no success either.
+    if (!SystemInit::Refusal.empty()) throw ShownFailure(SystemInit::Refusal);
 }
 
 }  // namespace gf

@@ -88,6 +88,17 @@ TEST_F(RealWindow, RefusesASecondCopyAndNoDisplayAndClosesCleanly) {
     EXPECT_EQ(first.ExitCode(), 0) << first.Output();
 }
 
+TEST_F(RealWindow, AStartRefusedOnTheLaunchScreenExitsWithOneWhenClosed) {
+    // A player database without the keys that open it.
+    std::filesystem::create_directories(data / "Db");
+    WriteFileSafely(data / "Db/Player.db3", std::string(4096, 'x'));
+    Process refused(fmt::format("exec '{}/glimmerfold' --data '{}'", ProgramFolder().string(), data.path().string()));
+    refused.AwaitOutput("keys.yaml");
+    EXPECT_TRUE(refused.IsRunning());
+    refused.Signal(SIGTERM);
+    EXPECT_EQ(refused.ExitCode(), 1) << refused.Output();
+}
+
 TEST(SoftwareDrawing, UsesAFewThreadsUnlessThePlayerHasChosenHowMany) {
     const std::string few = std::to_string(std::clamp(std::thread::hardware_concurrency(), 1u, 4u));
     for (const auto& [chosen, used] : {std::pair<std::string, std::string>{"", few}, {"7", "7"}}) {

@@ -49,6 +49,7 @@ constexpr float kReferenceDotsPerInch = 160;
 }  // namespace
 
 void SystemInit::OnCreate() {
+    Refusal.clear();
     Clock::SetTargetFrameRate(kFrameRate);
     Device::KeepScreenAwake(true);
 }
@@ -95,6 +96,7 @@ void SystemInit::InitDragEvent() {
 }
 
 void SystemInit::ShowFailure(const std::string& reason) {
+    Refusal = reason;
     plusCo.Stop();
     ExClass::Off(loadingText);
     const Ref<Object> panel = loadingText->object().parent()->Find("failure");

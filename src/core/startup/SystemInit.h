@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "core/MonoSingleton.h"
 
 namespace gf {
@@ -11,6 +13,8 @@ class SystemInit : public MonoSingleton<SystemInit> {
 public:
     /// Every manager has been added. A soft restart leaves it set.
     static inline bool IsReady = false;
+    /// Why the launch screen refused to start, or empty.
+    static inline std::string Refusal;
 
     /// Counts the launch screen's label up from at least `min` to `max`.
     void PlusLoadingPercent(int min, int max);
