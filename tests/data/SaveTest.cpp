@@ -29,6 +29,8 @@ const DateTime kNoon(2030, 5, 1, 12);
 class Saves : public WorldTest {
 protected:
     Saves() {
+        // A test that opened the databases must not leave a named player to the next.
+        DbInstance::Close();
         SetDataFolder(dataFolder_.path());
         Device::SetNetworkReachable(false);
         PlayerKeys::Current();
@@ -171,6 +173,40 @@ TEST_F(Saves, ARecordThatTheDiskWillNotGiveBackIsKeptWhereItIs) {
     TakeErrors();
 }
 
+TEST_F(Saves, ADamagedPreviousGenerationIsSetAsideRatherThanReplacedBySaves) {
+    const Path previous = folder.SaveFolder() / "gameicon.previous.qjv";
+    const struct {
+        const char* current;
+        int questKeys;
+        size_t errors;
+    } cases[] = {{"whole", 4, 1}, {"damaged", 10, 2}, {"missing", 10, 1}};
+    for (const auto& c : cases) {
+        for (const auto& damage : kDamages) {
+            SCOPED_TRACE(c.current);
+            fs::remove_all(folder.SaveFolder());
+            for (const int keys : {3, 4}) {
+                saves->pData.questKeyCount = keys;
+                ASSERT_TRUE(saves->Save());
+            }
+            damage(previous);
+            const std::string damagedBytes = ReadFile(previous).value_or("a folder");
+            if (c.current == std::string("damaged")) kDamages[1](PlayFile());
+            if (c.current == std::string("missing")) fs::remove(PlayFile());
+            Restart();
+            EXPECT_EQ(saves->pData.questKeyCount, c.questKeys);
+            for (int save = 0; save < 2; ++save) ASSERT_TRUE(saves->Save());
+
+            std::vector<Path> aside;
+            for (const auto& entry : fs::directory_iterator(folder.SaveFolder()))
+                if (entry.path().filename().string().starts_with("gameicon.previous.damaged-"))
+                    aside.push_back(entry.path());
+            ASSERT_EQ(aside.size(), 1u);
+            EXPECT_EQ(ReadFile(aside[0]).value_or("a folder"), damagedBytes);
+            EXPECT_EQ(TakeErrors().size(), c.errors);
+        }
+    }
+}
+
 TEST_F(Saves, WhatStandsWherePreviousGenerationWouldGoIsSetAsideAndSavesGoOn) {
     ASSERT_TRUE(saves->Save());
     const Path previous = folder.SaveFolder() / "gameicon.previous.qjv";
@@ -216,7 +252,8 @@ TEST_F(Saves, APlayerWhoseRecordIsLostIsToldOnceInTheirLanguageAndSkipsTheTutori
         EXPECT_THAT(saves->TakeNotices(), IsEmpty());
         EXPECT_EQ(saves->pData.trainingStep, 13);
     }
-    EXPECT_EQ(TakeErrors().size(), 1u);
+    // Both generations were set aside.
+    EXPECT_EQ(TakeErrors().size(), 2u);
 }
 
 /// The language is chosen in the name box or the settings, after the record was loaded, and a lost record must still
@@ -237,7 +274,7 @@ TEST_F(Saves, ALostRecordIsToldInTheLanguageChosenSinceItWasLoaded) {
     ASSERT_EQ(notices.size(), 1u);
     EXPECT_THAT(notices[0], testing::HasSubstr("was damaged"));
     EXPECT_EQ(saves->pData.lang, LANGUAGE::ENG);
-    EXPECT_EQ(TakeErrors().size(), 1u);
+    EXPECT_EQ(TakeErrors().size(), 2u);
 }
 
 TEST_F(Saves, OlderRecordsGainOnlyWhatTheirVersionLacked) {

@@ -43,6 +43,8 @@ void PlayingDataSave::SetSP(int id, int sp) {
     if (HPSPSaveData* vitals = FindVitals(id)) vitals->sp = sp;
 }
 
+void PlayingDataSave::FillVitals(int id) { Vitals(id) = {id, Define::MAX_HPSP, Define::MAX_HPSP}; }
+
 HPSPSaveData* PlayingDataSave::FindVitals(int id) {
     const auto found = std::ranges::find(hpspData, id, &HPSPSaveData::id);
     return found != hpspData.end() ? &*found : nullptr;

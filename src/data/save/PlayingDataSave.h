@@ -88,6 +88,8 @@ public:
     int GetSP(int id) { return Vitals(id).sp; }
     void SetHP(int id, int hp);
     void SetSP(int id, int sp);
+    /// Whole HP and SP, as after a full recovery: the character's maxima cut them down when it next takes the field.
+    void FillVitals(int id);
 
     /// Takes a friend character along, in place of the oldest when there is no room.
     void AddFriend(TFriedDataLocal friend_);

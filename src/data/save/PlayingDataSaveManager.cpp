@@ -6,6 +6,7 @@
 #include "core/ExClass.h"
 #include "data/db/DbInstance.h"
 #include "data/player/DbHelperPlayer.h"
+#include "data/player/PlayerData.h"
 #include "data/player/TUserData.h"
 #include "data/save/TrainingStep.h"
 #include "engine/base/Format.h"
@@ -13,6 +14,7 @@
 #include "engine/base/Log.h"
 #include "engine/device/Device.h"
 #include "engine/object/Clock.h"
+#include "field/map/WarpPoint.h"
 #include "presentation/sound/Sound.h"
 
 namespace gf {
@@ -44,53 +46,71 @@ bool HasNamedPlayer() {
 
 }  // namespace
 
-/// Leaves the current file good or absent, so that the next save can keep it as the previous generation.
+/// Leaves both generations good or absent, so that the next save can keep the current one as the previous generation.
 template <class Record>
-PlayingDataSaveManager::Found PlayingDataSaveManager::LoadRecord(Record& record, std::string_view file,
-                                                                 MTEXT_NUM lost) {
-    if (auto current = Read<Record>(saveEnc.Load(file))) {
-        record = std::move(*current);
-        return Found::Record;
+PlayingDataSaveManager::Found PlayingDataSaveManager::LoadRecord(Record& record, std::string_view file) {
+    damaged_.clear();
+    std::optional<Record> current = Read<Record>(saveEnc.Load(file));
+    if (!current && saveEnc.Exists(file)) damaged_ = SetAsideDamaged(file);
+    // One that is damaged is kept under its own name, where the next saves would have replaced it.
+    const std::string previousFile = SaveEncrypt::PreviousOf(file);
+    std::optional<Record> previous = Read<Record>(saveEnc.Load(previousFile));
+    if (!previous && saveEnc.Exists(previousFile)) {
+        const Path aside = SetAsideDamaged(previousFile);
+        if (damaged_.empty()) damaged_ = aside;
     }
-    // One that cannot be set aside cannot be replaced either, since both take a rename in the same folder.
-    Path damaged;
-    if (saveEnc.Exists(file) && RunLogged([&] { damaged = saveEnc.SetAside(file); }))
-        LogError(fmt::format("{} was damaged, and is kept as {}", saveEnc.FileOf(file).string(), damaged.string()));
-    if (auto previous = Read<Record>(saveEnc.LoadPrevious(file))) {
-        record = std::move(*previous);
+    if (current || previous) {
+        record = std::move(current ? *current : *previous);
         return Found::Record;
     }
     record = Record{};
-    if (damaged.empty()) return Found::Nothing;
-    if (DbInstance::IsReady()) {
-        notices_.push_back(
-            Format(ExClass::Text(MTEXT_NUM::SYSTEM_SaveRecordDamaged), ExClass::Text(lost), damaged.string()));
-    }
-    return Found::Damaged;
+    return damaged_.empty() ? Found::Nothing : Found::Damaged;
+}
+
+Path PlayingDataSaveManager::SetAsideDamaged(std::string_view file) const {
+    // One that cannot be set aside cannot be replaced either, since both take a rename in the same folder.
+    Path aside;
+    if (RunLogged([&] { aside = saveEnc.SetAside(file); }))
+        LogError(fmt::format("{} was damaged, and is kept as {}", saveEnc.FileOf(file).string(), aside.string()));
+    return aside;
+}
+
+void PlayingDataSaveManager::Tell(Found found, MTEXT_NUM lost, const std::string& more) {
+    // The words are in the master database.
+    if (found == Found::Record || !DbInstance::IsReady()) return;
+    const MTEXT_NUM told =
+        found == Found::Damaged ? MTEXT_NUM::SYSTEM_SaveRecordDamaged : MTEXT_NUM::SYSTEM_SaveRecordMissing;
+    notices_.push_back(Format(ExClass::Text(told), ExClass::Text(lost), damaged_.string(), more));
+}
+
+void PlayingDataSaveManager::ResumeInTown() {
+    // Back where a player who asked for a reset would be, rather than in the story and the tutorial again.
+    pData.trainingStep = kTutorialDone;
+    pData.saveMap = MAPENUM::PUD_TOWN_1001;
+    pData.SetLastMap(MAPENUM::PUD_TOWN_1001);
+    // Loading pointed the warp at the new record's map, the tutorial's.
+    WarpPoint::NextMap = MAPENUM::PUD_TOWN_1001;
+    // Their health was in the record too.
+    for (const auto& character : DbHelperPlayer::Instance()->GetAllPlayerData())
+        pData.FillVitals(character->baseMonsterData->id);
 }
 
 void PlayingDataSaveManager::Load() {
     Define::CURRENT_LANG = KnownLanguage();  // For what has to be told before the record gives it.
-    const Found play = LoadRecord(pData, kPlayFile, MTEXT_NUM::SYSTEM_LostPlayRecord);
+    const Found play = LoadRecord(pData, kPlayFile);
     pData.InitAddSaveData();
     // A first start has its language chosen later, from the device.
-    if (play != Found::Record && (play == Found::Damaged || HasNamedPlayer())) {
+    const bool named = HasNamedPlayer();
+    if (play != Found::Record && (play == Found::Damaged || named)) {
         pData.lang = KnownLanguage();
-        if (HasNamedPlayer()) {
-            // Back where a player who asked for a reset would be, rather than in the story and the tutorial again.
-            pData.trainingStep = kTutorialDone;
-            pData.saveMap = MAPENUM::PUD_TOWN_1001;
-            pData.SetLastMap(MAPENUM::PUD_TOWN_1001);
-            if (play == Found::Nothing) {
-                notices_.push_back(Format(ExClass::Text(MTEXT_NUM::SYSTEM_SaveRecordMissing),
-                                          ExClass::Text(MTEXT_NUM::SYSTEM_LostPlayRecord)));
-            }
-            Save();
-        }
+        if (named) ResumeInTown();
+        Tell(play, MTEXT_NUM::SYSTEM_LostPlayRecord, named ? ExClass::Text(MTEXT_NUM::SYSTEM_ResumedInTown) : "");
+        if (named) Save();
     }
     Define::CURRENT_LANG = pData.lang;
-    LoadRecord(pUiData, kUiFile, MTEXT_NUM::SYSTEM_LostUiRecord);
-    LoadRecord(friendData, kFriendFile, MTEXT_NUM::SYSTEM_LostFriendRecord);
+    // Only the play record holds the player's place, and only its loss is told of when it is merely missing.
+    if (LoadRecord(pUiData, kUiFile) == Found::Damaged) Tell(Found::Damaged, MTEXT_NUM::SYSTEM_LostUiRecord);
+    if (LoadRecord(friendData, kFriendFile) == Found::Damaged) Tell(Found::Damaged, MTEXT_NUM::SYSTEM_LostFriendRecord);
     friendData.InitFriendSaveData();
 
     ApplyFrameRate();

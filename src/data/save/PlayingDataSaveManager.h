@@ -47,12 +47,20 @@ private:
     /// Where a record came from: one of its generations, nowhere, or nowhere because the file was damaged.
     enum class Found { Record, Nothing, Damaged };
 
+    /// Sets damaged_ to where a damaged generation was set aside, or clears it.
     template <class Record>
-    Found LoadRecord(Record& record, std::string_view file, MTEXT_NUM lost);
+    Found LoadRecord(Record& record, std::string_view file);
+    /// Where it was set aside, or nothing when it could not be moved.
+    Path SetAsideDamaged(std::string_view file) const;
+    /// Tells the player of a record that was damaged or missing; `more` follows what it says was reset.
+    void Tell(Found found, MTEXT_NUM lost, const std::string& more = "");
+    /// For a player who has a name: the start of play after the tutorial, in the first town, whole.
+    void ResumeInTown();
 
     SaveEncrypt saveEnc{SaveEncrypt::kRecordFolder};
     RoutineHandle co;
     std::vector<std::string> notices_;
+    Path damaged_;
 };
 
 }  // namespace gf

@@ -32,10 +32,10 @@ public:
     static Path UiSaveFolder() { return DataFolder() / kRecordFolder; }
 
     Path FileOf(std::string_view filename) const;
-
-private:
+    /// The name under which the generation before the present one is kept.
     static std::string PreviousOf(std::string_view filename) { return std::string(filename) + ".previous"; }
 
+private:
     std::string saveFolder;
 };
 
