@@ -17,6 +17,14 @@
 %% It also ends every record within the lifetime of its root, whatever lifetime its writer gave it: the game gives each
 %% one, and a record that asks for longer is stored again with the root's.
 %%
+%% And it bounds what one writer leaves behind, as the plugin of a single broker does: at most 8 records under one user
+%% key, 64 user keys with records from one address, and 30,000 records in all. ejabberd tells of a record only once it
+%% is stored, so one past these bounds is taken away again at once; its writer is not told, and the clients that listen
+%% already are still sent it, as they would a record that is not kept. The count is in the database that every node shares: the table mqtt_pub_writer, made here,
+%% names who wrote each record from where. A record is counted once it is in, and taken away when it finds itself past
+%% a bound, so writes on two nodes at once may both be taken away, but never both kept. A record that replaces a living
+%% one takes nothing more and is always kept: the one that it replaced is gone already.
+%%
 %% e=/usr/lib/x86_64-linux-gnu/ejabberd-23.01-1; erlc -I $e/include -pa $e/ebin -o FOLDER mod_retained_index.erl
 -module(mod_retained_index).
 -behaviour(gen_mod).
@@ -28,9 +36,18 @@
 
 -include("logger.hrl").
 -include("mqtt.hrl").
+-include("ejabberd_sql_pt.hrl").
 
 %% How often a node looks for the members that it has lost.
 -define(CHECK_MS, 5000).
+%% A game keeps six records; the rest is room for a party left behind and for the developers' probe.
+-define(RECORDS_PER_USER, 8).
+%% Players behind one router, each with their own user key.
+-define(USERS_PER_ADDRESS, 64).
+%% What a newcomer may be sent at the most, well within its queue.
+-define(MOST_RECORDS, 30000).
+%% A flood is told of in the log once a minute at most, and what has expired is cleared as often.
+-define(MINUTE, 60).
 
 start(Host, Options) ->
     ejabberd_hooks:add(mqtt_publish, Host, ?MODULE, published, 50),
@@ -47,22 +64,95 @@ depends(_Host, _Options) -> [{mod_mqtt, hard}].
 mod_options(_Host) -> [].
 
 mod_doc() ->
-    #{desc => <<"Tells the other nodes of each retained topic, rejoins them after a split, and ends each record "
-                "within its root's lifetime.">>}.
+    #{desc => <<"Tells the other nodes of each retained topic, rejoins them after a split, ends each record "
+                "within its root's lifetime, and bounds the records of each user key and address.">>}.
 
 %% Runs on the node of the publishing client, once the record is stored. An empty payload removes it. The expiry is a
 %% time in seconds, and lies far ahead for a record that asked for none.
 published({_, Host, _} = Client, #publish{retain = true, topic = Topic, payload = Payload} = Record, Expiry) ->
+    Now = erlang:system_time(second),
+    Latest = Now + lifetime(Topic),
+    Kept = case Payload of
+               <<>> -> forget(Host, Topic), false;
+               _ -> bounded(Client, Topic, min(Expiry, Latest), Now)
+           end,
     Others = [Node || Node <- ejabberd_cluster:get_nodes(), Node /= node()],
-    [rpc:cast(Node, ?MODULE, learn, [Host, Topic, Payload /= <<>>]) || Node <- Others],
-    Latest = erlang:system_time(second) + lifetime(Topic),
-    case Payload /= <<>> andalso Expiry > Latest of
+    [rpc:cast(Node, ?MODULE, learn, [Host, Topic, Kept]) || Node <- Others],
+    case Kept andalso Expiry > Latest of
         true -> mod_mqtt:publish(Client, Record, Latest);
         false -> ok
     end,
     ok;
 published(_Client, _Message, _Expiry) ->
     ok.
+
+%% Whether the record, stored already, stays within the bounds; one past them is taken away again, from the database
+%% and from this node's caches.
+bounded({User, Host, _} = Client, Topic, Expiry, Now) ->
+    Address = address(),
+    Replaces =
+        case ejabberd_sql:sql_query(
+               Host, ?SQL("select @(expiry)d from mqtt_pub_writer where topic=%(Topic)s")) of
+            {selected, [{Until}]} -> Until > Now;
+            _ -> false
+        end,
+    Written = ?SQL_UPSERT(Host, "mqtt_pub_writer",
+                          ["!topic=%(Topic)s", "username=%(User)s", "address=%(Address)s", "expiry=%(Expiry)d"]),
+    Past = case {Replaces, Written} of
+               {true, ok} -> [];
+               {false, ok} -> past(Host, User, Address, Now);
+               % Without the count, the record is kept: the game must not stop for it.
+               {_, Error} ->
+                   ?WARNING_MSG("Could not count the retained records in the database: ~p", [Error]),
+                   []
+           end,
+    case Past of
+        [] ->
+            true;
+        _ ->
+            ets:delete(mqtt_topic_cache, {key(Topic), Host}),
+            ets_cache:delete(mqtt_payload_cache, {Host, Topic}, ejabberd_cluster:get_nodes()),
+            mod_mqtt_sql:delete_published(Client, Topic),
+            forget(Host, Topic),
+            gen_server:cast(gen_mod:get_module_proc(Host, ?MODULE), {refused, Topic, User, Address, Past}),
+            false
+    end.
+
+%% The bounds that the record just counted goes past.
+past(Host, User, Address, Now) ->
+    Count = fun(Query) ->
+                    case ejabberd_sql:sql_query(Host, Query) of
+                        {selected, [{N}]} -> N;
+                        _ -> 0
+                    end
+            end,
+    Held = Count(?SQL("select @(count(*))d from mqtt_pub_writer where username=%(User)s and expiry>%(Now)d")),
+    Users = Count(?SQL("select @(count(distinct username))d from mqtt_pub_writer "
+                       "where address=%(Address)s and expiry>%(Now)d")),
+    All = Count(?SQL("select @(count(*))d from mqtt_pub where expiry>%(Now)d")),
+    [Bound || {Bound, true} <- [{"records under one user key", Held > ?RECORDS_PER_USER},
+                                {"user keys from one address", Users > ?USERS_PER_ADDRESS},
+                                {"records in all", All > ?MOST_RECORDS}]].
+
+forget(Host, Topic) ->
+    ejabberd_sql:sql_query(Host, ?SQL("delete from mqtt_pub_writer where topic=%(Topic)s")).
+
+%% The address that the publishing client connects from. The hook runs in that client's own process, which holds its
+%% socket.
+address() ->
+    case get(mod_retained_index_address) of
+        undefined ->
+            {links, Links} = process_info(self(), links),
+            Peers = [Peer || Port <- Links, is_port(Port), {ok, {Peer, _}} <- [inet:peername(Port)]],
+            Address = case Peers of
+                          [Peer | _] -> list_to_binary(inet:ntoa(Peer));
+                          [] -> <<"unknown">>
+                      end,
+            put(mod_retained_index_address, Address),
+            Address;
+        Address ->
+            Address
+    end.
 
 %% The table's rows are as mod_mqtt writes them: {{Key, Host}, Topic}, the key being the topic's levels around "/".
 learn(Host, Topic, true) -> ets:insert(mqtt_topic_cache, {{key(Topic), Host}, Topic});
@@ -82,11 +172,31 @@ key(Topic) ->
         Key -> Key
     end.
 
-%% The watcher: the host, and whether every member was running at the last look.
+%% The watcher: the host, whether every member was running at the last look, and when it last told of a refusal, with
+%% how many it has not told of since. It makes the table of writers if the database has none.
 init([Host, _Options]) ->
     mnesia:subscribe(system),
     timer:send_interval(?CHECK_MS, check),
-    {ok, #{host => Host, whole => true}}.
+    timer:send_interval(?MINUTE * 1000, clear),
+    ejabberd_sql:sql_query(Host, [<<"create table if not exists mqtt_pub_writer (topic text not null, "
+                                    "username varchar(191) not null, address varchar(64) not null, "
+                                    "expiry int unsigned not null, unique key i_mqtt_pub_writer_topic (topic(191)), "
+                                    "key i_mqtt_pub_writer_username (username), "
+                                    "key i_mqtt_pub_writer_address (address)) engine=InnoDB "
+                                    "character set utf8mb4 collate utf8mb4_unicode_ci">>]),
+    {ok, #{host => Host, whole => true, told => 0, untold => 0}}.
+
+handle_cast({refused, Topic, User, Address, Past}, #{told := Told, untold := Untold} = State) ->
+    Now = erlang:system_time(second),
+    case Now - Told >= ?MINUTE of
+        true ->
+            ?WARNING_MSG("Took away ~B retained records past their bounds, the last ~ts from ~ts as ~ts, past the ~ts",
+                         [Untold + 1, Topic, Address, User, lists:join(" and the ", Past)]),
+            {noreply, State#{told := Now, untold := 0}};
+        false ->
+            {noreply, State#{untold := Untold + 1}}
+    end;
+handle_cast(_Message, State) -> {noreply, State}.
 
 handle_info(check, #{host := Host, whole := WasWhole} = State) ->
     Lost = ejabberd_cluster:get_known_nodes() -- ejabberd_cluster:get_nodes(),
@@ -99,6 +209,12 @@ handle_info(check, #{host := Host, whole := WasWhole} = State) ->
         true -> ok
     end,
     {noreply, State#{whole := Whole}};
+%% Every node clears the records that have lived their lifetime, which would otherwise stay in the database for good.
+handle_info(clear, #{host := Host} = State) ->
+    Now = erlang:system_time(second),
+    ejabberd_sql:sql_query(Host, ?SQL("delete from mqtt_pub where expiry<=%(Now)d")),
+    ejabberd_sql:sql_query(Host, ?SQL("delete from mqtt_pub_writer where expiry<=%(Now)d")),
+    {noreply, State};
 handle_info({mnesia_system_event, {inconsistent_database, Context, Node}}, State) ->
     case node() > Node of
         true ->
@@ -143,8 +259,6 @@ reread(Host) ->
     end.
 
 handle_call(_Request, _From, State) -> {reply, ok, State}.
-
-handle_cast(_Message, State) -> {noreply, State}.
 
 terminate(_Reason, _State) -> ok.
 

@@ -6,10 +6,12 @@
 
 #include <algorithm>
 #include <ranges>
+#include <set>
 #include <thread>
 
 #include "broker/RecordBounds.h"
 #include "engine/base/Log.h"
+#include "engine/base/Strings.h"
 #include "engine/object/Clock.h"
 #include "server/Broker.h"
 #include "support/BrokerCluster.h"
@@ -354,6 +356,10 @@ protected:
     RealtimeDatabase::Handler Into(Lines& heard) {
         return [&heard](const RealtimeRecord& record) { heard.push_back(record.key + record.json); };
     }
+    int Port(int node) const {
+        const std::string address = cluster->Address(node);
+        return std::stoi(address.substr(address.rfind(':') + 1));
+    }
 
     TempFolder folder;
     std::optional<PrivateNetwork> network;
@@ -376,12 +382,14 @@ TEST_F(ClusterBrokerTest, TakesWritesOnlyUnderTheWritersOwnKeyWithThePasswordAnd
 }
 
 TEST_F(ClusterBrokerTest, ANewcomerOnAnotherNodeReadsThousandsOfRecordsWhole) {
-    const auto ann = Open(0, "ann");
-    for (int i = 1; i <= 2000; ++i) {
-        ann->Set("users/" + std::to_string(i), "1");
-        if (i % 500 == 0) Settle(*ann, *ann);
+    // As many players as the bounds let one address hold, from each of four addresses, with all the records each,
+    // half of them through each node.
+    int records = 0;
+    for (int user = 0; user < 4 * kUsersPerAddress; ++user) {
+        RawMqttClient player(Port(user % 2), fmt::format("u{}", user), fmt::format("127.0.0.{}", 2 + user % 4));
+        for (int record = 0; record < kRecordsPerUser; ++record) player.Keep(fmt::format("users/{}", records++), "1");
     }
-    EXPECT_EQ(KeysOf(*Open(1, "bob"), {"users"}).size(), 2000u);
+    EXPECT_EQ(KeysOf(*Open(1, "bob"), {"users"}).size(), size_t(records));
 }
 
 TEST_F(ClusterBrokerTest, PlayersOfANodeLoseNothingTheyKeepWritingWhenTheOtherIsKilled) {
@@ -490,10 +498,6 @@ TEST_F(ClusterSplitTest, OnceASplitHealsTheNodesAreOneAgainAndNewcomersReadWhatB
 }
 
 TEST_F(ClusterBrokerTest, EveryRecordEndsWithinItsRootsLifetime) {
-    const auto portOf = [&](int node) {
-        const std::string address = cluster->Address(node);
-        return std::stoi(address.substr(address.rfind(':') + 1));
-    };
     const struct {
         std::string topic;
         uint32_t asked, kept;
@@ -502,14 +506,62 @@ TEST_F(ClusterBrokerTest, EveryRecordEndsWithinItsRootsLifetime) {
         {"partyrequest/ann", 30, 30}, {"otherdata/ann/_basicData", 0, 3600},
         {"users/ann", 0, 3600},
     };
-    RawMqttClient writer(portOf(0), "ann");
+    RawMqttClient writer(Port(0), "ann");
     for (const auto& c : cases) EXPECT_TRUE(writer.Keep(c.topic, "1", c.asked)) << c.topic;
-    RawMqttClient newcomer(portOf(1), "bob");
+    RawMqttClient newcomer(Port(1), "bob");
     for (const auto& c : cases) {
         const auto records = newcomer.ReadAll(c.topic);
         ASSERT_TRUE(records.contains(c.topic)) << c.topic;
         EXPECT_LE(records.at(c.topic).lifetime, c.kept) << c.topic;
         EXPECT_GE(records.at(c.topic).lifetime, c.kept - 10) << c.topic;
+    }
+}
+
+// The same bounds as on a single broker, counted across both nodes. ejabberd acknowledges a record before it can be
+// refused, so only what a newcomer reads tells.
+TEST_F(ClusterBrokerTest, OneAddressAndOneClientLeaveBehindABoundedNumberOfRecords) {
+    for (int user = 0; user < kUsersPerAddress + 6; ++user) {
+        const std::string key = fmt::format("flood{}", user);
+        RawMqttClient(Port(user % 2), key, "127.0.0.2")
+            .Keep("otherdata/" + key + "/_basicData", std::string(3500, 'x'));
+    }
+    RawMqttClient one(Port(0), "one", "127.0.0.3");
+    // The last that it keeps lasts a second.
+    for (int record = 0; record < kRecordsPerUser + 4; ++record)
+        one.Keep(fmt::format("users/{}", record), "1", record == kRecordsPerUser - 1 ? 1 : 0);
+    // Its own records it may always write again, from another node too, and a player from elsewhere is kept.
+    RawMqttClient(Port(1), "one", "127.0.0.3").Keep("users/0", "again");
+    // A record that it takes away, and one that has lived its lifetime, each leave room for another.
+    one.Keep("users/1", "");
+    one.Keep("users/20", "1");
+    std::this_thread::sleep_for(1500ms);
+    one.Keep("users/21", "1");
+    one.Keep("users/22", "1");
+    RawMqttClient player(Port(0), "pip", "127.0.0.4");
+    player.Keep("otherdata/pip/_basicData", "live");
+
+    RawMqttClient newcomer(Port(1), "bob", "127.0.0.5");
+    const auto avatars = newcomer.ReadAll("otherdata/+/_basicData");
+    EXPECT_EQ(avatars.size(), kUsersPerAddress + 1u);
+    EXPECT_EQ(avatars.at("otherdata/pip/_basicData").payload, "live");
+    const auto users = newcomer.ReadAll("users/+");
+    Lines topics;
+    for (const auto& [topic, record] : users) topics.push_back(topic);
+    EXPECT_THAT(topics,
+                ElementsAre("users/0", "users/2", "users/20", "users/21", "users/3", "users/4", "users/5", "users/6"));
+    EXPECT_EQ(users.at("users/0").payload, "again");
+
+    // Each node tells of the flood, once in the minute. Its log has each line twice: from the file, and as printed.
+    const auto told = [&](int node) {
+        std::set<std::string> times;
+        for (const std::string& line : Split(cluster->Log(node), '\n')) {
+            if (Contains(line, "past their bounds")) times.insert(line.substr(0, line.find(" [")));
+        }
+        return times.size();
+    };
+    for (int node = 0; node < BrokerCluster::kNodes; ++node) {
+        PollUntil([&] { return told(node) > 0; }, 10s);
+        EXPECT_EQ(told(node), 1u) << cluster->Log(node);
     }
 }
 
