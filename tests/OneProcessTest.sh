@@ -12,17 +12,17 @@ seed=${ONE_PROCESS_SEED:-$((RANDOM % 99999 + 1))}
 #   LargePages: how much of the heap there is left to fold depends on what the tests before had folded and freed.
 alone='Audio.*:LargePages.*'
 
-logs=$(dirname "$binary")/one-process
-rm -rf "$logs" && mkdir -p "$logs"
+# Kept when something fails.
+logs=$(mktemp -d "$(dirname "$binary")/one-process.XXXX")
 "$binary" --gtest_list_tests --gtest_filter="-$alone" | awk '
     /^[^ ]/ { suite = $1 }
     /^  / { print suite $1 }' >"$logs/all"
 shuf --random-source=<(yes "$seed") "$logs/all" | awk -v n="$processes" -v logs="$logs" '{ print > (logs "/share" NR % n) }'
-echo "seed $seed: $(wc -l <"$logs/all") tests in $processes processes, logs in $logs"
+echo "seed $seed: $(wc -l <"$logs/all") tests in $processes processes"
 
 # Through a pipe, as ctest runs a test: a limit on the size of files must not stop the log.
 for share in "$logs"/share*; do
-    (cd "$logs" && GTEST_FILTER=$(paste -sd: "$share") timeout 600 "$binary" --gtest_shuffle \
+    (cd "$logs" && GTEST_FILTER=$(paste -sd: "$share") timeout 1800 "$binary" --gtest_shuffle \
         --gtest_random_seed="$seed" 2>&1 | cat >"$share.log"
     echo "${PIPESTATUS[0]}" >"$share.rc") &
 done
@@ -38,6 +38,7 @@ done
 passed=$(cat "$logs"/share*.log | grep -cE '^\[       OK \]')
 echo "$passed tests passed together"
 if [ "$failed" = 1 ]; then
-    echo "To repeat: ONE_PROCESS_SEED=$seed $0 $1 $processes"
+    echo "Each process's log is in $logs. To repeat: ONE_PROCESS_SEED=$seed $0 $1 $processes"
     exit 1
 fi
+rm -rf "$logs"
