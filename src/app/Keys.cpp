@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/FreshStart.h"
 #include "engine/base/Files.h"
 #include "engine/base/Yaml.h"
 #include "engine/crypto/Crypto.h"
@@ -63,16 +64,22 @@ PlayerKeys Load(const Path& file) {
     return keys;
 }
 
+PlayerKeys gKeys;
+Path gLoadedFrom;
+
+const KeptForGood kept([] {
+    gKeys = {};
+    gLoadedFrom.clear();
+});
+
 }  // namespace
 
 const PlayerKeys& PlayerKeys::Current() {
-    static PlayerKeys keys;
-    static Path loadedFrom;
-    if (loadedFrom != DataFolder()) {
-        keys = Load(DataFolder() / "keys.yaml");
-        loadedFrom = DataFolder();
+    if (gLoadedFrom != DataFolder()) {
+        gKeys = Load(DataFolder() / "keys.yaml");
+        gLoadedFrom = DataFolder();
     }
-    return keys;
+    return gKeys;
 }
 
 }  // namespace gf

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "engine/FreshStart.h"
 #include "engine/base/Log.h"
 #include "engine/base/Yaml.h"
 
@@ -66,5 +67,11 @@ Settings& Settings::Current() {
     static Settings settings;
     return settings;
 }
+
+namespace {
+
+const KeptForGood kept([] { Settings::Current() = {}; });
+
+}  // namespace
 
 }  // namespace gf

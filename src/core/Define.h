@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/GlobalEnum.h"
+#include "engine/FreshStart.h"
 #include "engine/base/Math.h"
 
 /// The numbers that the whole game shares.
@@ -12,6 +13,12 @@ inline LANGUAGE CURRENT_LANG = LANGUAGE::ENG;
 inline int MAPSIZE = 0;
 inline int BLOCKRATE = 0;
 inline int MONSTER_IN_MAP = 20;
+inline const KeptForGood keptForGood{[] {
+    CURRENT_LANG = LANGUAGE::ENG;
+    MAPSIZE = 0;
+    BLOCKRATE = 0;
+    MONSTER_IN_MAP = 20;
+}};
 
 /// How every date kept as text is written.
 inline constexpr const char* dateFormat = "yyyy-MM-dd HH:mm:ss";

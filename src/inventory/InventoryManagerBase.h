@@ -9,6 +9,7 @@
 #include "core/GlobalEnum.h"
 #include "core/ObjectPart.h"
 #include "data/Records.h"
+#include "engine/FreshStart.h"
 #include "ui/widget/PagerManager.h"
 
 namespace gf {
@@ -27,6 +28,7 @@ public:
 
     /// Whoever changes what a kind of tab shows sets its flag, and the open tab reloads.
     static inline std::map<INVENTORY_TYPE, bool> IsDataChange;
+    static inline const KeptForGood keptForGood_{[] { IsDataChange.clear(); }};
 
     INVENTORY_TYPE invType() const { return invType_; }
     bool IsSellAble() const;

@@ -7,6 +7,7 @@
 #include "combat/DamageResult.h"
 #include "core/Singleton.h"
 #include "data/Records.h"
+#include "engine/FreshStart.h"
 #include "engine/object/Ref.h"
 #include "rules/bonus/StatBonuses.h"
 
@@ -110,6 +111,7 @@ public:
 
     /// The last interval that GetAttackSpeed gave.
     static inline float retAtkSpd = 0;
+    static inline const KeptForGood keptForGood_{[] { retAtkSpd = 0; }};
 
 private:
     struct PendingHp {

@@ -5,6 +5,7 @@
 
 #include "core/GlobalEnum.h"
 #include "core/MonoSingleton.h"
+#include "engine/FreshStart.h"
 
 namespace gf {
 
@@ -21,6 +22,7 @@ class GiftSys : public MonoSingleton<GiftSys> {
 public:
     /// The hour of the last gift check.
     static inline int bufferTime = -1;
+    static inline const KeptForGood keptForGood_{[] { bufferTime = -1; }};
     /// Whether the last check found a daily gift that the login board has not shown; none before the first.
     std::optional<bool> ShowLoginBonus;
 

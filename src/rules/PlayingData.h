@@ -6,6 +6,7 @@
 
 #include "core/MonoSingleton.h"
 #include "core/loop/CorutineManager.h"
+#include "engine/FreshStart.h"
 
 namespace gf {
 
@@ -20,6 +21,7 @@ public:
     bool IsReady = false;
     /// Experience that waits for the next batch. It outlasts the scene, so that a warp loses none.
     static inline std::vector<float> toAddExpQueue;
+    static inline const KeptForGood keptForGood_{[] { toAddExpQueue.clear(); }};
 
     /// Works out the main character's bonuses anew, once it is ready.
     void Reload(std::function<void()> callback = {}) { StartRoutine(Load(std::move(callback))); }

@@ -12,6 +12,7 @@
 #include "engine/Frame.h"
 #include "engine/base/Strings.h"
 #include "engine/canvas/widgets/InputField.h"
+#include "engine/draw/Screen.h"
 #include "engine/window/FramePacer.h"
 #include "pilot/ScreenReader.h"
 #include "support/Process.h"
@@ -105,6 +106,13 @@ TEST(SoftwareDrawing, UsesAFewThreadsUnlessThePlayerHasChosenHowMany) {
         setenv("LP_NUM_THREADS", chosen.c_str(), 1);
         const Window window{"", Window::Display::None};
         EXPECT_EQ(std::getenv("LP_NUM_THREADS"), used);
+    }
+}
+
+TEST(SoftwareDrawing, PicturesAreTakenWhileNoWindowIsOpenEvenAfterOneHasClosed) {
+    for (int picture = 0; picture < 2; ++picture) {
+        EXPECT_EQ(Window::Capture().width, Screen::kFirstWindowWidth);
+        const Window closesAgain{"", Window::Display::None};
     }
 }
 

@@ -22,6 +22,9 @@ const content::TableSchema& SchemaOf(const std::string& name) {
     return *schema;
 }
 
+/// How many rounds SQLCipher derives a key with when nobody says otherwise; a game started afterwards uses it.
+constexpr int kUsualKeyRounds = 64000;
+
 }  // namespace
 
 DatabaseTest::DatabaseTest() : languageBefore_(Define::CURRENT_LANG) {
@@ -36,6 +39,7 @@ DatabaseTest::~DatabaseTest() {
     DbInstance::Close();
     Define::CURRENT_LANG = languageBefore_;
     GameRandom().Rig({});
+    SqliteConnection(":memory:").Execute(fmt::format("pragma cipher_default_kdf_iter = {}", kUsualKeyRounds));
 }
 
 void DatabaseTest::SetUp() { ASSERT_TRUE(DbInstance::IsReady()) << DbInstance::OpeningError(); }

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 
+#include "engine/FreshStart.h"
 #include "engine/object/Object.h"
 
 namespace gf {
@@ -19,6 +20,7 @@ public:
 
     /// The shop whose offers the shop screen lists when it opens.
     static inline int ShopId = 9999;
+    static inline const KeptForGood keptForGood_{[] { ShopId = 9999; }};
 
     void UpdateProcess();
     /// Runs a chain of steps from this one.

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/FreshStart.h"
 #include "field/actor/SteppedActor.h"
 
 namespace gf {
@@ -54,6 +55,7 @@ private:
     void ProcessServent();
 
     static inline float nextProcessAble = 0;
+    static inline const KeptForGood keptForGood_{[] { nextProcessAble = 0; }};
 
     Ref<MonsterVisionManager> vision_;
     Downcast<MonsterAttackManager, AttackBase> attackManager_;

@@ -10,6 +10,7 @@
 #include "core/ILoadComplete.h"
 #include "core/MonoSingleton.h"
 #include "data/Records.h"
+#include "engine/FreshStart.h"
 
 namespace gf {
 
@@ -50,6 +51,7 @@ public:
 
     /// No monster acts until the map is set up.
     static inline bool loaded = false;
+    static inline const KeptForGood keptForGood_{[] { loaded = false; }};
     /// Field bosses rolled, less those killed.
     int BossCount = 0;
 

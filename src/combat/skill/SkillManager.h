@@ -6,6 +6,7 @@
 
 #include "combat/attack/AttackBase.h"
 #include "data/Records.h"
+#include "engine/FreshStart.h"
 
 namespace gf {
 
@@ -32,6 +33,7 @@ public:
 
     /// No inventory opens meanwhile.
     static inline bool IsCharging = false;
+    static inline const KeptForGood keptForGood_{[] { IsCharging = false; }};
     /// A skill has started charging and has not ended yet.
     bool IsSkillActiving = false;
     /// False while a cast holds the character still.

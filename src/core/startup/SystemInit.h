@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/MonoSingleton.h"
+#include "engine/FreshStart.h"
 
 namespace gf {
 
@@ -15,6 +16,10 @@ public:
     static inline bool IsReady = false;
     /// Why the launch screen refused to start, or empty.
     static inline std::string Refusal;
+    static inline const KeptForGood keptForGood_{[] {
+        IsReady = false;
+        Refusal.clear();
+    }};
 
     /// Counts the launch screen's label up from at least `min` to `max`.
     void PlusLoadingPercent(int min, int max);

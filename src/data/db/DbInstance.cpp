@@ -10,6 +10,7 @@
 #include "data/player/TUserData.h"
 #include "data/save/EncryptHelper.h"
 #include "data/save/SaveEncrypt.h"
+#include "engine/FreshStart.h"
 #include "engine/base/Format.h"
 #include "engine/base/Log.h"
 
@@ -22,6 +23,11 @@ DbInstance* instance = nullptr;
 bool isReady = false;
 std::string openingError;
 std::map<DB_LIST, SqliteDatabase> dbDict;
+
+const KeptForGood kept([] {
+    DbInstance::Close();
+    instance = nullptr;
+});
 
 std::string PassPhraseOf(DB_LIST db) {
     if (db != DB_LIST::Player && db != DB_LIST::Player2) return "";

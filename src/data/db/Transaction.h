@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "core/GlobalEnum.h"
+#include "engine/FreshStart.h"
 
 namespace gf {
 
@@ -28,6 +29,7 @@ public:
     /// Called after a write outside any scope has failed, as on a full disk, or after an outermost scope has been
     /// undone because one of its writes did: the player must be told that what they did was not kept.
     static inline std::function<void()> onFailedWrite;
+    static inline const KeptForGood keptForGood_{[] { onFailedWrite = {}; }};
 
 private:
     void RollBack();

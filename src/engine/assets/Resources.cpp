@@ -4,6 +4,7 @@
 
 #include <map>
 
+#include "engine/FreshStart.h"
 #include "engine/assets/AssetFile.h"
 #include "engine/assets/Bundle.h"
 #include "engine/base/Log.h"
@@ -15,31 +16,43 @@ namespace {
 /// Every resource file, with its bytes when it was provided in memory.
 using Index = std::map<std::string, std::optional<std::string>>;
 
+Index PackagedFiles() {
+    Index files;
+    const Path folder = PackageFolder() / "resources";
+    std::error_code missing;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder, missing)) {
+        if (entry.is_regular_file()) files[entry.path().native().substr(folder.native().size() + 1)];
+    }
+    return files;
+}
+
+std::optional<Index> gFiles;
+std::map<std::string, std::shared_ptr<Bundle>> gBundles;
+std::map<std::string, std::vector<SpritePtr>> gSheets;
+std::set<std::string> gReported;
+
+const KeptForGood kept([] {
+    gFiles.reset();
+    gBundles.clear();
+    gSheets.clear();
+    gReported.clear();
+});
+
 Index& Files() {
-    static Index index = [] {
-        Index files;
-        const Path folder = PackageFolder() / "resources";
-        std::error_code missing;
-        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder, missing)) {
-            if (entry.is_regular_file()) files[entry.path().native().substr(folder.native().size() + 1)];
-        }
-        return files;
-    }();
-    return index;
+    if (!gFiles) gFiles = PackagedFiles();
+    return *gFiles;
 }
 
 // The package's files stay as they are while the game runs, so its pictures are read again rather than kept.
 
 AssetList LoadFromPackagedBundle(const std::string& bundleName, const std::string& file) {
-    static std::map<std::string, std::shared_ptr<Bundle>> bundles;
-    auto& bundle = bundles[bundleName];
+    auto& bundle = gBundles[bundleName];
     if (!bundle) bundle = Bundle::Open(PackageFolder() / "bundles" / Path(bundleName).filename());
     return bundle ? bundle->Load(file, true) : AssetList();
 }
 
 const std::vector<SpritePtr>& LoadSheet(const std::string& name) {
-    static std::map<std::string, std::vector<SpritePtr>> sheets;
-    const auto [sheet, isNew] = sheets.try_emplace(name);
+    const auto [sheet, isNew] = gSheets.try_emplace(name);
     if (!isNew) return sheet->second;
     const size_t colon = name.find(':');
     const AssetList assets = colon == name.npos
@@ -74,8 +87,7 @@ SpritePtr LoadSprite(const std::string& name, const std::string& wantedAt) {
     const std::vector<SpritePtr>& sheet = LoadSheet(name.substr(0, hash));
     if (index >= 0 && index < std::ssize(sheet)) return sheet[index];
 
-    static std::set<std::string> reported;
-    if (reported.insert(name).second) {
+    if (gReported.insert(name).second) {
         LogError(fmt::format("{}{}there is no picture '{}'", wantedAt, wantedAt.empty() ? "" : ": ", name));
     }
     return nullptr;

@@ -9,6 +9,7 @@
 #include <ctime>
 #include <mutex>
 
+#include "engine/FreshStart.h"
 #include "engine/base/Strings.h"
 
 namespace gf {
@@ -25,6 +26,8 @@ constexpr std::string_view kPieceLetters = "yMdHms";
 
 std::mutex gClockMutex;
 std::function<DateTime()> gClock;
+
+const KeptForGood kept([] { DateTime::SetClock({}); });
 
 chrono::year_month_day Calendar(int64_t ticks) {
     return chrono::sys_days(chrono::days(ticks / kTicksPerDay - kDaysBefore1970));

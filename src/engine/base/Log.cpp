@@ -6,11 +6,18 @@
 #include <mutex>
 #include <utility>
 
+#include "engine/FreshStart.h"
+
 namespace gf {
 namespace {
 
 std::recursive_mutex gMutex;  // The embedded server logs from its own threads.
 LogSink gSink;
+
+const KeptForGood kept([] {
+    const std::lock_guard lock(gMutex);
+    gSink = {};
+});
 
 void Write(LogLevel level, std::string_view line) {
     static const bool verbose = std::getenv("GLIMMERFOLD_VERBOSE") != nullptr;

@@ -2,6 +2,7 @@
 
 #include <random>
 
+#include "engine/FreshStart.h"
 #include "engine/base/Math.h"
 #include "engine/base/Strings.h"
 
@@ -14,6 +15,8 @@ uint64_t& SharedSeed() {
     static uint64_t seed = std::random_device()();
     return seed;
 }
+
+const KeptForGood kept([] { GameRandom().Rig({}); });
 
 }  // namespace
 

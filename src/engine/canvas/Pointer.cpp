@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/FreshStart.h"
 #include "engine/base/Log.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/input/Input.h"
@@ -21,6 +22,8 @@ struct Press {
 };
 
 std::optional<Press> gPress;
+
+const KeptForGood kept([] { gPress.reset(); });
 
 template <class Handler>
 bool IsListening(const Ref<Handler>& handler) {

@@ -1,5 +1,6 @@
 #include "engine/device/Adverts.h"
 
+#include "engine/FreshStart.h"
 #include "engine/canvas/CanvasPart.h"
 #include "engine/device/AdvertCard.h"
 #include "engine/object/Template.h"
@@ -10,6 +11,8 @@ namespace {
 constexpr const char* kCardTemplate = "advert_card";
 
 bool gInitialised = false;
+
+const KeptForGood kept([] { gInitialised = false; });
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 
+#include "engine/FreshStart.h"
 #include "engine/base/DateTime.h"
 #include "engine/base/Json.h"
 #include "engine/base/Log.h"
@@ -20,6 +21,12 @@ using Preferences = std::map<std::string, int, std::less<>>;
 std::string gLanguage;
 std::optional<bool> gReachable;
 bool gQuitRequested = false;
+
+const KeptForGood kept([] {
+    gLanguage.clear();
+    gReachable.reset();
+    gQuitRequested = false;
+});
 
 Path PreferencesFile() { return DataFolder() / "preferences.json"; }
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <deque>
 
+#include "engine/FreshStart.h"
+
 namespace gf::Input {
 namespace {
 
@@ -12,6 +14,13 @@ std::deque<InputEvent> gQueued;
 std::vector<InputEvent> gEvents;
 Vec2 gPointer(0);
 bool gHeld = false;
+
+const KeptForGood kept([] {
+    gQueued.clear();
+    gEvents.clear();
+    gPointer = Vec2(0);
+    gHeld = false;
+});
 
 bool Happened(Kind kind) { return std::ranges::find(gEvents, kind, &InputEvent::kind) != gEvents.end(); }
 

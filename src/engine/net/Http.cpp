@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <list>
 
+#include "engine/FreshStart.h"
 #include "engine/base/Strings.h"
 
 namespace gf {
@@ -37,6 +38,13 @@ constexpr float kTypicalBodyBytes = 64 << 10;
 std::string gBaseAddress;
 Path gTrustedCertificates;
 Transport gTransport;
+
+const KeptForGood kept([] {
+    AbortAll();
+    gBaseAddress.clear();
+    gTrustedCertificates.clear();
+    gTransport = {};
+});
 
 std::string PartOf(std::string_view address, CURLUPart part) {
     const std::unique_ptr<CURLU, void (*)(CURLU*)> url(curl_url(), curl_url_cleanup);

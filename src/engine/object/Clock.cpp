@@ -2,46 +2,52 @@
 
 #include <algorithm>
 
+#include "engine/FreshStart.h"
+
 namespace gf::Clock {
 namespace {
 
 constexpr double kLongestFrame = 1.0 / 3;
 
-double gNow = 0, gUnscaledNow = 0, gRealTime = 0, gFixedNow = 0;
-float gDelta = 0, gUnscaledDelta = 0, gScale = 1;
-int64_t gFrameCount = 0;
-int gTargetFrameRate = 60;
-bool gInFixedStep = false;
+struct Clocks {
+    double now = 0, unscaledNow = 0, realTime = 0, fixedNow = 0;
+    float delta = 0, unscaledDelta = 0, scale = 1;
+    int64_t frameCount = 0;
+    int targetFrameRate = 60;
+    bool inFixedStep = false;
+} g;
+
+const KeptForGood kept([] { g = {}; });
 
 }  // namespace
 
-float Now() { return static_cast<float>(gNow); }
-float Delta() { return gInFixedStep ? kFixedStep : gDelta; }
-float UnscaledNow() { return static_cast<float>(gUnscaledNow); }
-float UnscaledDelta() { return gUnscaledDelta; }
-double RealTime() { return gRealTime; }
-int64_t FrameCount() { return gFrameCount; }
-double PreciseNow() { return gNow; }
+float Now() { return static_cast<float>(g.now); }
+float Delta() { return g.inFixedStep ? kFixedStep : g.delta; }
+float UnscaledNow() { return static_cast<float>(g.unscaledNow); }
+float UnscaledDelta() { return g.unscaledDelta; }
+double RealTime() { return g.realTime; }
+int64_t FrameCount() { return g.frameCount; }
+double PreciseNow() { return g.now; }
 
-float TimeScale() { return gScale; }
-void SetTimeScale(float scale) { gScale = scale; }
-int TargetFrameRate() { return gTargetFrameRate; }
-void SetTargetFrameRate(int framesPerSecond) { gTargetFrameRate = std::max(1, framesPerSecond); }
+float TimeScale() { return g.scale; }
+void SetTimeScale(float scale) { g.scale = scale; }
+int TargetFrameRate() { return g.targetFrameRate; }
+void SetTargetFrameRate(int framesPerSecond) { g.targetFrameRate = std::max(1, framesPerSecond); }
 
 void BeginFrame(double realSeconds) {
     const double frame = std::min(realSeconds, kLongestFrame);
-    ++gFrameCount;
-    gRealTime += realSeconds;
-    gUnscaledNow += frame;
-    gNow += frame * gScale;
-    gUnscaledDelta = static_cast<float>(frame);
-    gDelta = static_cast<float>(frame * gScale);
+    ++g.frameCount;
+    g.realTime += realSeconds;
+    g.unscaledNow += frame;
+    g.now += frame * g.scale;
+    g.unscaledDelta = static_cast<float>(frame);
+    g.delta = static_cast<float>(frame * g.scale);
 }
 
 bool NextFixedStep() {
-    gInFixedStep = gFixedNow + kFixedStep <= gNow;
-    if (gInFixedStep) gFixedNow += kFixedStep;
-    return gInFixedStep;
+    g.inFixedStep = g.fixedNow + kFixedStep <= g.now;
+    if (g.inFixedStep) g.fixedNow += kFixedStep;
+    return g.inFixedStep;
 }
 
 }  // namespace gf::Clock

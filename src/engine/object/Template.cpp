@@ -5,6 +5,7 @@
 #include <set>
 #include <unordered_map>
 
+#include "engine/FreshStart.h"
 #include "engine/assets/Resources.h"
 #include "engine/base/Log.h"
 #include "engine/object/ComponentTable.h"
@@ -104,13 +105,17 @@ namespace {
 std::unordered_map<std::string, Ref<Object>> gLoaded;
 std::set<std::string> gBroken;
 
+const KeptForGood kept([] {
+    gLoaded.clear();
+    gBroken.clear();
+});
+
 }  // namespace
 
 Ref<Object> LoadTemplate(const std::string& path) {
-    auto& loaded = gLoaded;
-    if (loaded[path] || gBroken.contains(path)) return loaded[path];
+    if (gLoaded[path] || gBroken.contains(path)) return gLoaded[path];
 
-    const Ref<Object> object = loaded[path] = Object::Create("", World::Get().Templates());
+    const Ref<Object> object = gLoaded[path] = Object::Create("", World::Get().Templates());
     if (!RunLogged([&] { FillObject(*object, ExpandTemplate(path)); })) {
         gBroken.insert(path);
         object->DestroyNow();

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <map>
 
+#include "engine/FreshStart.h"
 #include "engine/assets/Resources.h"
 #include "engine/base/Yaml.h"
 
@@ -13,13 +14,15 @@ namespace {
 
 constexpr int kDeepestInclude = 16;
 
-std::map<std::string, Value> parsed;
+std::map<std::string, Value> gParsed;
+
+const KeptForGood kept([] { gParsed.clear(); });
 
 /// Null when there is no such file.
 const Value& Source(const std::string& path) {
-    if (const auto found = parsed.find(path); found != parsed.end()) return found->second;
+    if (const auto found = gParsed.find(path); found != gParsed.end()) return found->second;
     const std::optional<std::string> text = Resources::ReadBytes(path + ".yaml");
-    return parsed[path] = text ? ParseYaml(*text, path + ".yaml") : Value();
+    return gParsed[path] = text ? ParseYaml(*text, path + ".yaml") : Value();
 }
 
 const Value& Lookup(std::string_view name, const Value& parameters, const Value& where) {
@@ -161,7 +164,7 @@ private:
 
 }  // namespace
 
-void ForgetSource(const std::string& path) { parsed.erase(path); }
+void ForgetSource(const std::string& path) { gParsed.erase(path); }
 
 Value ExpandTemplate(const std::string& path) {
     Value object = Expander().File(path, {}, {});

@@ -1,6 +1,7 @@
 #include <map>
 #include <set>
 
+#include "engine/FreshStart.h"
 #include "engine/object/Clock.h"
 #include "engine/realtime/RealtimeTransport.h"
 
@@ -46,15 +47,22 @@ private:
         std::set<MemoryTransport*> clients;
     };
 
-    static std::shared_ptr<Broker> TheBroker() {
-        static const auto broker = std::make_shared<Broker>();
+    static std::shared_ptr<Broker>& TheBroker() {
+        static auto broker = std::make_shared<Broker>();
         return broker;
     }
 
+public:
+    /// Transports made from now on meet in an empty broker.
+    static void ForgetRecords() { TheBroker() = std::make_shared<Broker>(); }
+
+private:
     std::shared_ptr<Broker> broker_ = TheBroker();
     std::set<std::string> filters_;
     std::vector<Event> events_{{.connected = true}};
 };
+
+const KeptForGood kept(&MemoryTransport::ForgetRecords);
 
 }  // namespace
 

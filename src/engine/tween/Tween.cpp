@@ -1,5 +1,6 @@
 #include "engine/tween/Tween.h"
 
+#include "engine/FreshStart.h"
 #include "engine/base/Log.h"
 #include "engine/object/Clock.h"
 
@@ -29,6 +30,8 @@ struct RunningTween {
 namespace {
 
 std::vector<std::shared_ptr<RunningTween>> gRunning;
+
+const KeptForGood kept([] { gRunning.clear(); });
 
 }  // namespace
 

@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "engine/Frame.h"
+#include "engine/FreshStart.h"
 #include "engine/base/LargePages.h"
 #include "engine/input/Input.h"
 #include "engine/object/World.h"
@@ -128,7 +129,7 @@ Window::Window(const std::string& title, Display display) {
 }
 
 Window::~Window() {
-    gOpen = nullptr;
+    if (gOpen == this) gOpen = nullptr;  // Another may have opened since.
     renderer_.reset();
     target_.reset();
     window_.reset();
@@ -206,10 +207,27 @@ void Window::Show() {
     }
 }
 
+namespace {
+
+/// Where pictures are taken while no window is open. Kept to the end of the process, unless it starts afresh: a child
+/// forked from a process with a window would wait for ever for the driver's threads, which it lacks.
+std::unique_ptr<Window>& Unseen() {
+    static std::unique_ptr<Window>& unseen = *std::make_unique<std::unique_ptr<Window>>().release();
+    return unseen;
+}
+
+const KeptForGood kept([] {
+    Unseen().reset();
+    SDL_ResetHints();  // Such as the driver that a window with nothing to show chose for all.
+});
+
+}  // namespace
+
 Bitmap Window::Capture() {
-    static std::unique_ptr<Window>& unseen =
-        *std::make_unique<std::unique_ptr<Window>>().release();  // Kept to the end.
-    if (!gOpen) unseen = std::make_unique<Window>("", Display::None);
+    if (!gOpen) {
+        Unseen().reset();  // Left from before another window opened and closed.
+        Unseen() = std::make_unique<Window>("", Display::None);
+    }
     const Rect viewport = gOpen->Viewport();
     BuildDrawList(gOpen->list_);
     [[maybe_unused]] const DriverMemory unchecked;

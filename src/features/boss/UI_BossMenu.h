@@ -6,6 +6,7 @@
 #include <string>
 
 #include "data/Records.h"
+#include "engine/FreshStart.h"
 #include "ui/menu/UI_SwapMenuCore.h"
 
 namespace gf {
@@ -22,6 +23,11 @@ public:
     static inline bool IsBattlingBoss = false;
     /// What the player has dealt in this battle.
     static inline int64_t totalDmg = 0;
+    static inline const KeptForGood keptForGood_{[] {
+        bossData.reset();
+        IsBattlingBoss = false;
+        totalDmg = 0;
+    }};
 
     /// No ranking shows as one without rows.
     Routine ShowRanking(std::shared_ptr<TDailyBossRankingsList> ranking);

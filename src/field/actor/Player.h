@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "data/Records.h"
+#include "engine/FreshStart.h"
 #include "field/actor/SteppedActor.h"
 #include "rules/bonus/StatBonuses.h"
 
@@ -21,6 +22,7 @@ class Player : public SteppedActor {
 public:
     /// How many monsters have the main character within their reach. They keep the count themselves.
     static inline int GettingAtkCount = 0;
+    static inline const KeptForGood keptForGood_{[] { GettingAtkCount = 0; }};
     /// What a monster's attack is multiplied by: a crowd hits harder.
     static float MonsterPlusStatusPercent();
     /// What the player's flee and defence are multiplied by: they count for less in a crowd.

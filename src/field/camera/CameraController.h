@@ -5,6 +5,7 @@
 #include "core/ILoadComplete.h"
 #include "core/MonoSingleton.h"
 #include "core/loop/CorutineManager.h"
+#include "engine/FreshStart.h"
 
 namespace gf {
 
@@ -15,6 +16,7 @@ class CameraController : public Updated<MonoSingleton<CameraController>>, public
 public:
     /// Half the height of the view, which is also how far things are shown. It outlasts the scene.
     static inline float camfixSize = 10;
+    static inline const KeptForGood keptForGood_{[] { camfixSize = 10; }};
 
     void UpdateMe() override;
     bool IsLoadComplete() override { return loaded; }

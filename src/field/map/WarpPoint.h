@@ -5,6 +5,7 @@
 
 #include "core/GlobalEnum.h"
 #include "core/loop/CorutineManager.h"
+#include "engine/FreshStart.h"
 
 namespace gf {
 
@@ -23,6 +24,12 @@ public:
     static inline std::string NextSpawnPoint;
     /// An exact place to arrive at instead. Emptied once used.
     static inline std::optional<Vec2> OverrideWarpPoint;
+    static inline const KeptForGood keptForGood_{[] {
+        NextMap.reset();
+        NextMapLv = 1;
+        NextSpawnPoint.clear();
+        OverrideWarpPoint.reset();
+    }};
 
     void UpdateMe() override;
     void DoWarp();

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/FreshStart.h"
 #include "field/actor/SteppedActor.h"
 
 namespace gf {
@@ -25,6 +26,7 @@ public:
 
 private:
     static inline float nextProcessAble = 0;
+    static inline const KeptForGood keptForGood_{[] { nextProcessAble = 0; }};
 };
 
 }  // namespace gf

@@ -4,6 +4,7 @@
 #include <deque>
 #include <string>
 
+#include "engine/FreshStart.h"
 #include "online/realtime/OnlineRecords.h"
 #include "ui/menu/UI_ManagerCore.h"
 
@@ -64,6 +65,12 @@ private:
     static inline std::array<Log, 3> logList;
     static inline Log systemLogList;
     static inline bool isBig = true;
+    static inline const KeptForGood keptForGood_{[] {
+        chatMsg.clear();
+        logList = {};
+        systemLogList = {};
+        isBig = true;
+    }};
 
     Ref<Label> viewPortContent;
     Ref<Object> input_group, party_group, chat_block;

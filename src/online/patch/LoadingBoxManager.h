@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/FreshStart.h"
 #include "ui/menu/UI_ManagerCore.h"
 
 namespace gf {
@@ -11,6 +12,7 @@ class LoadingBoxManager : public UI_ManagerCore {
 public:
     /// From a box's first frame until its End.
     static inline bool isShowing = false;
+    static inline const KeptForGood keptForGood_{[] { isShowing = false; }};
 
     void End();
 

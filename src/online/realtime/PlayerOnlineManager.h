@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/FreshStart.h"
+
 namespace gf {
 
 /// The player's side of a party.
@@ -17,6 +19,10 @@ public:
     static inline std::string requestingPartyUserKey;
     /// A tap on another player invites them.
     static inline bool allowRequest = false;
+    static inline const KeptForGood keptForGood_{[] {
+        requestingPartyUserKey.clear();
+        allowRequest = false;
+    }};
 };
 
 }  // namespace gf

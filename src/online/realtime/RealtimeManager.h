@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/MonoSingleton.h"
+#include "engine/FreshStart.h"
 #include "engine/realtime/RealtimeDatabase.h"
 #include "online/realtime/OnlineRecords.h"
 
@@ -115,6 +116,11 @@ private:
     static inline std::map<std::string, WorldData> mapUserList;
     static inline std::vector<std::string> usersAsFirstSeen_;
     static inline std::map<std::string, PartyRequestData> partyRequestList;
+    static inline const KeptForGood keptForGood_{[] {
+        mapUserList.clear();
+        usersAsFirstSeen_.clear();
+        partyRequestList.clear();
+    }};
 };
 
 }  // namespace gf

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "combat/DamageResult.h"
+#include "engine/FreshStart.h"
 #include "engine/object/Object.h"
 
 namespace gf {
@@ -36,6 +37,7 @@ private:
     float Paced(float distance) const;
 
     static inline int sort = 500;
+    static inline const KeptForGood keptForGood_{[] { sort = 500; }};
 
     Ref<WorldLabel> txtMesh;
     float currTime = 0, rannd = 0, angle = 0, scale = 0, scaleDown = 1;

@@ -4,6 +4,7 @@
 
 #include "combat/DamageResult.h"
 #include "core/loop/CorutineManager.h"
+#include "engine/FreshStart.h"
 #include "engine/draw/SpriteRenderer.h"
 #include "engine/text/WorldLabel.h"
 
@@ -53,6 +54,7 @@ private:
 
     /// The last sorting order handed out.
     static inline int order = 1000;
+    static inline const KeptForGood keptForGood_{[] { order = 1000; }};
 
     bool IsInit = false, stopMe = false, isInitLabel = false;
     float currTime = 0;

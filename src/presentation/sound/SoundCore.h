@@ -8,6 +8,7 @@
 
 #include "core/MonoSingleton.h"
 #include "core/enums/SoundIds.h"
+#include "engine/FreshStart.h"
 #include "presentation/sound/SoundData.h"
 
 namespace gf {
@@ -105,6 +106,7 @@ private:
     Routine DoFadeOut(BGM key, std::function<void()> callback);
 
     static inline bool soundSeSwitch = true, soundBgmSwitch = true;
+    static inline const KeptForGood keptForGood_{[] { soundSeSwitch = soundBgmSwitch = true; }};
     Ref<Object> soundPlayerRoot;
     std::array<std::vector<Ref<SoundPlayer>>, static_cast<size_t>(eSoundType::MAX)> soundTrack;
     BGM CurrentBGM = BGM::NONE;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/FreshStart.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/Pointer.h"
 #include "ui/button/UIColorObject.h"
@@ -123,6 +124,10 @@ private:
     Ref<ScrollView> parentScroll() const;
 
     static inline float globalDelayTime = 0;
+    static inline const KeptForGood keptForGood_{[] {
+        draggingData.reset();
+        globalDelayTime = 0;
+    }};
 
     /// A release over the button will click.
     bool touched = false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/FreshStart.h"
 #include "ui/menu/UI_ManagerCore.h"
 
 namespace gf {
@@ -15,6 +16,11 @@ public:
     static inline int TotalHitCount = 0;
     /// The percentage of experience that the combo gives, from 100 to 200.
     static inline int expPlus = 100;
+    static inline const KeptForGood keptForGood_{[] {
+        TotalDamage = 0;
+        TotalHitCount = 0;
+        expPlus = 100;
+    }};
 
     /// Counts one hit, whose damage is already in the total.
     void ReInitComboUI();

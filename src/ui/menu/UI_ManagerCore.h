@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/ObjectPart.h"
+#include "engine/FreshStart.h"
 
 namespace gf {
 
@@ -108,6 +109,12 @@ private:
     static inline float nextCheck = 0;
     /// Class names: two open menus of one class share an entry.
     static inline std::vector<std::string> currentOpen;
+    static inline const KeptForGood keptForGood_{[] {
+        datachange = true;
+        IsOnUi_ = false;
+        nextCheck = 0;
+        currentOpen.clear();
+    }};
 };
 
 }  // namespace gf

@@ -3,6 +3,7 @@
 #include <functional>
 #include <vector>
 
+#include "engine/FreshStart.h"
 #include "engine/canvas/CanvasPart.h"
 
 namespace gf {
@@ -36,6 +37,10 @@ private:
     /// Every live manager, oldest first. Only the first watches the screen.
     static inline std::vector<Ref<CanvasSafeAreaManager>> helpers;
     static inline float lastResolution = Screen::pixelsPerUnit;
+    static inline const KeptForGood keptForGood_{[] {
+        helpers.clear();
+        lastResolution = Screen::pixelsPerUnit;
+    }};
 };
 
 }  // namespace gf

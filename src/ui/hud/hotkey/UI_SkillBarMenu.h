@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/save/TPlayerShortcutLocal.h"
+#include "engine/FreshStart.h"
 #include "ui/hud/hotkey/HotKeySlot.h"
 #include "ui/menu/UI_ManagerCore.h"
 
@@ -12,6 +13,7 @@ class UI_SkillBarMenu : public UI_ManagerCore {
 public:
     /// Which set is shown, for the whole run.
     static inline bool isslot1 = true;
+    static inline const KeptForGood keptForGood_{[] { isslot1 = true; }};
 
     void Reload();
     void ReloadSP() { ReloadHotKeySpOnly(ShownSet()); }
