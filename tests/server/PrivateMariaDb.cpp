@@ -29,7 +29,10 @@ std::string PrivateMariaDb::Address() const {
     return "mariadb://test@localhost/game?socket=" + (folder_ / "socket").string();
 }
 
-void PrivateMariaDb::Pause() const { process_.Signal(SIGSTOP); }
+void PrivateMariaDb::Pause() const {
+    process_.Signal(SIGSTOP);
+    AwaitStopped(process_.id());
+}
 
 void PrivateMariaDb::Resume() const { process_.Signal(SIGCONT); }
 

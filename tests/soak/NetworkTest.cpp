@@ -44,6 +44,9 @@ protected:
     void SignalBoth(int signal) const {
         server_->Signal(signal);
         kill(broker_->processId(), signal);
+        if (signal != SIGSTOP) return;
+        AwaitStopped(server_->id());
+        AwaitStopped(broker_->processId());
     }
 
     void KillBoth() {

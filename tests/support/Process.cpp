@@ -5,7 +5,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <fmt/format.h>
+
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <thread>
@@ -68,6 +71,23 @@ std::string ReadProcFile(const Path& file) {
     if (!std::filesystem::is_regular_file(file, error)) return {};
     std::ifstream stream(file, std::ios::binary);
     return {std::istreambuf_iterator<char>(stream), {}};
+}
+
+void AwaitStopped(pid_t process) {
+    const Path tasks = fmt::format("/proc/{}/task", process);
+    const auto allStopped = [&] {
+        std::error_code gone;
+        for (const auto& task : std::filesystem::directory_iterator(tasks, gone)) {
+            const std::string stat = ReadProcFile(task.path() / "stat");
+            const size_t name = stat.rfind(')');  // The state follows the program's name, which may hold anything.
+            if (name != std::string::npos && name + 2 < stat.size() && stat[name + 2] != 'T' && stat[name + 2] != 't')
+                return false;
+        }
+        return true;
+    };
+    for (const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+         !allStopped() && std::chrono::steady_clock::now() < end;)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
 }  // namespace gf

@@ -39,4 +39,8 @@ private:
 /// A file of /proc, which gives its size as 0: empty when it is gone.
 std::string ReadProcFile(const Path& file);
 
+/// Waits, two seconds at most, until every thread of a process that was sent SIGSTOP has stopped: a thread that is in
+/// the middle of its work when the signal comes finishes it first, and on a busy machine may answer one more request.
+void AwaitStopped(pid_t process);
+
 }  // namespace gf
