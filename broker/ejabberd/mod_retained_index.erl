@@ -5,7 +5,8 @@
 %% database when it starts and then only with what its own clients publish. So a player who connects to one node never
 %% sees the avatars, parties and chat lines that were written through another since it started, although the database
 %% holds them. Here each node tells the others of every retained topic that it stores or removes, and reads the
-%% database's topics again whenever it has lost a node, since what that node took in meanwhile was told to nobody.
+%% database's topics again, forgetting its copies of the records, whenever it has lost a node, since what that node
+%% took in meanwhile was told to nobody.
 %%
 %% Erlang does not reconnect nodes that lost each other, and once they do, mnesia keeps them apart: each side went on
 %% alone, and neither takes the other's tables. So every few seconds a node calls each cluster member it has lost, and
@@ -251,8 +252,10 @@ rejoin() ->
           end).
 
 %% Adds the topics that the database holds and this node does not know. One that it knows and the database no longer
-%% holds does no harm: the database is asked for its record, and has none.
+%% holds does no harm: the database is asked for its record, and has none. The records that this node keeps in memory
+%% go too: one that a node it has lost wrote again is newer in the database.
 reread(Host) ->
+    ets_cache:clear(mqtt_payload_cache),
     case mod_mqtt_sql:list_topics(Host) of
         {ok, Topics} -> ets:insert(mqtt_topic_cache, [{{key(Topic), Host}, Topic} || Topic <- Topics]);
         {error, Reason} -> ?WARNING_MSG("Could not read the retained topics from the database: ~p", [Reason])
