@@ -41,12 +41,12 @@
 
 %% How often a node looks for the members that it has lost.
 -define(CHECK_MS, 5000).
-%% A game keeps six records; the rest is room for a party left behind and for the developers' probe.
+%% The bounds are those of broker/RecordBounds.h, which Mosquitto's plugin is built from; a test holds these to them.
 -define(RECORDS_PER_USER, 8).
-%% Players behind one router, each with their own user key.
 -define(USERS_PER_ADDRESS, 64).
-%% What a newcomer may be sent at the most, well within its queue.
 -define(MOST_RECORDS, 30000).
+%% The longest that a record under each root is kept, in seconds; "*" for any other root.
+-define(LIFETIMES, "chatdata=600 worlddata=600 partyrequest=600 partydata=3600 otherdata=3600 *=3600").
 %% A flood is told of in the log once a minute at most, and what has expired is cleared as often.
 -define(MINUTE, 60).
 
@@ -159,13 +159,14 @@ address() ->
 learn(Host, Topic, true) -> ets:insert(mqtt_topic_cache, {{key(Topic), Host}, Topic});
 learn(Host, Topic, false) -> ets:delete(mqtt_topic_cache, {key(Topic), Host}).
 
-%% Presence, chat and invitations are news; an avatar and a party membership are written again by a game that plays,
-%% and last a while after it stops. The same as the plugin of a single broker.
 lifetime(Topic) ->
-    case binary:split(Topic, <<$/>>) of
-        [Root | _] when Root == <<"chatdata">>; Root == <<"worlddata">>; Root == <<"partyrequest">> -> 600;
-        _ -> 3600
-    end.
+    [Root | _] = binary:split(Topic, <<$/>>),
+    Lifetimes = [list_to_tuple(string:split(Pair, "=")) || Pair <- string:lexemes(?LIFETIMES, " ")],
+    {_, Seconds} = case lists:keyfind(binary_to_list(Root), 1, Lifetimes) of
+                       false -> lists:keyfind("*", 1, Lifetimes);
+                       Found -> Found
+                   end,
+    list_to_integer(Seconds).
 
 key(Topic) ->
     case lists:join($/, binary:split(Topic, <<$/>>, [global])) of
