@@ -500,9 +500,9 @@ TEST_F(ClusterSplitTest, OnceASplitHealsTheNodesAreOneAgainAndNewcomersReadWhatB
     const RealtimeListener carolEars = carol->Listen({"chatdata", "at", 0}, Into(heard[2])),
                            daveEars = dave->Listen({"chatdata", "at", 0}, Into(heard[3]));
     PollUntil([&] { return !heard[2].empty() && !heard[3].empty(); }, 2min);
-    EXPECT_LT(SecondsSince(cut), 13);
     EXPECT_TRUE(erinKept.get());
     EXPECT_TRUE(fayKept.get());
+    EXPECT_LT(SecondsSince(cut), 13);
 
     for (const auto& [player, key] : {std::pair{ann, "ann"}, {bob, "bob"}}) {
         player->Set(std::string("worlddata/") + key, "1");
