@@ -18,8 +18,8 @@
 %% It also ends every record within the lifetime of its root, whatever lifetime its writer gave it: the game gives each
 %% one, and a record that asks for longer is stored again with the root's.
 %%
-%% And it bounds what one writer leaves behind, as the plugin of a single broker does: at most 8 records under one user
-%% key, 64 user keys with records from one address, and 30,000 records in all. ejabberd tells of a record only once it
+%% And it bounds what one writer leaves behind, with the plugin's bounds: the records under one user key, the user keys
+%% with records from one address, and the records in all. ejabberd tells of a record only once it
 %% is stored, so one past these bounds is taken away again at once; its writer is not told, and the clients that listen
 %% already are still sent it, as they would a record that is not kept. The count is in the database that every node shares: the table mqtt_pub_writer, made here,
 %% names who wrote each record from where. A record is counted once it is in, and taken away when it finds itself past

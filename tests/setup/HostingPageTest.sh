@@ -209,6 +209,7 @@ $script" || fail "a step failed on $machine"
 done
 
 # What a player's machine sees.
+backlog=$(sed -n 's/^ *backlog: *//p' "$repository/broker/ejabberd/glimmerfold.yml")
 [ "$followed" -gt 0 ] || fail "no block of commands under \"More than one machine\" names the machine it runs on"
 answer=$(on player "exec 3<>/dev/tcp/${range}3/8470 && printf 'GET /getdate.php HTTP/1.0\r\n\r\n' >&3 && cat <&3") ||
     fail "the web server did not answer"
@@ -218,7 +219,7 @@ for node in node1 node2; do
     for name in "ejabberd@${range}1" "ejabberd@${range}2"; do
         grep -q "$name" <<<"$members" || fail "$node names the cluster's members as: $members"
     done
-    on "$node" 'ss -Hltn sport = :1883' | grep -q '^LISTEN 0 *4096 ' || fail "$node does not queue 4096 players"
+    on "$node" 'ss -Hltn sport = :1883' | grep -q "^LISTEN 0 *$backlog " || fail "$node does not queue $backlog players"
 done
 broker_password=$(cat "$scratch/web/repo/server-data/brokerpassword")
 on player "python3 - ${range}1 ${range}2 $broker_password" <<'EOF' || fail "a record did not cross the cluster"
