@@ -485,6 +485,8 @@ TEST_F(ClusterSplitTest, OnceASplitHealsTheNodesAreOneAgainAndNewcomersReadWhatB
                            bobEars = bob->Listen({"chatdata", "at", 0}, Into(heard[1]));
     ann->Set("chatdata/ann", Stamped(1));
     PollUntil([&] { return !heard[1].empty(); });
+    // The second node has served Ann's line to a newcomer too.
+    AwaitNewcomerReads(1, "chatdata", {"ann" + Stamped(1)}, 0s);
 
     // Erin and Fay write on either side just as the network splits.
     RawMqttClient erin(Host(0), Port(0), "erin", network->Address(0)),
