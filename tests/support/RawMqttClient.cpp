@@ -16,6 +16,9 @@ RawMqttClient::RawMqttClient(const Broker& broker, const std::string& user, cons
     : RawMqttClient(broker.port(), user, from) {}
 
 RawMqttClient::RawMqttClient(int port, const std::string& user, const std::string& from)
+    : RawMqttClient("127.0.0.1", port, user, from) {}
+
+RawMqttClient::RawMqttClient(const std::string& host, int port, const std::string& user, const std::string& from)
     : client_(mosquitto_new(nullptr, true, this), mosquitto_destroy), user_(user) {
     static const int initialised = mosquitto_lib_init();
     static_cast<void>(initialised);
@@ -26,7 +29,8 @@ RawMqttClient::RawMqttClient(int port, const std::string& user, const std::strin
     mosquitto_connect_v5_callback_set(client_.get(), [](mosquitto*, void* self, int, int, const mosquitto_property*) {
         static_cast<RawMqttClient*>(self)->connected_ = true;
     });
-    EXPECT_EQ(mosquitto_connect_bind_v5(client_.get(), "127.0.0.1", port, 60, from.c_str(), nullptr), MOSQ_ERR_SUCCESS);
+    EXPECT_EQ(mosquitto_connect_bind_v5(client_.get(), host.c_str(), port, 60, from.c_str(), nullptr),
+              MOSQ_ERR_SUCCESS);
     RunUntil([this] { return connected_; });
 }
 

@@ -23,6 +23,8 @@ public:
 
     RawMqttClient(const Broker& broker, const std::string& user, const std::string& from = "127.0.0.1");
     RawMqttClient(int port, const std::string& user, const std::string& from = "127.0.0.1");
+    /// To a broker on another host, such as one of a PrivateNetwork.
+    RawMqttClient(const std::string& host, int port, const std::string& user, const std::string& from);
 
     /// Retained, at least once, with that lifetime unless it is 0. Tells whether the broker took it.
     bool Keep(const std::string& topic, const std::string& payload, uint32_t lifetime = 0);
