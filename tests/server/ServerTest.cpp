@@ -412,13 +412,18 @@ TEST_F(ServerTest, ADatabasePasswordComesOnlyFromTheEnvironment) {
     const PrivateMariaDb database;
     const std::string withPassword = ReplaceAll(database.Address(), "test@", "test:secret@");
     const std::string program = (ProgramFolder() / "glimmerfold-server").string();
-    Process onCommandLine(fmt::format("exec '{}' --data '{}' --port 0 --database '{}'", program,
-                                      (folder_ / "data").string(), withPassword));
-    onCommandLine.AwaitOutput("give the address in GLIMMERFOLD_DATABASE instead");
-    EXPECT_EQ(onCommandLine.ExitCode(), 2);
+    const std::string data = (folder_ / "data").string();
+    // In whatever place and form the address is given.
+    for (const std::string& arguments : {fmt::format("--database '{}' --data '{}' --port 0", withPassword, data),
+                                         fmt::format("--data '{}' --port 0 --database '{}'", data, withPassword),
+                                         fmt::format("--data '{}' --database='{}' --port 0", data, withPassword)}) {
+        Process onCommandLine(fmt::format("exec '{}' {}", program, arguments));
+        onCommandLine.AwaitOutput("give the address in GLIMMERFOLD_DATABASE instead");
+        EXPECT_EQ(onCommandLine.ExitCode(), 2) << arguments;
+    }
 
-    Process fromEnvironment(fmt::format("GLIMMERFOLD_DATABASE='{}' exec '{}' --data '{}' --port 0", withPassword,
-                                        program, (folder_ / "data").string()));
+    Process fromEnvironment(
+        fmt::format("GLIMMERFOLD_DATABASE='{}' exec '{}' --data '{}' --port 0", withPassword, program, data));
     fromEnvironment.AwaitOutput("Listening on");
 }
 
