@@ -131,8 +131,8 @@ class ArenaClimb : public ArenaTest, public testing::WithParamInterface<Climb> {
 // The pilot's hunt on the first field reaches level 10 eight minutes after the tutorial, so a newcomer has it within
 // the first half hour. Each floor is won a few levels after the one before by the starter and by each hatchling whose
 // points go where the tutorial says, whatever its element, the boss floors from the fifth on too, up to the thirtieth
-// at about four levels a floor; with the weapon and the pets of its level a character climbs sooner. The floors of a
-// climb are its mean over the seeds, rounded, and each such mean stays within a floor of them.
+// at about four levels a floor; with the weapon and the pets of its level a character climbs sooner. A climb's mean
+// over the seeds stays within a floor of the floors recorded for it.
 TEST_P(ArenaClimb, FloorsWonByANewcomer) {
     const Climb& climb = GetParam();
     const std::vector<int> floors =
