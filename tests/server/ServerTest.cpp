@@ -385,6 +385,35 @@ TEST_F(ServerTest, AFloodOfWritesKeepsMariaDbWithinTheBoundsRows) {
     });
 }
 
+// Players who strike one boss and write on one board at the same moment make InnoDB give some of them up as deadlocked.
+TEST_F(ServerTest, AFloodFromManyPlayersAtOnceOnMariaDbStoresEveryWrite) {
+    PrivateMariaDb database;
+    ServerOptions options = Options(database.Address());
+    options.threads = 16;
+    const Server server(options);
+    constexpr int kAtOnce = 64, kRounds = 15;
+    int64_t dealt = 0;
+    for (int round = 0; round < kRounds; ++round) {
+        std::vector<std::shared_ptr<HttpRequest>> sent;
+        for (int player = 0; player < kAtOnce; ++player) {
+            const std::string id = std::to_string(player % 8);
+            const int damage = round * kAtOnce + player + 1;
+            dealt += damage;
+            sent.push_back(Post(server, Statement{AddDamage, {1, 1, damage, id, id}}.ToSql()));
+            sent.push_back(Post(server, Statement{AddComment, {1, 1, id, "go"}}.ToSql()));
+            sent.push_back(Post(server, LoginOf(id, id, 1001, std::to_string(round)).ToSql()));
+        }
+        Http::WaitUntilIdle();
+        for (const auto& request : sent) {
+            const std::string reply = ReplyTo(server, request);
+            ASSERT_NE(reply, kRefusal) << "round " << round;
+            ASSERT_EQ(ParseJson(reply).value()["Status"].AsText(), "success") << reply;
+        }
+    }
+    EXPECT_EQ(database.Run("SELECT CAST(SUM(damage) AS SIGNED) AS n FROM TDailyBosses").at(0)["n"].AsLong(), dealt);
+    EXPECT_EQ(database.Run("SELECT COUNT(*) AS n FROM TUserLogins WHERE playerData = '14'").at(0)["n"].AsLong(), 8);
+}
+
 TEST_F(ServerTest, EveryFileThatTheServerWritesIsTheOwnersAlone) {
     namespace fs = std::filesystem;
     const auto filesOfOthers = [&] {
@@ -412,13 +441,18 @@ TEST_F(ServerTest, ADatabasePasswordComesOnlyFromTheEnvironment) {
     const PrivateMariaDb database;
     const std::string withPassword = ReplaceAll(database.Address(), "test@", "test:secret@");
     const std::string program = (ProgramFolder() / "glimmerfold-server").string();
-    Process onCommandLine(fmt::format("exec '{}' --data '{}' --port 0 --database '{}'", program,
-                                      (folder_ / "data").string(), withPassword));
-    onCommandLine.AwaitOutput("give the address in GLIMMERFOLD_DATABASE instead");
-    EXPECT_EQ(onCommandLine.ExitCode(), 2);
+    const std::string data = (folder_ / "data").string();
+    // In whatever place and form the address is given.
+    for (const std::string& arguments : {fmt::format("--database '{}' --data '{}' --port 0", withPassword, data),
+                                         fmt::format("--data '{}' --port 0 --database '{}'", data, withPassword),
+                                         fmt::format("--data '{}' --database='{}' --port 0", data, withPassword)}) {
+        Process onCommandLine(fmt::format("exec '{}' {}", program, arguments));
+        onCommandLine.AwaitOutput("give the address in GLIMMERFOLD_DATABASE instead");
+        EXPECT_EQ(onCommandLine.ExitCode(), 2) << arguments;
+    }
 
-    Process fromEnvironment(fmt::format("GLIMMERFOLD_DATABASE='{}' exec '{}' --data '{}' --port 0", withPassword,
-                                        program, (folder_ / "data").string()));
+    Process fromEnvironment(
+        fmt::format("GLIMMERFOLD_DATABASE='{}' exec '{}' --data '{}' --port 0", withPassword, program, data));
     fromEnvironment.AwaitOutput("Listening on");
 }
 

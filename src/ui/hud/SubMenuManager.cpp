@@ -2,13 +2,11 @@
 #include "ui/hud/SubMenuManager.h"
 
 #include "core/ExClass.h"
-#include "core/GameMainController.h"
 #include "core/startup/ChangeSceneManager.h"
 #include "data/save/PlayingDataSaveManager.h"
 #include "engine/base/Format.h"
 #include "engine/object/Clock.h"
 #include "features/boss/UI_BossMenu.h"
-#include "field/actor/Player.h"
 #include "field/map/WarpPoint.h"
 #include "inventory/drag/DragObject.h"
 #include "online/InternetStatus.h"
@@ -42,15 +40,6 @@ void AskToLeaveBattle() {
     };
     GlobalMenuManager::Instance()->ShowAlert(ExClass::Text(MTEXT_NUM::UI_MENU_Backtotown) + "?", "", nullptr, leave,
                                              [] {});
-}
-
-Ref<Player> CurrentPlayer() {
-    const auto game = GameMainController::Instance();
-    return game ? game->CurrentPlayer : nullptr;
-}
-
-void ReloadPlayerSpeeds() {
-    if (const auto player = CurrentPlayer()) player->ReloadSpeedAndAtkSpeed();
 }
 
 }  // namespace
@@ -152,8 +141,8 @@ void SubMenuManager::CheckBoosts() {
     if (autoBtn->IsActived() && !ProductAutoAtk::Instance()->isActive) autoBtn->SetIsActived(false);
     ProductAutoItem::Instance()->CheckTimeOut();
     ProductX2Speed::Instance()->CheckTimeOut([] { Clock::SetTimeScale(1); });
-    ProductSpdLimit::Instance()->CheckTimeOut(ReloadPlayerSpeeds);
-    ProductAtkSpdLimit::Instance()->CheckTimeOut(ReloadPlayerSpeeds);
+    ProductSpdLimit::Instance()->CheckTimeOut();
+    ProductAtkSpdLimit::Instance()->CheckTimeOut();
     ProductDmgLimit::Instance()->CheckTimeOut();
     ProductLuckyLimit::Instance()->CheckTimeOut();
     ProductMagicLimit::Instance()->CheckTimeOut();

@@ -570,17 +570,20 @@ TEST_F(ClusterBrokerTest, OneAddressAndOneClientLeaveBehindABoundedNumberOfRecor
             .Keep("otherdata/" + key + "/_basicData", std::string(3500, 'x'));
     }
     RawMqttClient one(Port(0), "one", "127.0.0.3");
-    // The last that it keeps lasts a second.
+    // The last that it keeps lasts a few seconds, counted in whole seconds, so that the four after it find no room.
+    const std::string shortLived = fmt::format("users/{}", kRecordsPerUser - 1);
     for (int record = 0; record < kRecordsPerUser + 4; ++record)
-        one.Keep(fmt::format("users/{}", record), "1", record == kRecordsPerUser - 1 ? 1 : 0);
+        one.Keep(fmt::format("users/{}", record), "1", record == kRecordsPerUser - 1 ? 3 : 0);
     // Its own records it may always write again, from another node too, and a player from elsewhere is kept.
     RawMqttClient(Port(1), "one", "127.0.0.3").Keep("users/0", "again");
     // A record that it takes away, and one that has lived its lifetime, each leave room for another.
     one.Keep("users/1", "");
     one.Keep("users/20", "1");
-    std::this_thread::sleep_for(1500ms);
+    PollUntil([&] { return !RawMqttClient(Port(1), "bob", "127.0.0.5").ReadAll("users/+").contains(shortLived); });
     one.Keep("users/21", "1");
     one.Keep("users/22", "1");
+    // Its own session deals with its writes in order, the refusal of the last included, before it reads.
+    one.ReadAll("users/+");
     RawMqttClient player(Port(0), "pip", "127.0.0.4");
     player.Keep("otherdata/pip/_basicData", "live");
 
