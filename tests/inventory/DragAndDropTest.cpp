@@ -6,7 +6,9 @@
 #include "combat/skill/SkillManager.h"
 #include "core/pool/PoolBase.h"
 #include "data/save/PlayingDataSaveManager.h"
+#include "engine/base/Strings.h"
 #include "engine/canvas/Box.h"
+#include "engine/draw/Screen.h"
 #include "engine/draw/SpriteRenderer.h"
 #include "field/actor/Player.h"
 #include "field/actor/PlayerGenerateManager.h"
@@ -160,6 +162,39 @@ TEST_F(DragAndDrop, TheHudRedrawsLevelHpAndSpForTheNewMainCharacter) {
         const CharacterParameter& stats = *Hero().charparam();
         EXPECT_THAT(hud("hp_text"), testing::EndsWith(fmt::format("/{}", ToInt(stats.maxHp() + stats.hpPlus))));
         EXPECT_THAT(hud("sp_text"), testing::EndsWith(fmt::format("/{}", ToInt(stats.maxSp() + stats.spPlus))));
+    }
+}
+
+TEST_F(DragAndDrop, EachDropAreaOfTheTeamScreenTakesOnlyWhatLiesOverIt) {
+    EnterYard();
+    Open(&UIManager::OpenCharMenu);
+    const Ref<Object> box = Tab()->parts()->Get("top_char");
+    // Where the pilot presses that part of the character box, in its units from the top left.
+    const auto at = [&](std::string_view path) {
+        Ref<Object> part = box;
+        for (const std::string& name : Split(path, '/')) part = part->FindBelow(name);
+        const Vec2 centre = part->Get<Box>()->ScreenRect().Center();
+        return fmt::format("{} {}", centre.x, Screen::kHeight - centre.y);
+    };
+    const auto mainRow = [] { return Owned().GetCurrentPlayerData()->tPlayerCharacter->id; };
+    const auto pets = [] { return PlayerGenerateManager::Instance()->Pets().size(); };
+    Play("down " + CellOf(2) + "\nwait 0.7\nshot team_drag.png\nup");
+    Settle();
+
+    const struct {
+        const char* slot;
+        bool leads, joins;
+    } cases[] = {
+        {"portrait", true, false},    {"name_text", true, false},     {"detail_text", true, false},
+        {"pet_group/1", false, true}, {"pet_group/2", false, true},   {"pet_group/3", false, true},
+        {"pet_group/4", false, true}, {"pet_group/f1", false, false}, {"pet_group/f2", false, false},
+    };
+    for (const auto& c : cases) {
+        Do("drag " + CellOf(2) + " " + at(c.slot));
+        EXPECT_EQ(mainRow(), c.leads ? 2 : 1) << c.slot;
+        EXPECT_EQ(pets(), c.joins ? 1u : 0u) << c.slot;
+        if (c.leads) Do("drag " + CellOf(1) + " " + at("portrait"));
+        if (c.joins) Do("drag pet_group/1/frame content_drop");
     }
 }
 
