@@ -8,7 +8,6 @@
 #include "data/save/PlayingDataSaveManager.h"
 #include "engine/base/Strings.h"
 #include "engine/canvas/Box.h"
-#include "engine/draw/Screen.h"
 #include "engine/draw/SpriteRenderer.h"
 #include "field/actor/Player.h"
 #include "field/actor/PlayerGenerateManager.h"
@@ -169,12 +168,10 @@ TEST_F(DragAndDrop, EachDropAreaOfTheTeamScreenTakesOnlyWhatLiesOverIt) {
     EnterYard();
     Open(&UIManager::OpenCharMenu);
     const Ref<Object> box = Tab()->parts()->Get("top_char");
-    // Where the pilot presses that part of the character box, in its units from the top left.
     const auto at = [&](std::string_view path) {
         Ref<Object> part = box;
         for (const std::string& name : Split(path, '/')) part = part->FindBelow(name);
-        const Vec2 centre = part->Get<Box>()->ScreenRect().Center();
-        return fmt::format("{} {}", centre.x, Screen::kHeight - centre.y);
+        return PointOf(*part->Get<Box>());
     };
     const auto mainRow = [] { return Owned().GetCurrentPlayerData()->tPlayerCharacter->id; };
     const auto pets = [] { return PlayerGenerateManager::Instance()->Pets().size(); };

@@ -1,8 +1,11 @@
 #include <fmt/format.h>
 
 #include "HudTest.h"
+#include "combat/monster/Monster.h"
+#include "combat/monster/MonsterGenerateManager.h"
 #include "core/ExClass.h"
 #include "data/player/DbHelperPlayer.h"
+#include "data/player/DbHelperPlayer2.h"
 #include "engine/canvas/Image.h"
 #include "engine/object/Template.h"
 #include "field/map/WarpPoint.h"
@@ -15,6 +18,9 @@
 
 namespace gf {
 namespace {
+
+/// Two of the quests a newcomer is dealt: ten of any monster, and a visit to the town.
+constexpr int kAnyTen = 2000000001, kVisitTown = 2000000006;
 
 TEST_F(HudTest, GaugesGlideAndAreRightAfterAClosingCutsAGlideShort) {
     EnterYard();
@@ -173,6 +179,30 @@ TEST_F(HudTest, ALogKeepsTheNewestTenLines) {
     Play("wait 0.2\nfits\nshot hud_log.png");
     EXPECT_EQ(menu->GetInChildren<Label>()->text(), "1\n2\n3\n4\n5\n6\n7\n8\n9\n10");
 }
+
+class PanelTaps : public HudTest, public testing::WithParamInterface<MAPENUM> {};
+
+TEST_P(PanelTaps, NoTapOnAPanelReachesTheFieldBeneath) {
+    ReachLobby();
+    Saved().UI_Status_ON = Saved().UI_Skill_ON = Saved().UI_Log_ON = Saved().UI_QuestView_ON = true;
+    Saved().UI_Status_Map_STATUS = MAP_STATUS::NORMAL;
+    for (const int quest : {kAnyTen, kVisitTown}) DbHelperPlayer2::Instance()->GetTUserMission(quest);
+    Enter(GetParam());
+    Play("gone words 5\ngone stage_name_menu/name 5\nawait q2\nwait 0.5\nshot panels.png");
+    const auto standing = [] { return Hero().object().position(); };
+    for (const char* panel : {"status_menu/hp_row", "status_menu/sp_row", "status_menu/exp_row", "q1/title",
+                              "q2/detail", "online_chat/log", "online_chat/main_box"}) {
+        // A monster that came near would draw the main character into a fight.
+        for (const Ref<Monster>& monster : MonsterGenerateManager::Instance()->object().GetAllInChildren<Monster>())
+            monster->object().SetActive(false);
+        const Vec3 before = standing();
+        Play("tap " + PointOf(Part<Box>(panel)) + "\nwait 1.5");
+        EXPECT_TRUE(standing() == before) << panel;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(In, PanelTaps, testing::Values(MAPENUM::PUD_TOWN_1001, MAPENUM::PUD_FLD_001),
+                         [](const auto& map) { return std::string(EnumName(map.param)); });
 
 class BusyHud : public HudTest, public testing::WithParamInterface<const char*> {};
 
