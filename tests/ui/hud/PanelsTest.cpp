@@ -1,5 +1,7 @@
 #include <fmt/format.h>
 
+#include <cmath>
+
 #include "HudTest.h"
 #include "combat/monster/Monster.h"
 #include "combat/monster/MonsterGenerateManager.h"
@@ -178,6 +180,22 @@ TEST_F(HudTest, ALogKeepsTheNewestTenLines) {
     menu->Get<UI_LogMenu>()->Open();
     Play("wait 0.2\nfits\nshot hud_log.png");
     EXPECT_EQ(menu->GetInChildren<Label>()->text(), "1\n2\n3\n4\n5\n6\n7\n8\n9\n10");
+}
+
+TEST_F(HudTest, TheOfflineChatStripShowsWholeLinesAndSaysHowToChat) {
+    ReachLobby();
+    Saved().UI_Log_ON = true;
+    EnterYard();
+    for (int line = 1; line <= 8; ++line) Hub().ShowLogMessage("Picked up candy " + std::to_string(line));
+    Play("wait 0.5\nshot hud_chat_offline.png");
+    const Label& log = Part<Label>("online_chat/content");
+    EXPECT_THAT(log.PlainText(), testing::EndsWith("candy 8\n" + ExClass::Text(static_cast<MTEXT_NUM>(3112))));
+
+    // The lines stand on the strip's bottom, so the one at its top is whole when the window is a number of lines high.
+    const float line = log.size * log.lineSpacing;
+    const float window = Part<Box>("online_chat/log").ScreenRect().height;
+    EXPECT_GT(window, 4 * line);
+    EXPECT_NEAR(window, std::floor(window / line) * line, 0.5f);
 }
 
 class PanelTaps : public HudTest, public testing::WithParamInterface<MAPENUM> {};
