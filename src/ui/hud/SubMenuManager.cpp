@@ -9,6 +9,7 @@
 #include "engine/object/Clock.h"
 #include "features/boss/UI_BossMenu.h"
 #include "field/actor/Player.h"
+#include "field/map/MapData.h"
 #include "field/map/WarpPoint.h"
 #include "inventory/drag/DragObject.h"
 #include "online/InternetStatus.h"
@@ -37,6 +38,11 @@ PlayingDataSave& Saved() { return PlayingDataSaveManager::Instance()->pData; }
 
 void AskToLeaveBattle() {
     const auto leave = [] {
+        // The scene would come back on the last map that was no floor, the arena's lobby: the question says the town.
+        if (const Ref<Map> map = MapData::Instance()->CurrentMap; map && ExClass::IsArena(map->currentMap)) {
+            WarpPoint::NextMap = ExClass::GetRootMap(map->currentMap);
+            WarpPoint::NextSpawnPoint = "main";
+        }
         WebApiManager::Instance()->ClearBossData();
         ChangeSceneManager::Instance()->LoadScene(SCENE::GameScene);
     };

@@ -80,6 +80,7 @@ TEST_F(HudTest, ABattleSwitchesAutoAttackOffAndAsksBeforeItIsLeft) {
     EXPECT_TRUE(ProductAutoAtk::Instance()->isActive);
     EXPECT_TRUE(Part<CommonButton>("auto_btn").IsActived());
 
+    Enter(MAPENUM::PUD_TOWN_1001_TOWER_ENT_04);  // The floor is left for the town, not for the arena's lobby.
     Enter(static_cast<MAPENUM>(62));
     EXPECT_FALSE(ProductAutoAtk::Instance()->isActive);
     for (const char* button : {"auto_btn", "homeBtn", "extra_menu_btn", "quest_view_btn"}) EXPECT_FALSE(Shown(button));
