@@ -6,11 +6,20 @@
 #include "combat/monster/Monster.h"
 #include "combat/monster/MonsterGenerateManager.h"
 #include "core/ExClass.h"
+#include "data/master/DbHelperMaster.h"
+#include "data/master/MStage.h"
 #include "data/player/DbHelperPlayer.h"
 #include "data/player/DbHelperPlayer2.h"
+#include "engine/base/Strings.h"
+#include "engine/canvas/Canvas.h"
 #include "engine/canvas/Image.h"
+#include "engine/draw/Camera.h"
+#include "engine/draw/Screen.h"
 #include "engine/object/Template.h"
+#include "field/camera/CameraController.h"
+#include "field/map/GroundGenerate.h"
 #include "field/map/WarpPoint.h"
+#include "field/npc/NPC.h"
 #include "inventory/InventoryDataConnector.h"
 #include "rules/GameParameterHelper.h"
 #include "rules/PlayingData.h"
@@ -21,8 +30,8 @@
 namespace gf {
 namespace {
 
-/// Two of the quests a newcomer is dealt: ten of any monster, and a visit to the town.
-constexpr int kAnyTen = 2000000001, kVisitTown = 2000000006;
+/// Quests that a newcomer is dealt: ten of any monster, eight of one, and a visit to the town.
+constexpr int kAnyTen = 2000000001, kEightWhiplets = 2000000002, kVisitTown = 2000000006;
 
 TEST_F(HudTest, GaugesGlideAndAreRightAfterAClosingCutsAGlideShort) {
     EnterYard();
@@ -221,6 +230,43 @@ TEST_P(PanelTaps, NoTapOnAPanelReachesTheFieldBeneath) {
 
 INSTANTIATE_TEST_SUITE_P(In, PanelTaps, testing::Values(MAPENUM::PUD_TOWN_1001, MAPENUM::PUD_FLD_001),
                          [](const auto& map) { return std::string(EnumName(map.param)); });
+
+TEST_F(HudTest, EveryPadAndKeeperOfEveryMapCanBeTappedWhereTheCameraShowsIt) {
+    ReachLobby();
+    Saved().UI_Status_ON = Saved().UI_Skill_ON = Saved().UI_Log_ON = Saved().UI_QuestView_ON = true;
+    Saved().UI_Status_Map_STATUS = MAP_STATUS::NORMAL;
+    for (const int quest : {kAnyTen, kVisitTown, kEightWhiplets}) DbHelperPlayer2::Instance()->GetTUserMission(quest);
+    std::vector<MAPENUM> maps;
+    for (const auto& stage : DbHelperMaster::Instance()->GetMStageList()) {
+        const auto map = static_cast<MAPENUM>(stage->id);
+        // The tutorial's map is played through its own steps.
+        if (map != MAPENUM::TRN_052 && TemplateExists(GroundGenerate::kTemplateFolder + ToLower(EnumName(map))))
+            maps.push_back(map);
+    }
+    ASSERT_GT(maps.size(), 150u);
+
+    for (const MAPENUM map : maps) {
+        Enter(map);
+        Play("gone words 5\nawait q3 2\nwait 0.3");
+        std::vector<Ref<Object>> targets;
+        for (const Ref<WarpPoint>& pad : Object::FindComponents<WarpPoint>()) {
+            if (pad->warpAble) targets.push_back(pad->object());
+        }
+        for (const Ref<NPC>& keeper : Object::FindComponents<NPC>()) targets.push_back(keeper->object());
+        // The camera goes where it would rest with the main character beside each one.
+        Object& camera = Camera::Main()->object();
+        const Vec3 kept = camera.position();
+        for (const Ref<Object>& target : targets) {
+            camera.SetPosition(CameraController::Instance()->RestingPlace(target->position()));
+            const Vec2 shown = Camera::Main()->ToScreen(Vec2(target->position()));
+            const Ref<Object> cover = Canvas::ObjectAt(shown);
+            EXPECT_TRUE(Screen::kBounds.Contains(shown) && !cover)
+                << EnumName(map) << ": " << target->name() << " at " << shown.x << ", " << Screen::kHeight - shown.y
+                << (cover ? " under " + cover->FullPath() : "");
+        }
+        camera.SetPosition(kept);
+    }
+}
 
 class BusyHud : public HudTest, public testing::WithParamInterface<const char*> {};
 
