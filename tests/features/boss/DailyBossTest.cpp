@@ -233,6 +233,37 @@ TEST_F(DailyBoss, ACommentSentAsTheBoardClosesLeavesNoLockScreen) {
     Play("gone lock_menu 3");
 }
 
+TEST_F(DailyBoss, TheJoinQuestionWarnsWhomOneBlowCanFell) {
+    EnterYard();
+    OpenMenu();
+    const char* warning = "a single blow can end your fight";
+    Play(
+        "tap battle_btn\nawait alert_menu/no\nsee \"Its attack is 101,966, your HP 612:\" 0\nwait 0.6\nshot "
+        "boss_warning.png");
+    Play(std::string("see \"") + warning + "\" 0\nwait 0.6\ntap alert_menu/no\ngone alert_menu");
+
+    Stats().hpPlus = 200'000;
+    Play("wait 0.5\ntap battle_btn\nawait alert_menu/no\nsee \"Join the\" 0");
+    EXPECT_FALSE(pilot::IsTextShown(warning));
+}
+
+TEST_F(DailyBoss, ALevelTwoNewcomerWhoTapsTheBossDealsDamage) {
+    ReachLobby();
+    TPlayerCharacter hero = *Owned().GetPlayerData(1)->tPlayerCharacter;
+    hero.level = 2;
+    hero.SaveToPlayerDB();
+    Owned().ClearAllPlayerData();
+    // Every panel open, as a newcomer leaves them.
+    Saved().UI_Status_ON = Saved().UI_Skill_ON = Saved().UI_Log_ON = Saved().UI_QuestView_ON = true;
+    Saved().UI_Status_Map_STATUS = MAP_STATUS::NORMAL;
+    EnterYard();
+    OpenMenu();
+    Join();
+    while (UI_BossMenu::totalDmg == 0 && Boss() && !Stats().IsDead() && TextOf("boss_status_menu/time_text") != "END")
+        Play("tapnearest monsters\nwait 0.5");
+    EXPECT_GT(UI_BossMenu::totalDmg, 0);
+}
+
 TEST_F(DailyBoss, WarpingAwayLeavesTheBossBehind) {
     EnterYard();
     OpenMenu();
