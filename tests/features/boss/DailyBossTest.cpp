@@ -1,3 +1,6 @@
+#include <fmt/format.h>
+
+#include "combat/attack/PlayerAttackManager.h"
 #include "combat/monster/Monster.h"
 #include "data/gift/DbHelperGift.h"
 #include "data/player/DbHelperPlayer.h"
@@ -6,9 +9,13 @@
 #include "data/sheets/CsvReaderHelper.h"
 #include "data/sheets/MDailyBosses.h"
 #include "engine/base/Format.h"
+#include "engine/canvas/Canvas.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/widgets/InputField.h"
 #include "engine/device/Device.h"
+#include "engine/draw/Camera.h"
+#include "engine/draw/Collider.h"
+#include "engine/draw/Screen.h"
 #include "engine/net/Http.h"
 #include "features/boss/UI_BossMenu.h"
 #include "features/boss/UI_BossStatusMenu.h"
@@ -16,6 +23,7 @@
 #include "pilot/ScreenReader.h"
 #include "server/Statement.h"
 #include "ui/hud/HudTest.h"
+#include "ui/menu/UIManager.h"
 #include "ui/overlay/GlobalMenuManager.h"
 
 namespace gf {
@@ -247,7 +255,7 @@ TEST_F(DailyBoss, TheJoinQuestionWarnsWhomOneBlowCanFell) {
     EXPECT_FALSE(pilot::IsTextShown(warning));
 }
 
-TEST_F(DailyBoss, ALevelTwoNewcomerWhoTapsTheBossDealsDamage) {
+TEST_F(DailyBoss, ALevelTwoNewcomerHitsTheBossWhereverItShows) {
     ReachLobby();
     TPlayerCharacter hero = *Owned().GetPlayerData(1)->tPlayerCharacter;
     hero.level = 2;
@@ -259,8 +267,29 @@ TEST_F(DailyBoss, ALevelTwoNewcomerWhoTapsTheBossDealsDamage) {
     EnterYard();
     OpenMenu();
     Join();
-    while (UI_BossMenu::totalDmg == 0 && Boss() && !Stats().IsDead() && TextOf("boss_status_menu/time_text") != "END")
-        Play("tapnearest monsters\nwait 0.5");
+    PlayUntil([] { return !UIManager::Instance()->IsOnGui(); });  // The arrival holds the field for a moment.
+    // A finger on the part of the boss that no panel hides, as near its middle as can be.
+    const auto openPart = [] {
+        const Rect body = Boss()->charGroup()->Get<Collider>()->WorldBounds();
+        const Vec2 middle = Camera::Main()->ToScreen(body.Center());
+        std::optional<Vec2> best;
+        for (float u = 0.05f; u < 1; u += 0.1f) {
+            for (float v = 0.05f; v < 1; v += 0.1f) {
+                const Vec2 point = Camera::Main()->ToScreen({body.x + body.width * u, body.y + body.height * v});
+                if (!Screen::kBounds.Contains(point) || Canvas::ObjectAt(point)) continue;
+                if (!best || Distance(point, middle) < Distance(*best, middle)) best = point;
+            }
+        }
+        return best;
+    };
+    while (UI_BossMenu::totalDmg == 0 && Boss() && !Stats().IsDead() && TextOf("boss_status_menu/time_text") != "END") {
+        const std::optional<Vec2> finger = openPart();
+        ASSERT_TRUE(finger) << "the boss stands under the panels";
+        Play(fmt::format("tap {} {}\nwait 0.5", finger->x, Screen::kHeight - finger->y));
+        if (Boss() && TextOf("boss_status_menu/time_text") != "END")
+            EXPECT_EQ(Hero().playerAtkManager()->targettingGameObject, Boss())
+                << "a tap at " << finger->x << ", " << Screen::kHeight - finger->y;
+    }
     EXPECT_GT(UI_BossMenu::totalDmg, 0);
 }
 
