@@ -15,7 +15,7 @@ struct View {
     float size;
     std::array<int, 3> margins;
 };
-constexpr View kNear{14, {3, 3, 6}}, kFar{24, {8, 8, 8}};
+constexpr View kNear{14, {3, 3, 6}}, kFar{24, {8, 8, 12}};
 
 constexpr float kSizePerScale = 10;
 constexpr float kWalkingSmoothTime = 1.2f;

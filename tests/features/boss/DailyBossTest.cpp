@@ -245,10 +245,9 @@ TEST_F(DailyBoss, TheJoinQuestionWarnsWhomOneBlowCanFell) {
     EnterYard();
     OpenMenu();
     const char* warning = "a single blow can end your fight";
-    Play(
-        "tap battle_btn\nawait alert_menu/no\nsee \"Its attack is 101,966, your HP 612:\" 0\nwait 0.6\nshot "
-        "boss_warning.png");
-    Play(std::string("see \"") + warning + "\" 0\nwait 0.6\ntap alert_menu/no\ngone alert_menu");
+    Play("tap battle_btn\nawait alert_menu/no\nwait 0.6\nshot boss_warning.png");
+    Play("see \"Its attack is 101,966, your HP 612:\" 0");
+    Play(std::string("see \"") + warning + "\" 0\ntap alert_menu/no\ngone alert_menu");
 
     Stats().hpPlus = 200'000;
     Play("wait 0.5\ntap battle_btn\nawait alert_menu/no\nsee \"Join the\" 0");
