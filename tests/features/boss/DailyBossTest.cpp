@@ -260,12 +260,11 @@ TEST_F(DailyBoss, ALevelTwoNewcomerHitsTheBossWhereverItShows) {
     hero.level = 2;
     hero.SaveToPlayerDB();
     Owned().ClearAllPlayerData();
-    // Every panel open, as a newcomer leaves them.
-    Saved().UI_Status_ON = Saved().UI_Skill_ON = Saved().UI_Log_ON = Saved().UI_QuestView_ON = true;
-    Saved().UI_Status_Map_STATUS = MAP_STATUS::NORMAL;
+    OpenEveryPanel();
     EnterYard();
     OpenMenu();
     Join();
+    Play("await q3 1");
     PlayUntil([] { return !UIManager::Instance()->IsOnGui(); });  // The arrival holds the field for a moment.
     // A finger on the part of the boss that no panel hides, as near its middle as can be.
     const auto openPart = [] {

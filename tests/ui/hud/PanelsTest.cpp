@@ -9,7 +9,6 @@
 #include "data/master/DbHelperMaster.h"
 #include "data/master/MStage.h"
 #include "data/player/DbHelperPlayer.h"
-#include "data/player/DbHelperPlayer2.h"
 #include "engine/base/Strings.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/Image.h"
@@ -29,9 +28,6 @@
 
 namespace gf {
 namespace {
-
-/// Quests that a newcomer is dealt: ten of any monster, eight of one, and a visit to the town.
-constexpr int kAnyTen = 2000000001, kEightWhiplets = 2000000002, kVisitTown = 2000000006;
 
 TEST_F(HudTest, GaugesGlideAndAreRightAfterAClosingCutsAGlideShort) {
     EnterYard();
@@ -211,9 +207,7 @@ class PanelTaps : public HudTest, public testing::WithParamInterface<MAPENUM> {}
 
 TEST_P(PanelTaps, NoTapOnAPanelReachesTheFieldBeneath) {
     ReachLobby();
-    Saved().UI_Status_ON = Saved().UI_Skill_ON = Saved().UI_Log_ON = Saved().UI_QuestView_ON = true;
-    Saved().UI_Status_Map_STATUS = MAP_STATUS::NORMAL;
-    for (const int quest : {kAnyTen, kVisitTown}) DbHelperPlayer2::Instance()->GetTUserMission(quest);
+    OpenEveryPanel();
     Enter(GetParam());
     Play("gone words 5\ngone stage_name_menu/name 5\nawait q2\nwait 0.5\nshot panels.png");
     const auto standing = [] { return Hero().object().position(); };
@@ -233,9 +227,7 @@ INSTANTIATE_TEST_SUITE_P(In, PanelTaps, testing::Values(MAPENUM::PUD_TOWN_1001, 
 
 TEST_F(HudTest, EveryPadAndKeeperOfEveryMapCanBeTappedWhereTheCameraShowsIt) {
     ReachLobby();
-    Saved().UI_Status_ON = Saved().UI_Skill_ON = Saved().UI_Log_ON = Saved().UI_QuestView_ON = true;
-    Saved().UI_Status_Map_STATUS = MAP_STATUS::NORMAL;
-    for (const int quest : {kAnyTen, kVisitTown, kEightWhiplets}) DbHelperPlayer2::Instance()->GetTUserMission(quest);
+    OpenEveryPanel();
     std::vector<MAPENUM> maps;
     for (const auto& stage : DbHelperMaster::Instance()->GetMStageList()) {
         const auto map = static_cast<MAPENUM>(stage->id);
