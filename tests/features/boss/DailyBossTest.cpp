@@ -9,6 +9,7 @@
 #include "data/sheets/CsvReaderHelper.h"
 #include "data/sheets/MDailyBosses.h"
 #include "engine/base/Format.h"
+#include "engine/canvas/Box.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/widgets/InputField.h"
@@ -266,6 +267,8 @@ TEST_F(DailyBoss, ALevelTwoNewcomerHitsTheBossWhereverItShows) {
     Join();
     Play("await q3 1");
     PlayUntil([] { return !UIManager::Instance()->IsOnGui(); });  // The arrival holds the field for a moment.
+    // The main character goes for the boss by itself, so what keeps a tap on the panel off the field is the canvas.
+    EXPECT_TRUE(Canvas::ObjectAt(Part<Box>("boss_status_menu/main_box").ScreenRect().Center()));
     // A finger on the part of the boss that no panel hides, as near its middle as can be.
     const auto openPart = [] {
         const Rect body = Boss()->charGroup()->Get<Collider>()->WorldBounds();

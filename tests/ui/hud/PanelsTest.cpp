@@ -211,8 +211,9 @@ TEST_P(PanelTaps, NoTapOnAPanelReachesTheFieldBeneath) {
     Enter(GetParam());
     Play("gone words 5\ngone stage_name_menu/name 5\nawait q2\nwait 0.5\nshot panels.png");
     const auto standing = [] { return Hero().object().position(); };
+    // The mini-map comes last: a tap there makes it as large as the screen's top half.
     for (const char* panel : {"status_menu/hp_row", "status_menu/sp_row", "status_menu/exp_row", "q1/title",
-                              "q2/detail", "online_chat/log", "online_chat/main_box"}) {
+                              "q2/detail", "online_chat/log", "online_chat/main_box", "skill_menu/1", "map_frame"}) {
         // A monster that came near would draw the main character into a fight.
         for (const Ref<Monster>& monster : MonsterGenerateManager::Instance()->object().GetAllInChildren<Monster>())
             monster->object().SetActive(false);
