@@ -3,6 +3,8 @@
 
 #include "core/ExClass.h"
 #include "core/startup/ChangeSceneManager.h"
+#include "data/master/DbHelperMaster.h"
+#include "data/master/MStage.h"
 #include "data/save/PlayingDataSaveManager.h"
 #include "engine/base/Format.h"
 #include "engine/object/Clock.h"
@@ -30,16 +32,25 @@ namespace gf {
 namespace {
 
 constexpr float kLoopSeconds = 5;
+constexpr auto kBackTo = static_cast<MTEXT_NUM>(3409);
 
 PlayingDataSave& Saved() { return PlayingDataSaveManager::Instance()->pData; }
+
+/// The scene comes back on the last map that was no battle's: a floor's is the arena's lobby, and a boss's wherever the
+/// battle was joined. Only a town is called one.
+std::string LeavingQuestion() {
+    const MAPENUM back = Saved().lastMap();
+    if (ExClass::IsInTown(back)) return ExClass::Text(MTEXT_NUM::UI_MENU_Backtotown) + "?";
+    const auto stage = MStage::Get(back);
+    return Format(ExClass::Text(kBackTo), stage ? DbHelperMaster::Instance()->GetText(stage->stageNameId) : "");
+}
 
 void AskToLeaveBattle() {
     const auto leave = [] {
         WebApiManager::Instance()->ClearBossData();
         ChangeSceneManager::Instance()->LoadScene(SCENE::GameScene);
     };
-    GlobalMenuManager::Instance()->ShowAlert(ExClass::Text(MTEXT_NUM::UI_MENU_Backtotown) + "?", "", nullptr, leave,
-                                             [] {});
+    GlobalMenuManager::Instance()->ShowAlert(LeavingQuestion(), "", nullptr, leave, [] {});
 }
 
 }  // namespace
