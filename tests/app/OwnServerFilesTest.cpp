@@ -115,29 +115,38 @@ TEST_F(OwnServerFiles, ADiskThatRefusesWritesIsToldAndOnceWellAgainEverythingIsT
     if (!small.mounted()) GTEST_SKIP() << "Mounting a small disk takes root";
     options.dataFolder = small.path();
     const std::string standing = PlayUntilTheField();
+    // A read-only folder is named; {} stands for it.
     const struct {
         LANGUAGE language;
         Disk disk;
+        bool isMount;
         const char* told;
-    } cases[] = {{LANGUAGE::JPN, Disk::Full, "ディスクがいっぱいのため"},
-                 {LANGUAGE::ENG, Disk::Full, "can't be written: the disk is full"},
-                 {LANGUAGE::ENG, Disk::ReadOnly, "can't be written or read"},
-                 {LANGUAGE::JPN, Disk::ReadOnly, "に書き込めないか、読み込めません"}};
+    } cases[] = {{LANGUAGE::JPN, Disk::Full, false, "ディスクがいっぱいのため"},
+                 {LANGUAGE::ENG, Disk::Full, false, "can't be written: the disk is full"},
+                 {LANGUAGE::ENG, Disk::ReadOnly, false, "{} can't be written or read"},
+                 {LANGUAGE::JPN, Disk::ReadOnly, false, "{} に書き込めないか、読み込めません"},
+                 {LANGUAGE::JPN, Disk::ReadOnly, true, "{} に書き込めないか、読み込めません"},
+                 {LANGUAGE::ENG, Disk::ReadOnly, true, "{} can't be written or read: the folder is read-only"}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.told);
+        const std::string told = fmt::format(fmt::runtime(c.told), Folder().string());
+        SCOPED_TRACE(told + (c.isMount ? " through a read-only mount" : ""));
         SpeakFromNowOn(c.language);
         std::map<std::string, std::optional<std::string>> files;
         for (const auto& entry : fs::recursive_directory_iterator(Folder()))
             if (entry.is_regular_file()) files[entry.path()] = ReadFile(entry.path());
         EarlierVisit([&] {
             std::optional<BadDisk> readOnly;
+            std::optional<ReadOnlyMount> mounted;
             if (c.disk == Disk::Full) {
                 small.Fill(kNearlyFull);
+            } else if (c.isMount) {
+                ASSERT_TRUE(mounted.emplace(Folder()).mounted());
             } else {
                 readOnly.emplace(Disk::ReadOnly, Folder());
             }
             Play(fmt::format("allow \"{}\"\n see \"{}\" 60\n fits\n wait 5\n expect scene == Launch", Folder().string(),
-                             c.told));
+                             told));
+            EXPECT_FALSE(pilot::IsTextShown("filesystem error"));
         });
         small.Release();
         EXPECT_THAT(SetAside(), testing::IsEmpty());

@@ -149,6 +149,10 @@ bool DbInstance::Open() {
             LogInfo(
                 fmt::format("FORCE_USE_LOCAL_DB {}{}", EnumName(db), IsRebuilt(db) ? " FORCE_COPY_WITHDECRYPT" : ""));
             OpenOne(db);
+            // Every save would fail, and a start that goes on would play what it cannot keep. The master, whole
+            // already, has been read without a write, and has the words for it.
+            if (db == DB_LIST::Master)
+                for (const Path& folder : {DataFolder(), SqliteHelper::PersistentFolder()}) CheckWritable(folder);
         }
         SqliteHelper::WirteTextToPersistent("DBVersionControl.txt", "");
         DbHelperMaster::Instance()->InitDrop();
