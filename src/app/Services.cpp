@@ -7,6 +7,7 @@
 #include <iterator>
 
 #include "app/Settings.h"
+#include "engine/FreshStart.h"
 #include "engine/base/Log.h"
 #include "engine/crypto/Rijndael.h"
 #include "engine/device/FolderLock.h"
@@ -25,6 +26,11 @@ constexpr const char* kFolders[] = {"Db", "Icon", "Server", "csvdata", "BundleCa
 
 std::optional<DiskError> serverRefusal;
 std::vector<Server::Remade> remadeFiles;
+
+const KeptForGood kept([] {
+    serverRefusal.reset();
+    remadeFiles.clear();
+});
 
 /// A file where one of the folders belongs would fail every write into it, start after start: it is set aside, and
 /// the folder made.
