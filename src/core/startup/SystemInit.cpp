@@ -41,7 +41,7 @@ std::string ToldOfRemade(const Server::Remade& remade) {
         return Format(ExClass::Text(MTEXT_NUM::SYSTEM_SettingsDamaged), remade.file.string(), remade.aside.string());
     if (remade.file.parent_path() == DataFolder()) {
         return Format(ExClass::Text(MTEXT_NUM::SYSTEM_FileInFolderPlace), remade.file.string(), remade.aside.string()) +
-               "\n" + ExClass::Text(MTEXT_NUM::SYSTEM_FolderMadeAnew);
+               "\n\n" + ExClass::Text(MTEXT_NUM::SYSTEM_FolderMadeAnew);
     }
     // What stood in the place of the database's log held none of it.
     if (name != "server.db3" && name.starts_with("server.db3"))
