@@ -505,6 +505,33 @@ TEST_F(DamagedStore, AnIndexIsRebuiltLosingNothingAndOtherDamageStopsTheStartNam
     }
 }
 
+TEST_F(DamagedStore, TheServerStartedAsAShellStartsItMendsAnIndexAndStopsAtOtherDamageNamingTheFile) {
+    const std::map<std::string, int> pages = RootPages(File());
+    const std::string whole = ReadFile(File()).value();
+    const auto start = [this] {
+        return std::make_unique<Process>(fmt::format("exec '{}' --data '{}' --port 0",
+                                                     (ProgramFolder() / "glimmerfold-server").string(),
+                                                     (folder_ / "data").string()));
+    };
+    FlipPage(File(), pages.at("ChatsByBoard"), Flip::BoardEntry);
+    {
+        const std::unique_ptr<Process> server = start();
+        server->AwaitOutput("Listening on");
+        EXPECT_THAT(server->Output(), AllOf(HasSubstr(File().string() + " was damaged"),
+                                            HasSubstr("its indexes were rebuilt from its tables, losing nothing")));
+        server->Signal(SIGTERM);
+        EXPECT_EQ(server->ExitCode(), 0);
+    }
+    EXPECT_EQ(Rows(File()), whole_);
+
+    WriteFileSafely(File(), whole);
+    const std::string damaged = FlipPage(File(), pages.at("TChats"), Flip::Kind);
+    const std::unique_ptr<Process> server = start();
+    EXPECT_EQ(server->ExitCode(), 1);
+    EXPECT_THAT(server->Output(), HasSubstr(File().string() + " is damaged"));
+    EXPECT_EQ(ReadFile(File()), damaged);
+}
+
 TEST_F(DamagedStore, DamageThatARequestMeetsLaterIsMendedWhereTheIndexesHeldIt) {
     const std::map<std::string, int> pages = RootPages(File());
     const Server server(Options());
