@@ -7,8 +7,11 @@
 #include <sqlite3.h>
 #include <sys/stat.h>
 
+#include <fstream>
+
 #include "engine/base/DateTime.h"
 #include "engine/base/Json.h"
+#include "engine/base/Log.h"
 #include "engine/base/Strings.h"
 #include "engine/crypto/Crypto.h"
 #include "engine/crypto/Rijndael.h"
@@ -27,6 +30,11 @@ namespace {
 
 using enum Statement::Kind;
 using namespace std::string_literals;
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::ThrowsMessage;
 namespace fs = std::filesystem;
 
 constexpr const char* kIv = "1b4e28ba-2fa1-11d2-883f-0016d3cc";
@@ -412,6 +420,155 @@ TEST_F(ServerTest, AFloodFromManyPlayersAtOnceOnMariaDbStoresEveryWrite) {
     }
     EXPECT_EQ(database.Run("SELECT CAST(SUM(damage) AS SIGNED) AS n FROM TDailyBosses").at(0)["n"].AsLong(), dealt);
     EXPECT_EQ(database.Run("SELECT COUNT(*) AS n FROM TUserLogins WHERE playerData = '14'").at(0)["n"].AsLong(), 8);
+}
+
+/// Each table and index of the server's file, by the page that it starts on.
+std::map<std::string, int> RootPages(const Path& file) {
+    std::map<std::string, int> pages;
+    for (const Value& row : RunOnFile(file, "SELECT name, rootpage FROM sqlite_master WHERE rootpage > 0"))
+        pages[row["name"].AsText()] = std::stoi(row["rootpage"].AsText());
+    return pages;
+}
+
+/// Every row of the three tables, as text.
+std::string Rows(const Path& file) {
+    std::string rows;
+    for (const char* table : {"TUserLogins", "TChats", "TDailyBosses"}) {
+        for (const Value& row : RunOnFile(file, fmt::format("SELECT * FROM {} ORDER BY rowid", table)))
+            rows += ToJson(row) + "\n";
+    }
+    return rows;
+}
+
+constexpr int kPageSize = 4096;
+/// A page's first byte tells its kind, and the places of its rows follow the page's header. The index of the boards
+/// has an entry for board 3, 7 and its row 2, which only a request for that board reads.
+enum class Flip { Kind, LastRow, BoardEntry };
+
+/// Damages the page in place, as a failing disk might, under a server that has the file open too. Gives the bytes of
+/// the whole file afterwards.
+std::string FlipPage(const Path& file, int page, Flip flip) {
+    std::string bytes = ReadFile(file).value();
+    const size_t start = static_cast<size_t>(page - 1) * kPageSize;
+    constexpr char kLeafTable = 0x0d, kLeafIndex = 0x0a;
+    const bool isLeaf = bytes.at(start) == kLeafTable || bytes.at(start) == kLeafIndex;
+    const int rows =
+        static_cast<unsigned char>(bytes.at(start + 3)) << 8 | static_cast<unsigned char>(bytes.at(start + 4));
+    size_t at = start;
+    if (flip == Flip::Kind) {
+        bytes.at(at) ^= 0x40;
+    } else if (flip == Flip::LastRow) {
+        at += (isLeaf ? 8 : 12) + 2 * (rows - 1);
+        bytes.at(at) ^= 0x10;  // Past the end of the page.
+    } else {
+        // The entry's header, then its three numbers; the row comes to be one that is not there.
+        at = bytes.find("\x04\x01\x01\x01\x03\x07\x02", start) + 6;
+        if (at >= start + kPageSize) throw std::logic_error("The page holds no entry of board 3, 7");
+        bytes.at(at) = 99;
+    }
+    std::fstream stream(file, std::ios::in | std::ios::out | std::ios::binary);
+    stream.seekp(static_cast<std::streamoff>(at));
+    stream.put(bytes[at]);
+    return bytes;
+}
+
+class DamagedStore : public ServerTest {
+protected:
+    DamagedStore() {
+        CheckOperations(Through(Server(Options())));
+        whole_ = Rows(File());
+    }
+    ~DamagedStore() override { SetLogSink(sinkBefore_); }
+
+    Path File() const { return folder_ / "data/server.db3"; }
+    /// The errors logged since the last call.
+    std::vector<std::string> TakeErrors() { return std::exchange(errors_, {}); }
+
+    std::string whole_;
+
+private:
+    std::vector<std::string> errors_;
+    LogSink sinkBefore_ = SetLogSink([this](LogLevel level, std::string_view line) {
+        if (level == LogLevel::Error) errors_.emplace_back(line);
+    });
+};
+
+TEST_F(DamagedStore, AnIndexIsRebuiltLosingNothingAndOtherDamageStopsTheStartNamingTheFile) {
+    const std::map<std::string, int> pages = RootPages(File());
+    const std::string whole = ReadFile(File()).value();
+    const struct {
+        const char* object;
+        Flip flip;
+        bool mended;
+    } cases[] = {
+        {"sqlite_autoindex_TUserLogins_1", Flip::LastRow, true},
+        {"LoginsByTime", Flip::LastRow, true},
+        {"ChatsByBoard", Flip::LastRow, true},
+        {"ChatsByAge", Flip::LastRow, true},
+        {"sqlite_autoindex_TDailyBosses_1", Flip::LastRow, true},
+        {"BossesByTime", Flip::LastRow, true},
+        // What only a check of every index against its table finds.
+        {"ChatsByBoard", Flip::BoardEntry, true},
+        // What a rebuild cannot clear away.
+        {"ChatsByBoard", Flip::Kind, false},
+        {"TUserLogins", Flip::LastRow, false},
+        {"TChats", Flip::LastRow, false},
+        {"TDailyBosses", Flip::Kind, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(fmt::format("{} {}", c.object, static_cast<int>(c.flip)));
+        WriteFileSafely(File(), whole);
+        const std::string damaged = FlipPage(File(), pages.at(c.object), c.flip);
+        if (c.mended) {
+            {
+                const Server server(Options());
+            }
+            EXPECT_EQ(Rows(File()), whole_);
+            EXPECT_THAT(TakeErrors(),
+                        ElementsAre(AllOf(HasSubstr(File().string()), HasSubstr("indexes were rebuilt"))));
+        } else {
+            EXPECT_THAT([&] { Server server(Options()); }, ThrowsMessage<DamagedFile>(HasSubstr(File().string())));
+            EXPECT_EQ(ReadFile(File()), damaged);
+            EXPECT_THAT(TakeErrors(), IsEmpty());
+        }
+    }
+}
+
+TEST_F(DamagedStore, TheServerStartedAsAShellStartsItMendsAnIndexAndStopsAtOtherDamageNamingTheFile) {
+    const std::map<std::string, int> pages = RootPages(File());
+    const std::string whole = ReadFile(File()).value();
+    const auto start = [this] {
+        return std::make_unique<Process>(fmt::format("exec '{}' --data '{}' --port 0",
+                                                     (ProgramFolder() / "glimmerfold-server").string(),
+                                                     (folder_ / "data").string()));
+    };
+    FlipPage(File(), pages.at("ChatsByBoard"), Flip::BoardEntry);
+    {
+        const std::unique_ptr<Process> server = start();
+        server->AwaitOutput("Listening on");
+        EXPECT_THAT(server->Output(), AllOf(HasSubstr(File().string() + " was damaged"),
+                                            HasSubstr("its indexes were rebuilt from its tables, losing nothing")));
+        server->Signal(SIGTERM);
+        EXPECT_EQ(server->ExitCode(), 0);
+    }
+    EXPECT_EQ(Rows(File()), whole_);
+
+    WriteFileSafely(File(), whole);
+    const std::string damaged = FlipPage(File(), pages.at("TChats"), Flip::Kind);
+    const std::unique_ptr<Process> server = start();
+    EXPECT_EQ(server->ExitCode(), 1);
+    EXPECT_THAT(server->Output(), HasSubstr(File().string() + " is damaged"));
+    EXPECT_EQ(ReadFile(File()), damaged);
+}
+
+TEST_F(DamagedStore, DamageThatARequestMeetsLaterIsMendedWhereTheIndexesHeldIt) {
+    const std::map<std::string, int> pages = RootPages(File());
+    const Server server(Options());
+    FlipPage(File(), pages.at("ChatsByBoard"), Flip::BoardEntry);
+    EXPECT_EQ(ReplyTo(server, Post(server, Statement{Comments, {3, 7}}.ToSql(), "id")),
+              R"({"Status":"success","arrObject":[{"id":2}]})");
+    EXPECT_THAT(TakeErrors(), testing::Contains(HasSubstr("indexes were rebuilt")));
+    EXPECT_EQ(Rows(File()), whole_);
 }
 
 TEST_F(ServerTest, EveryFileThatTheServerWritesIsTheOwnersAlone) {

@@ -149,16 +149,33 @@ public:
         throw std::runtime_error(what);
     }
 
-    /// A damaged page would otherwise show only when a request reaches it, and what is written later may go with it.
-    void CheckWhole() const {
+    /// The first line of the check's report: "ok" for a whole file. Unlike a quicker check, this one also compares each
+    /// index with its table, so an index that misleads every later query shows now.
+    std::string Verdict() const {
         std::string verdict;
         const auto readRow = [](void* kept, int columns, char** values, char**) {
             if (columns == 1 && values[0] && static_cast<std::string*>(kept)->empty())
                 *static_cast<std::string*>(kept) = values[0];
             return 0;
         };
-        Check(sqlite3_exec(database_.get(), "PRAGMA quick_check", readRow, &verdict, nullptr) == SQLITE_OK);
-        if (verdict != "ok") throw DamagedFile(file_, file_.string() + " is damaged: " + verdict);
+        Check(sqlite3_exec(database_.get(), "PRAGMA integrity_check", readRow, &verdict, nullptr) == SQLITE_OK);
+        return verdict;
+    }
+
+    /// Whether rebuilding every index from its table leaves the file whole. Where it does not, the file is left as
+    /// it was, to be set aside with all it held.
+    bool MendIndexes() {
+        if (sqlite3_exec(database_.get(), "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) return false;
+        bool mended = false;
+        try {
+            mended =
+                sqlite3_exec(database_.get(), "REINDEX", nullptr, nullptr, nullptr) == SQLITE_OK && Verdict() == "ok";
+        } catch (const std::runtime_error&) {
+            // The check met damage that the rebuild left.
+        }
+        mended = mended && sqlite3_exec(database_.get(), "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
+        if (!mended) sqlite3_exec(database_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+        return mended;
     }
 
     std::vector<Value> Execute(const BoundSql& bound) {
@@ -205,7 +222,16 @@ public:
         if (file != ":memory:") KeepToTheOwner(file);
         writer_ = std::make_unique<Connection>(file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
         sqlite3* opened = writer_->get();
-        if (file != ":memory:") writer_->CheckWhole();
+        // A damaged page would otherwise show only when a request reaches it, and what is written later may go with it.
+        if (file != ":memory:") {
+            std::string verdict;
+            try {
+                verdict = writer_->Verdict();
+            } catch (const DamagedFile& damaged) {
+                verdict = damaged.what();  // Damage that stopped the check.
+            }
+            MendOrRefuse(verdict);
+        }
         writer_->Check(sqlite3_exec(opened, kSchema, nullptr, nullptr, nullptr) == SQLITE_OK);
         sqlite3_exec(opened, kCommentStamp, nullptr, nullptr, nullptr);  // Fails where it is there already.
         writer_->Check(sqlite3_exec(opened, kCommentAge, nullptr, nullptr, nullptr) == SQLITE_OK);
@@ -221,13 +247,39 @@ public:
     }
 
     std::vector<Value> Run(const Statement& statement, const std::string& now) override {
+        try {
+            return RunOnce(statement, now);
+        } catch (const DamagedFile& damaged) {
+            // Damage may show first to a statement that reads a page which no check has read since.
+            if (logFile_.empty()) throw;
+            {
+                const std::lock_guard lock(mutex_);
+                // The writer's copies of the pages may be whole where the disk's are not.
+                sqlite3_db_release_memory(writer_->get());
+                MendOrRefuse(damaged.what());
+            }
+            return RunOnce(statement, now);
+        }
+    }
+
+private:
+    std::vector<Value> RunOnce(const Statement& statement, const std::string& now) {
         if (statement.Reads() && !logFile_.empty()) return Read(statement, now);
         std::vector<Value> rows = RunAlone(statement, now);
         if (!statement.Reads() && !logFile_.empty()) FlushLog();
         return rows;
     }
 
-private:
+    /// Mends in place what rebuilding the indexes mends, since that loses nothing, and throws DamagedFile for the
+    /// rest. `verdict` is what found the damage, "ok" where nothing did.
+    void MendOrRefuse(const std::string& verdict) {
+        if (verdict == "ok") return;
+        if (!writer_->MendIndexes()) throw DamagedFile(file_, file_.string() + " is damaged: " + verdict);
+        boards_.clear();
+        LogError(fmt::format("{} was damaged ({}), and its indexes were rebuilt from its tables, losing nothing",
+                             file_.string(), verdict));
+    }
+
     std::vector<Value> RunAlone(const Statement& statement, const std::string& now) {
         const std::lock_guard lock(mutex_);
         std::vector<Value> rows = RunStatement(statement, now);

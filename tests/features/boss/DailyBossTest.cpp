@@ -23,6 +23,7 @@
 #include "online/web/WebApiManager.h"
 #include "pilot/ScreenReader.h"
 #include "server/Statement.h"
+#include "support/BadDisk.h"
 #include "ui/hud/HudTest.h"
 #include "ui/menu/UIManager.h"
 #include "ui/overlay/GlobalMenuManager.h"
@@ -157,6 +158,17 @@ TEST_P(DailyBossScreens, ACommentIsPostedAndReadBack) {
 
     Play("tap chat_menu/send\ngone chat_menu 3\ngone lock_menu 3");  // Too soon.
     Play("wait 600\ntap boss_menu/chat_btn\nsee もち");              // The server's own copy.
+    EXPECT_EQ(TextOf("chat_menu/main_content"), comments);
+
+    // One that the disk refuses is told of, as every write that fails is.
+    Play("wait 11\ngone lock_menu\ntap input_text\ntype lost");
+    {
+        const BadDisk full(Disk::Full, dataFolder.path());
+        Play(fmt::format("allow server.db3\ntap chat_menu/send\nsee \"{}\" 10\ngone chat_menu 3\ngone lock_menu 3",
+                         GetParam() == std::string("en") ? "This couldn't be saved" : "保存できなかったため"));
+    }
+    Look("comment_not_saved");
+    Play("tap alert_menu/yes\ngone alert_menu\nwait 600\ntap boss_menu/chat_btn\nsee もち");
     EXPECT_EQ(TextOf("chat_menu/main_content"), comments);
 }
 
