@@ -65,7 +65,7 @@ TEST_F(ChatTest, TheToggleFoldsAndUnfoldsThePanelAtOnce) {
         Play("tap tgl_menu\nwait 0.034");
         EXPECT_NE(height(), before) << folds;
         Play("wait 0.2");
-        EXPECT_EQ(height(), folds ? 58 : 170);
+        EXPECT_EQ(height(), folds ? 54 : 170);
     }
 }
 
