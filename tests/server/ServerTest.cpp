@@ -7,6 +7,9 @@
 #include <sqlite3.h>
 #include <sys/stat.h>
 
+#include <atomic>
+#include <thread>
+
 #include "engine/base/DateTime.h"
 #include "engine/base/Json.h"
 #include "engine/base/Strings.h"
@@ -323,15 +326,27 @@ TEST_F(ServerTest, StoredTextIsBoundedOnMariaDb) {
 }
 
 /// One key holder writes as fast as it can, several requests at once: comments as long as a form carries, each on a
-/// board of its own, and logins under ever new user ids, three times what the store may hold. `size` measures the
-/// store after each round, and never finds it past `bound`. The oldest go first, and the store answers throughout.
+/// board of its own, and logins under ever new user ids, three times what the store may hold, over several minutes of
+/// the server's clock. `size`, measured every few milliseconds from the first write until after the last, never finds
+/// the store past `bound`, not even once the flood has stopped. The oldest go first, and the store answers throughout.
 void CheckAFloodStaysWithinTheBound(const Server& server, int64_t bytesToWrite, int64_t bound,
                                     const std::function<int64_t()>& size) {
-    constexpr int kAtOnce = 32;
+    constexpr int kAtOnce = 32, kRoundsAMinute = 16;
+    // Shared with the clock, which outlives this check.
+    const auto minutes = std::make_shared<std::atomic<int>>(0);
+    DateTime::SetClock([minutes] { return kStart.AddMinutes(*minutes); });
+    std::atomic<int64_t> largest = 0;
+    std::jthread sampler([&](const std::stop_token& stop) {
+        while (!stop.stop_requested()) {
+            largest = std::max(largest.load(), size());
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+    });
     const std::string message(4000, 'x');
     int written = 0;
-    int64_t largest = 0;
-    for (int64_t sent = 0; sent < bytesToWrite; sent += kAtOnce * int64_t(message.size())) {
+    // Whole minutes, so that the last holds as many comments as the others.
+    const int64_t rounds = (bytesToWrite / (kAtOnce * int64_t(message.size())) / kRoundsAMinute + 1) * kRoundsAMinute;
+    for (int64_t done = 0; done < rounds; ++done) {
         std::vector<std::shared_ptr<HttpRequest>> round;
         for (int i = 0; i < kAtOnce; ++i, ++written) {
             const Statement statement = written % 8 == 0 ? LoginOf("Flood", std::to_string(written), 7, message)
@@ -340,16 +355,20 @@ void CheckAFloodStaysWithinTheBound(const Server& server, int64_t bytesToWrite, 
         }
         Http::WaitUntilIdle();
         for (const auto& request : round) ASSERT_TRUE(request->Succeeded()) << request->body;
-        largest = std::max(largest, size());
+        if (written % (kRoundsAMinute * kAtOnce) == 0) ++*minutes;
     }
+    // The first comment of a minute is where the store looks at what has aged.
+    EXPECT_EQ(StatusOf(server, {AddComment, {2, 1, "Pip", "still here"}}), "success");
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    sampler = {};
     EXPECT_LE(largest, bound);
     EXPECT_GT(largest, bound / 2);
+    EXPECT_LE(size(), bound);
     const auto board = [&](int board) {
         return ReplyTo(server, Post(server, Statement{Comments, {1, board}}.ToSql(), "message"));
     };
     EXPECT_EQ(board(1), R"({"Status":"success","arrObject":[]})");
     EXPECT_EQ(board(written - 1), R"({"Status":"success","arrObject":[{"message":")" + message + R"("}]})");
-    EXPECT_EQ(StatusOf(server, {AddComment, {2, 1, "Pip", "still here"}}), "success");
     EXPECT_EQ(ReplyTo(server, Post(server, Statement{Comments, {2, 1}}.ToSql(), "message")),
               R"({"Status":"success","arrObject":[{"message":"still here"}]})");
 }

@@ -61,6 +61,11 @@ const std::map<Statement::Kind, std::string_view> kUpdates = {
      "WHERE bossId = {0} AND level = {1} AND userId = {4}"},
 };
 
+/// A comment is stamped as it is stored. Left to the minute's look, the stamps of a minute's comments would be one
+/// transaction that writes them all again, and the log would have to hold it whole, past the bound.
+constexpr std::string_view kStampedComment =
+    "INSERT INTO TChats (type, innerId, name, message, storedAt) VALUES ({0}, {1}, {2}, {3}, NOW())";
+
 Value ReadRow(sqlite3_stmt* query) {
     Value row = Value::Map();
     for (int i = 0; i < sqlite3_column_count(query); ++i) {
@@ -266,7 +271,8 @@ private:
             StoreRules::CheckLevel(
                 statement, writer_->Execute(BoundSql::From(StoreRules::kHighestLevelQuery, statement.values, now)));
         }
-        const std::string_view pattern = statement.Pattern();
+        const std::string_view pattern =
+            statement.kind == Statement::Kind::AddComment ? kStampedComment : statement.Pattern();
         return writer_->Execute(
             BoundSql::From(pattern.substr(0, pattern.find(" ON DUPLICATE KEY")), statement.values, now));
     }

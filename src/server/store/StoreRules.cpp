@@ -10,7 +10,8 @@ namespace {
 
 using Kind = Statement::Kind;
 
-/// A comment is stamped by the first look after it, which also starts the clock for those stored before stamps.
+/// A comment that its store did not stamp as it stored it is stamped by the first look after it, which also starts
+/// the clock for those stored before stamps.
 const std::string kCommentAgeUpkeep[] = {
     "UPDATE TChats SET storedAt = NOW() WHERE storedAt IS NULL",
     "DELETE FROM TChats WHERE storedAt < {2}",
