@@ -319,6 +319,23 @@ TEST_F(ServerTest, StoredTextIsBoundedOnSqlite) {
                              "message TEXT)");
 }
 
+/// An older server's comments are all stamped by the first look, in one transaction that leaves the log several times
+/// its share. It is cut back at once, and not only when someone writes again.
+TEST_F(ServerTest, ALogThatOneWriteGrewPastItsShareIsCutBackAtOnce) {
+    std::filesystem::create_directories(folder_ / "data");
+    const RunSql run = OnSqlite();
+    run("CREATE TABLE TChats (id INTEGER PRIMARY KEY AUTOINCREMENT, type INTEGER, innerId INTEGER, name TEXT, "
+        "message TEXT)");
+    run("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 500) INSERT INTO TChats "
+        "(type, innerId, name, message) SELECT 1, i, 'Pip', replace(hex(zeroblob(1250)), '0', 'x') FROM n");
+    ServerOptions options = Options();
+    options.storeBytes = int64_t{4} << 20;
+    const Server server(options);
+    EXPECT_EQ(StatusOf(server, {AddComment, {2, 1, "Mo", "the first since"}}), "success");
+    EXPECT_EQ(run("SELECT COUNT(*) AS n FROM TChats WHERE storedAt IS NULL").at(0)["n"].AsText(), "0");
+    EXPECT_LE(fs::file_size(folder_ / "data/server.db3-wal"), options.storeBytes / 8);
+}
+
 TEST_F(ServerTest, StoredTextIsBoundedOnMariaDb) {
     PrivateMariaDb database;
     CheckStoredTextIsBounded(Options(database.Address()), On(database),

@@ -222,7 +222,8 @@ public:
         // it is folded, one write's, and the index of the log are left out of the room for the file.
         room_ = std::max(bytes - 2 * log - 2 * kOneWrite, kOneWrite);
         writer_->Execute({fmt::format("PRAGMA journal_size_limit = {}", log)});
-        writer_->Execute({fmt::format("PRAGMA wal_autocheckpoint = {}", std::max<int64_t>(log / pageSize_, 1))});
+        logFrames_ = std::max<int64_t>(log / pageSize_, 1);
+        sqlite3_wal_hook(opened, AfterCommit, this);
     }
 
     std::vector<Value> Run(const Statement& statement, const std::string& now) override {
@@ -242,6 +243,18 @@ private:
         if (statement.kind == Statement::Kind::AddComment) KeepBoard(statement);
         if (!statement.Reads()) RunLogged([&] { KeepWithinBound(); });
         return rows;
+    }
+
+    /// Folds the log into the file once it holds its share, as SQLite's own automatic checkpoint does. A log past
+    /// its share by more than a write is cut back there and then: left to the next write, it would stay as large
+    /// until someone writes again.
+    static int AfterCommit(void* kept, sqlite3* database, const char* name, int frames) {
+        const SqliteStore& store = *static_cast<const SqliteStore*>(kept);
+        if (frames < store.logFrames_) return SQLITE_OK;
+        const bool outgrown = frames > store.logFrames_ + kOneWrite / store.pageSize_;
+        sqlite3_wal_checkpoint_v2(database, name, outgrown ? SQLITE_CHECKPOINT_TRUNCATE : SQLITE_CHECKPOINT_PASSIVE,
+                                  nullptr, nullptr);
+        return SQLITE_OK;
     }
 
     int64_t PragmaOf(const char* name) {
@@ -327,6 +340,8 @@ private:
 
     Path file_, logFile_;
     int64_t pageSize_ = 0, room_ = 0;
+    /// The log's share of the bound, in pages.
+    int64_t logFrames_ = 0;
     std::mutex mutex_;
     std::unique_ptr<Connection> writer_;
     StoreRules::Upkeep upkeep_;
