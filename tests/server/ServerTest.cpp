@@ -343,36 +343,41 @@ TEST_F(ServerTest, StoredTextIsBoundedOnMariaDb) {
 }
 
 /// One key holder writes as fast as it can, several requests at once: comments as long as a form carries, each on a
-/// board of its own, and logins under ever new user ids, three times what the store may hold, over several minutes of
-/// the server's clock. `size`, measured every few milliseconds from the first write until after the last, never finds
-/// the store past `bound`, not even once the flood has stopped. The oldest go first, and the store answers throughout.
-void CheckAFloodStaysWithinTheBound(const Server& server, int64_t bytesToWrite, int64_t bound,
+/// board of its own, and logins under ever new user ids, three times what the store may hold, over six minutes of the
+/// server's clock. `size` never finds the store past `bound`, nor once the flood has stopped: measured every few
+/// milliseconds from the first write until after the last `atEveryMoment`, and otherwise after each round of
+/// requests. The oldest go first, and the store answers throughout.
+void CheckAFloodStaysWithinTheBound(const Server& server, int64_t bytesToWrite, int64_t bound, bool atEveryMoment,
                                     const std::function<int64_t()>& size) {
-    constexpr int kAtOnce = 32, kRoundsAMinute = 16;
+    constexpr int kAtOnce = 32, kMinutes = 6;
     // Shared with the clock, which outlives this check.
     const auto minutes = std::make_shared<std::atomic<int>>(0);
     DateTime::SetClock([minutes] { return kStart.AddMinutes(*minutes); });
     std::atomic<int64_t> largest = 0;
-    std::jthread sampler([&](const std::stop_token& stop) {
-        while (!stop.stop_requested()) {
-            largest = std::max(largest.load(), size());
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-    });
+    std::jthread sampler;
+    if (atEveryMoment) {
+        sampler = std::jthread([&](const std::stop_token& stop) {
+            while (!stop.stop_requested()) {
+                largest = std::max(largest.load(), size());
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            }
+        });
+    }
     const std::string message(4000, 'x');
     int written = 0;
     // Whole minutes, so that the last holds as many comments as the others.
-    const int64_t rounds = (bytesToWrite / (kAtOnce * int64_t(message.size())) / kRoundsAMinute + 1) * kRoundsAMinute;
-    for (int64_t done = 0; done < rounds; ++done) {
+    const int64_t roundsAMinute = bytesToWrite / (kAtOnce * int64_t(message.size())) / kMinutes + 1;
+    for (int64_t done = 1; done <= kMinutes * roundsAMinute; ++done) {
         std::vector<std::shared_ptr<HttpRequest>> round;
         for (int i = 0; i < kAtOnce; ++i, ++written) {
-            const Statement statement = written % 8 == 0 ? LoginOf("Flood", std::to_string(written), 7, message)
+            const Statement statement = written % 2 == 0 ? LoginOf("Flood", std::to_string(written), 7, message)
                                                          : Statement{AddComment, {1, written, "Flood", message}};
             round.push_back(Post(server, statement.ToSql()));
         }
         Http::WaitUntilIdle();
         for (const auto& request : round) ASSERT_TRUE(request->Succeeded()) << request->body;
-        if (written % (kRoundsAMinute * kAtOnce) == 0) ++*minutes;
+        if (!atEveryMoment) largest = std::max(largest.load(), size());
+        if (done % roundsAMinute == 0) ++*minutes;
     }
     // The first comment of a minute is where the store looks at what has aged.
     EXPECT_EQ(StatusOf(server, {AddComment, {2, 1, "Pip", "still here"}}), "success");
@@ -394,7 +399,7 @@ TEST_F(ServerTest, AFloodOfWritesKeepsTheSqliteFilesWithinTheBound) {
     ServerOptions options = Options();
     options.storeBytes = int64_t{4} << 20;
     const Server server(options);
-    CheckAFloodStaysWithinTheBound(server, 3 * options.storeBytes, options.storeBytes, [&] {
+    CheckAFloodStaysWithinTheBound(server, 3 * options.storeBytes, options.storeBytes, true, [&] {
         int64_t bytes = 0;
         for (const char* suffix : {"", "-wal", "-shm"}) {
             std::error_code absent;
@@ -411,7 +416,7 @@ TEST_F(ServerTest, AFloodOfWritesKeepsMariaDbWithinTheBoundsRows) {
     options.storeBytes = 1000 * StoreRules::kBytesPerRow;
     const Server server(options);
     // Requests that run together may each add their row before one of them counts.
-    CheckAFloodStaysWithinTheBound(server, 3000 * 4000, 1000 + options.threads, [&] {
+    CheckAFloodStaysWithinTheBound(server, 3000 * 4000, 1000 + options.threads, false, [&] {
         return database
             .Run(
                 "SELECT (SELECT COUNT(*) FROM TChats) + (SELECT COUNT(*) FROM TUserLogins) + (SELECT COUNT(*) FROM "

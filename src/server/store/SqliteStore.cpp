@@ -24,6 +24,10 @@ constexpr int64_t kOneWrite = int64_t{64} << 10;
 /// Once full, the store deletes until this share of its room is free, so that it does not delete at every write,
 /// this many rows at a time, so that one deletion leaves the log small.
 constexpr int64_t kFreedShare = 16, kRowsDeletedAtOnce = 64;
+/// Exactly that many, by row id: the rows that share the oldest time, such as the logins of one busy second, may be
+/// far more than the log's share holds in one deletion.
+constexpr std::string_view kOldestRows =
+    "DELETE FROM {0} WHERE rowid IN (SELECT rowid FROM {0} ORDER BY {1} LIMIT {2})";
 
 // The checks refuse what MariaDB's column types refuse. NORMAL leaves it to FlushLog to put each write on the disk.
 constexpr const char* kSchema = R"(
@@ -269,7 +273,7 @@ private:
         if ((PragmaOf("page_count") - PragmaOf("freelist_count")) * pageSize_ <= room_) return;
         const auto run = [this](const BoundSql& sql) { return writer_->Execute(sql); };
         while ((PragmaOf("page_count") - PragmaOf("freelist_count")) * pageSize_ > room_ - room_ / kFreedShare) {
-            if (!StoreRules::DeleteOldest(run, kRowsDeletedAtOnce)) break;
+            if (!StoreRules::DeleteOldest(run, kRowsDeletedAtOnce, kOldestRows)) break;
         }
         boards_.clear();
     }
