@@ -319,20 +319,71 @@ TEST_F(ServerTest, StoredTextIsBoundedOnSqlite) {
                              "message TEXT)");
 }
 
-/// An older server's comments are all stamped by the first look, in one transaction that leaves the log several times
-/// its share. It is cut back at once, and not only when someone writes again.
+/// The bytes of a store's SQLite files.
+int64_t SizeOfSqliteFiles(const Path& file) {
+    int64_t bytes = 0;
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        std::error_code absent;
+        const uintmax_t size = fs::file_size(file.string() + suffix, absent);
+        if (!absent) bytes += int64_t(size);
+    }
+    return bytes;
+}
+
+/// Comments that the first look of a minute changes all at once, 600 of them of 2,500 bytes in a store of 4 MiB: an
+/// older server's, which it stamps, and those of a month ago, which age out together. It changes them a batch at a
+/// time, and the files stay within the bound meanwhile.
+TEST_F(ServerTest, WhatAMinutesLookChangesAtOnceStaysWithinTheBound) {
+    const struct {
+        const char* storedAt;
+        int64_t stampedAfter;
+    } cases[] = {{"NULL", 600}, {"'2025-03-01 12:00:00'", 0}};
+    for (const auto& c : cases) {
+        const TempFolder folder;
+        const Path file = folder / "server.db3";
+        RunOnFile(
+            file,
+            "CREATE TABLE TChats (id INTEGER PRIMARY KEY AUTOINCREMENT, type INTEGER, innerId INTEGER, name TEXT, "
+            "message TEXT, storedAt TEXT)");
+        RunOnFile(file, fmt::format("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 600) "
+                                    "INSERT INTO TChats (type, innerId, name, message, storedAt) SELECT 1, i, 'Pip', "
+                                    "replace(hex(zeroblob(1250)), '0', 'x'), {} FROM n",
+                                    c.storedAt));
+        const ServerOptions options{
+            .dataFolder = folder.path(), .contentFolder = folder / "content", .storeBytes = int64_t{4} << 20};
+        const Server server(options);
+        DateTime::SetClock([] { return kStart; });
+        std::atomic<int64_t> largest = 0;
+        std::jthread sampler([&](const std::stop_token& stop) {
+            while (!stop.stop_requested()) {
+                largest = std::max(largest.load(), SizeOfSqliteFiles(file));
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+        });
+        EXPECT_EQ(StatusOf(server, {AddComment, {2, 1, "Mo", "the first since"}}), "success");
+        sampler = {};
+        EXPECT_LE(largest, options.storeBytes) << c.storedAt;
+        EXPECT_EQ(RunOnFile(file, "SELECT COUNT(*) AS n FROM TChats WHERE type = 1 AND storedAt IS NOT NULL")
+                      .at(0)["n"]
+                      .AsText(),
+                  std::to_string(c.stampedAfter))
+            << c.storedAt;
+    }
+}
+
+/// A board that another program filled loses all but its newest comments in one deletion, which leaves the log
+/// several times its share. It is cut back at once, and not only when someone writes again.
 TEST_F(ServerTest, ALogThatOneWriteGrewPastItsShareIsCutBackAtOnce) {
-    std::filesystem::create_directories(folder_ / "data");
-    const RunSql run = OnSqlite();
-    run("CREATE TABLE TChats (id INTEGER PRIMARY KEY AUTOINCREMENT, type INTEGER, innerId INTEGER, name TEXT, "
-        "message TEXT)");
-    run("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 500) INSERT INTO TChats "
-        "(type, innerId, name, message) SELECT 1, i, 'Pip', replace(hex(zeroblob(1250)), '0', 'x') FROM n");
     ServerOptions options = Options();
     options.storeBytes = int64_t{4} << 20;
     const Server server(options);
-    EXPECT_EQ(StatusOf(server, {AddComment, {2, 1, "Mo", "the first since"}}), "success");
-    EXPECT_EQ(run("SELECT COUNT(*) AS n FROM TChats WHERE storedAt IS NULL").at(0)["n"].AsText(), "0");
+    EXPECT_EQ(StatusOf(server, {AddComment, {1, 1, "Mo", "first"}}), "success");
+    OnSqlite()(
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 600) INSERT INTO TChats (type, "
+        "innerId, name, message) SELECT 1, 1, 'Pip', replace(hex(zeroblob(1250)), '0', 'x') FROM n; "
+        "PRAGMA wal_checkpoint(TRUNCATE)");
+    EXPECT_EQ(StatusOf(server, {AddComment, {1, 1, "Mo", "last"}}), "success");
+    EXPECT_EQ(OnSqlite()("SELECT COUNT(*) AS n FROM TChats").at(0)["n"].AsText(), "100");
     EXPECT_LE(fs::file_size(folder_ / "data/server.db3-wal"), options.storeBytes / 8);
 }
 
@@ -399,15 +450,8 @@ TEST_F(ServerTest, AFloodOfWritesKeepsTheSqliteFilesWithinTheBound) {
     ServerOptions options = Options();
     options.storeBytes = int64_t{4} << 20;
     const Server server(options);
-    CheckAFloodStaysWithinTheBound(server, 3 * options.storeBytes, options.storeBytes, true, [&] {
-        int64_t bytes = 0;
-        for (const char* suffix : {"", "-wal", "-shm"}) {
-            std::error_code absent;
-            const uintmax_t size = fs::file_size(folder_ / ("data/server.db3"s + suffix), absent);
-            if (!absent) bytes += int64_t(size);
-        }
-        return bytes;
-    });
+    CheckAFloodStaysWithinTheBound(server, 3 * options.storeBytes, options.storeBytes, true,
+                                   [&] { return SizeOfSqliteFiles(folder_ / "data/server.db3"); });
 }
 
 TEST_F(ServerTest, AFloodOfWritesKeepsMariaDbWithinTheBoundsRows) {

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstring>
 #include <mutex>
+#include <regex>
 
 #include "engine/base/Log.h"
 #include "server/store/SqliteRefusal.h"
@@ -28,6 +29,11 @@ constexpr int64_t kFreedShare = 16, kRowsDeletedAtOnce = 64;
 /// far more than the log's share holds in one deletion.
 constexpr std::string_view kOldestRows =
     "DELETE FROM {0} WHERE rowid IN (SELECT rowid FROM {0} ORDER BY {1} LIMIT {2})";
+/// The upkeep that goes by age, "DELETE FROM T WHERE C" or "UPDATE T SET S WHERE C", as many batches of that many rows
+/// by row id. A flood that ages out at once, or an older server's comments stamped at once, would otherwise be one
+/// transaction as large as the store, and the log would have to hold it whole.
+const std::regex kUpkeepForm(R"(((?:DELETE FROM|UPDATE) (\w+)(?: SET .*?)?) WHERE (.*))");
+constexpr std::string_view kUpkeepBatch = "{0} WHERE rowid IN (SELECT rowid FROM {1} WHERE {2} LIMIT {3})";
 
 // The checks refuse what MariaDB's column types refuse. NORMAL leaves it to FlushLog to put each write on the disk.
 constexpr const char* kSchema = R"(
@@ -242,11 +248,21 @@ private:
         const std::lock_guard lock(mutex_);
         std::vector<Value> rows = RunStatement(statement, now);
         const std::vector<BoundSql> upkeep = upkeep_.After(statement, now);
-        for (const BoundSql& work : upkeep) RunLogged([&] { writer_->Execute(work); });
+        for (const BoundSql& work : upkeep) RunLogged([&] { RunInBatches(work); });
         if (!upkeep.empty()) boards_.clear();  // Their comments may have gone by age.
         if (statement.kind == Statement::Kind::AddComment) KeepBoard(statement);
         if (!statement.Reads()) RunLogged([&] { KeepWithinBound(); });
         return rows;
+    }
+
+    void RunInBatches(const BoundSql& work) {
+        std::smatch parts;
+        if (!std::regex_match(work.sql, parts, kUpkeepForm)) throw std::logic_error(work.sql + " is no upkeep");
+        const BoundSql batch = {
+            fmt::format(fmt::runtime(kUpkeepBatch), parts[1].str(), parts[2].str(), parts[3].str(), kRowsDeletedAtOnce),
+            work.values};
+        do writer_->Execute(batch);
+        while (sqlite3_changes(writer_->get()) == kRowsDeletedAtOnce);
     }
 
     /// Folds the log into the file once it holds its share, as SQLite's own automatic checkpoint does. A log past
@@ -255,9 +271,14 @@ private:
     static int AfterCommit(void* kept, sqlite3* database, const char* name, int frames) {
         const SqliteStore& store = *static_cast<const SqliteStore*>(kept);
         if (frames < store.logFrames_) return SQLITE_OK;
-        const bool outgrown = frames > store.logFrames_ + kOneWrite / store.pageSize_;
-        sqlite3_wal_checkpoint_v2(database, name, outgrown ? SQLITE_CHECKPOINT_TRUNCATE : SQLITE_CHECKPOINT_PASSIVE,
-                                  nullptr, nullptr);
+        if (frames <= store.logFrames_ + kOneWrite / store.pageSize_) {
+            sqlite3_wal_checkpoint_v2(database, name, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+            return SQLITE_OK;
+        }
+        // Without waiting: where someone still reads the log, this folds in what it can and leaves the rest to later.
+        sqlite3_busy_timeout(database, 0);
+        sqlite3_wal_checkpoint_v2(database, name, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+        sqlite3_busy_timeout(database, kBusyTimeoutMs);
         return SQLITE_OK;
     }
 
