@@ -330,9 +330,15 @@ int64_t SizeOfSqliteFiles(const Path& file) {
     return bytes;
 }
 
-/// Comments that the first look of a minute changes all at once, 600 of them of 2,500 bytes in a store of 4 MiB: an
-/// older server's, which it stamps, and those of a month ago, which age out together. It changes them a batch at a
-/// time, and the files stay within the bound meanwhile.
+/// 600 comments of 2,500 bytes, each on a page of its own, on boards `{0}` of type 1 and stored at `{1}`, as another
+/// program would write them.
+constexpr std::string_view kSixHundredComments =
+    "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 600) INSERT INTO TChats (type, innerId, "
+    "name, message, storedAt) SELECT 1, {0}, 'Pip', replace(hex(zeroblob(1250)), '0', 'x'), {1} FROM n";
+
+/// Comments that the first look of a minute changes all at once, 600 of them in a store of 4 MiB: an older server's,
+/// which it stamps, and those of a month ago, which age out together. It changes them a batch at a time, and the files
+/// stay within the bound meanwhile.
 TEST_F(ServerTest, WhatAMinutesLookChangesAtOnceStaysWithinTheBound) {
     const struct {
         const char* storedAt;
@@ -345,10 +351,7 @@ TEST_F(ServerTest, WhatAMinutesLookChangesAtOnceStaysWithinTheBound) {
             file,
             "CREATE TABLE TChats (id INTEGER PRIMARY KEY AUTOINCREMENT, type INTEGER, innerId INTEGER, name TEXT, "
             "message TEXT, storedAt TEXT)");
-        RunOnFile(file, fmt::format("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 600) "
-                                    "INSERT INTO TChats (type, innerId, name, message, storedAt) SELECT 1, i, 'Pip', "
-                                    "replace(hex(zeroblob(1250)), '0', 'x'), {} FROM n",
-                                    c.storedAt));
+        RunOnFile(file, fmt::format(kSixHundredComments, "i", c.storedAt));
         const ServerOptions options{
             .dataFolder = folder.path(), .contentFolder = folder / "content", .storeBytes = int64_t{4} << 20};
         const Server server(options);
@@ -377,11 +380,9 @@ TEST_F(ServerTest, ALogThatOneWriteGrewPastItsShareIsCutBackAtOnce) {
     ServerOptions options = Options();
     options.storeBytes = int64_t{4} << 20;
     const Server server(options);
+    DateTime::SetClock([] { return kStart; });
     EXPECT_EQ(StatusOf(server, {AddComment, {1, 1, "Mo", "first"}}), "success");
-    OnSqlite()(
-        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 600) INSERT INTO TChats (type, "
-        "innerId, name, message) SELECT 1, 1, 'Pip', replace(hex(zeroblob(1250)), '0', 'x') FROM n; "
-        "PRAGMA wal_checkpoint(TRUNCATE)");
+    OnSqlite()(fmt::format(kSixHundredComments, 1, "NULL") + "; PRAGMA wal_checkpoint(TRUNCATE)");
     EXPECT_EQ(StatusOf(server, {AddComment, {1, 1, "Mo", "last"}}), "success");
     EXPECT_EQ(OnSqlite()("SELECT COUNT(*) AS n FROM TChats").at(0)["n"].AsText(), "100");
     EXPECT_LE(fs::file_size(folder_ / "data/server.db3-wal"), options.storeBytes / 8);
