@@ -7,7 +7,9 @@
 #include <sqlite3.h>
 #include <sys/stat.h>
 
+#include <atomic>
 #include <fstream>
+#include <thread>
 
 #include "engine/base/DateTime.h"
 #include "engine/base/Json.h"
@@ -324,6 +326,75 @@ TEST_F(ServerTest, StoredTextIsBoundedOnSqlite) {
                              "message TEXT)");
 }
 
+/// The bytes of a store's SQLite files.
+int64_t SizeOfSqliteFiles(const Path& file) {
+    int64_t bytes = 0;
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        std::error_code absent;
+        const uintmax_t size = fs::file_size(file.string() + suffix, absent);
+        if (!absent) bytes += int64_t(size);
+    }
+    return bytes;
+}
+
+/// 600 comments of 2,500 bytes, each on a page of its own, on boards `{0}` of type 1 and stored at `{1}`, as another
+/// program would write them.
+constexpr std::string_view kSixHundredComments =
+    "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 600) INSERT INTO TChats (type, innerId, "
+    "name, message, storedAt) SELECT 1, {0}, 'Pip', replace(hex(zeroblob(1250)), '0', 'x'), {1} FROM n";
+
+/// Comments that the first look of a minute changes all at once, 600 of them in a store of 4 MiB: an older server's,
+/// which it stamps, and those of a month ago, which age out together. It changes them a batch at a time, and the files
+/// stay within the bound meanwhile.
+TEST_F(ServerTest, WhatAMinutesLookChangesAtOnceStaysWithinTheBound) {
+    const struct {
+        const char* storedAt;
+        int64_t stampedAfter;
+    } cases[] = {{"NULL", 600}, {"'2025-03-01 12:00:00'", 0}};
+    for (const auto& c : cases) {
+        const TempFolder folder;
+        const Path file = folder / "server.db3";
+        RunOnFile(
+            file,
+            "CREATE TABLE TChats (id INTEGER PRIMARY KEY AUTOINCREMENT, type INTEGER, innerId INTEGER, name TEXT, "
+            "message TEXT, storedAt TEXT)");
+        RunOnFile(file, fmt::format(kSixHundredComments, "i", c.storedAt));
+        const ServerOptions options{
+            .dataFolder = folder.path(), .contentFolder = folder / "content", .storeBytes = int64_t{4} << 20};
+        const Server server(options);
+        DateTime::SetClock([] { return kStart; });
+        std::atomic<int64_t> largest = 0;
+        std::jthread sampler([&](const std::stop_token& stop) {
+            while (!stop.stop_requested()) {
+                largest = std::max(largest.load(), SizeOfSqliteFiles(file));
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+        });
+        EXPECT_EQ(StatusOf(server, {AddComment, {2, 1, "Mo", "the first since"}}), "success");
+        sampler = {};
+        EXPECT_LE(largest, options.storeBytes) << c.storedAt;
+        EXPECT_EQ(RunOnFile(file, "SELECT COUNT(*) AS n FROM TChats WHERE type = 1 AND storedAt IS NOT NULL")
+                      .at(0)["n"]
+                      .AsText(),
+                  std::to_string(c.stampedAfter))
+            << c.storedAt;
+    }
+}
+
+/// A board that another program filled loses all but its newest comments in one deletion, which leaves the log
+/// several times its share. It is cut back at once, and not only when someone writes again.
+TEST_F(ServerTest, ALogThatOneWriteGrewPastItsShareIsCutBackAtOnce) {
+    ServerOptions options = Options();
+    options.storeBytes = int64_t{4} << 20;
+    const Server server(options);
+    DateTime::SetClock([] { return kStart; });
+    EXPECT_EQ(StatusOf(server, {AddComment, {1, 1, "Mo", "first"}}), "success");
+    OnSqlite()(fmt::format(kSixHundredComments, 1, "NULL") + "; PRAGMA wal_checkpoint(TRUNCATE)");
+    EXPECT_EQ(StatusOf(server, {AddComment, {1, 1, "Mo", "last"}}), "success");
+    EXPECT_EQ(OnSqlite()("SELECT COUNT(*) AS n FROM TChats").at(0)["n"].AsText(), "100");
+    EXPECT_LE(fs::file_size(folder_ / "data/server.db3-wal"), options.storeBytes / 8);
+}
+
 TEST_F(ServerTest, StoredTextIsBoundedOnMariaDb) {
     PrivateMariaDb database;
     CheckStoredTextIsBounded(Options(database.Address()), On(database),
@@ -331,33 +402,55 @@ TEST_F(ServerTest, StoredTextIsBoundedOnMariaDb) {
 }
 
 /// One key holder writes as fast as it can, several requests at once: comments as long as a form carries, each on a
-/// board of its own, and logins under ever new user ids, three times what the store may hold. `size` measures the
-/// store after each round, and never finds it past `bound`. The oldest go first, and the store answers throughout.
-void CheckAFloodStaysWithinTheBound(const Server& server, int64_t bytesToWrite, int64_t bound,
-                                    const std::function<int64_t()>& size) {
-    constexpr int kAtOnce = 32;
+/// board of its own, and every `loginEvery`-th write a login under an ever new user id, three times what the store may
+/// hold, over six minutes of the server's clock. `size` never finds the store past `bound`, nor once the flood has
+/// stopped: measured every few milliseconds from the first write until after the last `atEveryMoment`, and otherwise
+/// after each round of requests. The oldest go first, and the store answers throughout.
+void CheckAFloodStaysWithinTheBound(const Server& server, int64_t bytesToWrite, int64_t bound, int loginEvery,
+                                    bool atEveryMoment, const std::function<int64_t()>& size) {
+    constexpr int kAtOnce = 32, kMinutes = 6;
+    // Shared with the clock, which outlives this check.
+    const auto minutes = std::make_shared<std::atomic<int>>(0);
+    DateTime::SetClock([minutes] { return kStart.AddMinutes(*minutes); });
+    std::atomic<int64_t> largest = 0;
+    std::jthread sampler;
+    if (atEveryMoment) {
+        sampler = std::jthread([&](const std::stop_token& stop) {
+            while (!stop.stop_requested()) {
+                largest = std::max(largest.load(), size());
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            }
+        });
+    }
     const std::string message(4000, 'x');
     int written = 0;
-    int64_t largest = 0;
-    for (int64_t sent = 0; sent < bytesToWrite; sent += kAtOnce * int64_t(message.size())) {
+    // Whole minutes, so that the last holds as many comments as the others.
+    const int64_t roundsAMinute = bytesToWrite / (kAtOnce * int64_t(message.size())) / kMinutes + 1;
+    for (int64_t done = 1; done <= kMinutes * roundsAMinute; ++done) {
         std::vector<std::shared_ptr<HttpRequest>> round;
         for (int i = 0; i < kAtOnce; ++i, ++written) {
-            const Statement statement = written % 8 == 0 ? LoginOf("Flood", std::to_string(written), 7, message)
-                                                         : Statement{AddComment, {1, written, "Flood", message}};
+            const Statement statement = written % loginEvery == 0
+                                            ? LoginOf("Flood", std::to_string(written), 7, message)
+                                            : Statement{AddComment, {1, written, "Flood", message}};
             round.push_back(Post(server, statement.ToSql()));
         }
         Http::WaitUntilIdle();
         for (const auto& request : round) ASSERT_TRUE(request->Succeeded()) << request->body;
-        largest = std::max(largest, size());
+        if (!atEveryMoment) largest = std::max(largest.load(), size());
+        if (done % roundsAMinute == 0) ++*minutes;
     }
+    // The first comment of a minute is where the store looks at what has aged.
+    EXPECT_EQ(StatusOf(server, {AddComment, {2, 1, "Pip", "still here"}}), "success");
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    sampler = {};
     EXPECT_LE(largest, bound);
     EXPECT_GT(largest, bound / 2);
+    EXPECT_LE(size(), bound);
     const auto board = [&](int board) {
         return ReplyTo(server, Post(server, Statement{Comments, {1, board}}.ToSql(), "message"));
     };
     EXPECT_EQ(board(1), R"({"Status":"success","arrObject":[]})");
     EXPECT_EQ(board(written - 1), R"({"Status":"success","arrObject":[{"message":")" + message + R"("}]})");
-    EXPECT_EQ(StatusOf(server, {AddComment, {2, 1, "Pip", "still here"}}), "success");
     EXPECT_EQ(ReplyTo(server, Post(server, Statement{Comments, {2, 1}}.ToSql(), "message")),
               R"({"Status":"success","arrObject":[{"message":"still here"}]})");
 }
@@ -366,15 +459,9 @@ TEST_F(ServerTest, AFloodOfWritesKeepsTheSqliteFilesWithinTheBound) {
     ServerOptions options = Options();
     options.storeBytes = int64_t{4} << 20;
     const Server server(options);
-    CheckAFloodStaysWithinTheBound(server, 3 * options.storeBytes, options.storeBytes, [&] {
-        int64_t bytes = 0;
-        for (const char* suffix : {"", "-wal", "-shm"}) {
-            std::error_code absent;
-            const uintmax_t size = fs::file_size(folder_ / ("data/server.db3"s + suffix), absent);
-            if (!absent) bytes += int64_t(size);
-        }
-        return bytes;
-    });
+    // Logins of one minute share their time, and go together unless the store minds how many.
+    CheckAFloodStaysWithinTheBound(server, 3 * options.storeBytes, options.storeBytes, 2, true,
+                                   [&] { return SizeOfSqliteFiles(folder_ / "data/server.db3"); });
 }
 
 TEST_F(ServerTest, AFloodOfWritesKeepsMariaDbWithinTheBoundsRows) {
@@ -382,8 +469,9 @@ TEST_F(ServerTest, AFloodOfWritesKeepsMariaDbWithinTheBoundsRows) {
     ServerOptions options = Options(database.Address());
     options.storeBytes = 1000 * StoreRules::kBytesPerRow;
     const Server server(options);
-    // Requests that run together may each add their row before one of them counts.
-    CheckAFloodStaysWithinTheBound(server, 3000 * 4000, 1000 + options.threads, [&] {
+    // Requests that run together may each add their row before one of them counts. With a login for every other
+    // write, a deletion and the logins meet in a deadlock now and then, and a request fails past its retries.
+    CheckAFloodStaysWithinTheBound(server, 3000 * 4000, 1000 + options.threads, 8, false, [&] {
         return database
             .Run(
                 "SELECT (SELECT COUNT(*) FROM TChats) + (SELECT COUNT(*) FROM TUserLogins) + (SELECT COUNT(*) FROM "

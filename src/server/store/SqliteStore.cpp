@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstring>
 #include <mutex>
+#include <regex>
 
 #include "engine/base/Log.h"
 #include "server/store/SqliteRefusal.h"
@@ -24,6 +25,15 @@ constexpr int64_t kOneWrite = int64_t{64} << 10;
 /// Once full, the store deletes until this share of its room is free, so that it does not delete at every write,
 /// this many rows at a time, so that one deletion leaves the log small.
 constexpr int64_t kFreedShare = 16, kRowsDeletedAtOnce = 64;
+/// Exactly that many, by row id: the rows that share the oldest time, such as the logins of one busy second, may be
+/// far more than the log's share holds in one deletion.
+constexpr std::string_view kOldestRows =
+    "DELETE FROM {0} WHERE rowid IN (SELECT rowid FROM {0} ORDER BY {1} LIMIT {2})";
+/// The upkeep that goes by age, "DELETE FROM T WHERE C" or "UPDATE T SET S WHERE C", as many batches of that many rows
+/// by row id. A flood that ages out at once, or an older server's comments stamped at once, would otherwise be one
+/// transaction as large as the store, and the log would have to hold it whole.
+const std::regex kUpkeepForm(R"(((?:DELETE FROM|UPDATE) (\w+)(?: SET .*?)?) WHERE (.*))");
+constexpr std::string_view kUpkeepBatch = "{0} WHERE rowid IN (SELECT rowid FROM {1} WHERE {2} LIMIT {3})";
 
 // The checks refuse what MariaDB's column types refuse. NORMAL leaves it to FlushLog to put each write on the disk.
 constexpr const char* kSchema = R"(
@@ -60,6 +70,11 @@ const std::map<Statement::Kind, std::string_view> kUpdates = {
      "UPDATE TDailyBosses SET updateDate = NOW(), damage = damage + {2} "
      "WHERE bossId = {0} AND level = {1} AND userId = {4}"},
 };
+
+/// A comment is stamped as it is stored. Left to the minute's look, the stamps of a minute's comments would be one
+/// transaction that writes them all again, and the log would have to hold it whole, past the bound.
+constexpr std::string_view kStampedComment =
+    "INSERT INTO TChats (type, innerId, name, message, storedAt) VALUES ({0}, {1}, {2}, {3}, NOW())";
 
 Value ReadRow(sqlite3_stmt* query) {
     Value row = Value::Map();
@@ -243,7 +258,8 @@ public:
         // it is folded, one write's, and the index of the log are left out of the room for the file.
         room_ = std::max(bytes - 2 * log - 2 * kOneWrite, kOneWrite);
         writer_->Execute({fmt::format("PRAGMA journal_size_limit = {}", log)});
-        writer_->Execute({fmt::format("PRAGMA wal_autocheckpoint = {}", std::max<int64_t>(log / pageSize_, 1))});
+        logFrames_ = std::max<int64_t>(log / pageSize_, 1);
+        sqlite3_wal_hook(opened, AfterCommit, this);
     }
 
     std::vector<Value> Run(const Statement& statement, const std::string& now) override {
@@ -284,11 +300,38 @@ private:
         const std::lock_guard lock(mutex_);
         std::vector<Value> rows = RunStatement(statement, now);
         const std::vector<BoundSql> upkeep = upkeep_.After(statement, now);
-        for (const BoundSql& work : upkeep) RunLogged([&] { writer_->Execute(work); });
+        for (const BoundSql& work : upkeep) RunLogged([&] { RunInBatches(work); });
         if (!upkeep.empty()) boards_.clear();  // Their comments may have gone by age.
         if (statement.kind == Statement::Kind::AddComment) KeepBoard(statement);
         if (!statement.Reads()) RunLogged([&] { KeepWithinBound(); });
         return rows;
+    }
+
+    void RunInBatches(const BoundSql& work) {
+        std::smatch parts;
+        if (!std::regex_match(work.sql, parts, kUpkeepForm)) throw std::logic_error(work.sql + " is no upkeep");
+        const BoundSql batch = {
+            fmt::format(fmt::runtime(kUpkeepBatch), parts[1].str(), parts[2].str(), parts[3].str(), kRowsDeletedAtOnce),
+            work.values};
+        do writer_->Execute(batch);
+        while (sqlite3_changes(writer_->get()) == kRowsDeletedAtOnce);
+    }
+
+    /// Folds the log into the file once it holds its share, as SQLite's own automatic checkpoint does. A log past
+    /// its share by more than a write is cut back there and then: left to the next write, it would stay as large
+    /// until someone writes again.
+    static int AfterCommit(void* kept, sqlite3* database, const char* name, int frames) {
+        const SqliteStore& store = *static_cast<const SqliteStore*>(kept);
+        if (frames < store.logFrames_) return SQLITE_OK;
+        if (frames <= store.logFrames_ + kOneWrite / store.pageSize_) {
+            sqlite3_wal_checkpoint_v2(database, name, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+            return SQLITE_OK;
+        }
+        // Without waiting: where someone still reads the log, this folds in what it can and leaves the rest to later.
+        sqlite3_busy_timeout(database, 0);
+        sqlite3_wal_checkpoint_v2(database, name, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+        sqlite3_busy_timeout(database, kBusyTimeoutMs);
+        return SQLITE_OK;
     }
 
     int64_t PragmaOf(const char* name) {
@@ -303,7 +346,7 @@ private:
         if ((PragmaOf("page_count") - PragmaOf("freelist_count")) * pageSize_ <= room_) return;
         const auto run = [this](const BoundSql& sql) { return writer_->Execute(sql); };
         while ((PragmaOf("page_count") - PragmaOf("freelist_count")) * pageSize_ > room_ - room_ / kFreedShare) {
-            if (!StoreRules::DeleteOldest(run, kRowsDeletedAtOnce)) break;
+            if (!StoreRules::DeleteOldest(run, kRowsDeletedAtOnce, kOldestRows)) break;
         }
         boards_.clear();
     }
@@ -318,7 +361,8 @@ private:
             StoreRules::CheckLevel(
                 statement, writer_->Execute(BoundSql::From(StoreRules::kHighestLevelQuery, statement.values, now)));
         }
-        const std::string_view pattern = statement.Pattern();
+        const std::string_view pattern =
+            statement.kind == Statement::Kind::AddComment ? kStampedComment : statement.Pattern();
         return writer_->Execute(
             BoundSql::From(pattern.substr(0, pattern.find(" ON DUPLICATE KEY")), statement.values, now));
     }
@@ -373,6 +417,8 @@ private:
 
     Path file_, logFile_;
     int64_t pageSize_ = 0, room_ = 0;
+    /// The log's share of the bound, in pages.
+    int64_t logFrames_ = 0;
     std::mutex mutex_;
     std::unique_ptr<Connection> writer_;
     StoreRules::Upkeep upkeep_;
