@@ -23,7 +23,7 @@ Lens Lens::Looking(const glm::mat4& eyeToWorld, float fieldOfView, float nearCli
         rigid[axis] = glm::vec4(length > 0 ? column / length : Vec3(0), 0);
     }
     Lens lens;
-    lens.worldToEye_ = glm::affineInverse(rigid);
+    lens.worldToEye = glm::affineInverse(rigid);
     lens.turned_ = glm::mat3(rigid) != glm::mat3(1);
     lens.focal = Screen::kHeight / 2 / std::tan(fieldOfView * kRadiansPerDegree / 2);
     lens.nearClip = nearClip;
@@ -38,7 +38,7 @@ std::optional<Vec2> Lens::ToScreen(Vec3 worldPoint) const {
 }
 
 Rect Lens::Footprint() const {
-    const glm::mat4 eyeToWorld = glm::affineInverse(worldToEye_);
+    const glm::mat4 eyeToWorld = glm::affineInverse(worldToEye);
     const Vec2 half = Screen::kBounds.Size() / 2.f / focal;
     Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
     for (const float depth : {nearClip, farClip}) {
@@ -209,7 +209,7 @@ void Lens::DrawKept(DrawList& list, const Sprite& sprite, std::span<const KeptCe
 bool Lens::MovedAcross(const Lens& before, float most) const {
     return !turned_ && !before.turned_ && focal == before.focal && centre == before.centre &&
            nearClip == before.nearClip && farClip == before.farClip && fade == before.fade &&
-           worldToEye_[3].z == before.worldToEye_[3].z &&
+           worldToEye[3].z == before.worldToEye[3].z &&
            glm::all(glm::lessThanEqual(glm::abs(Shift() - before.Shift()), Vec2(most)));
 }
 

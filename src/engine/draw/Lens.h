@@ -28,6 +28,8 @@ struct KeptCell {
 /// +z with its y up, as the world does: x goes right on the screen and y up. Nothing nearer than `nearClip` or farther
 /// than `farClip` is drawn, and what crosses either is cut there rather than torn.
 struct Lens {
+    /// From the world to the eye's own axes, scale left out. Looking sets it: an unturned lens draws by a shortcut.
+    glm::mat4 worldToEye{1};
     /// Screen units that a point one unit off the axis covers at a depth of one unit.
     float focal = 1;
     Vec2 centre = Screen::kBounds.Center();
@@ -38,11 +40,9 @@ struct Lens {
     /// `fieldOfView` is the angle from the bottom of the screen to its top, in degrees.
     static Lens Looking(const glm::mat4& eyeToWorld, float fieldOfView, float nearClip, float farClip);
 
-    /// From the world to the eye's own axes. Scale is left out.
-    const glm::mat4& worldToEye() const { return worldToEye_; }
     Vec3 ToEye(Vec3 worldPoint) const {
         // Unturned, as the field's is, the eye's axes are the world's, moved: that saves most of a frame's points.
-        return turned_ ? Vec3(worldToEye_ * glm::vec4(worldPoint, 1)) : worldPoint + Vec3(worldToEye_[3]);
+        return turned_ ? Vec3(worldToEye * glm::vec4(worldPoint, 1)) : worldPoint + Vec3(worldToEye[3]);
     }
     /// Where a point of the world is shown; none when it is not in front of the near plane.
     std::optional<Vec2> ToScreen(Vec3 worldPoint) const;
@@ -71,7 +71,6 @@ struct Lens {
               Blend blend = Blend::Normal) const;
 
 private:
-    glm::mat4 worldToEye_{1};
     bool turned_ = false;
 
     struct EyeCorner {
@@ -109,7 +108,7 @@ private:
     static Point Mix(const std::array<Shown, N>& corners, const std::array<float, N>& weights);
     static Shown Lerp(const Shown& from, const Shown& to, float t);
     static EyeCorner Lerp(const EyeCorner& from, const EyeCorner& to, float t);
-    Vec2 Shift() const { return Vec2(worldToEye_[3]); }
+    Vec2 Shift() const { return Vec2(worldToEye[3]); }
     /// The cells of a piece that lies wholly between the planes.
     void Cut(const std::array<EyeCorner, 4>& eye, const std::array<Shown, 4>& shown, const Reach& reach,
              std::vector<KeptCell>& cells) const;
