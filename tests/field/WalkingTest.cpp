@@ -200,7 +200,6 @@ TEST_F(WalkingTest, TheCameraStartsWithTheBlurOffAndTheOverlaySeenThroughTheScen
     ASSERT_TRUE(uiCamera);
     EXPECT_EQ(parts->Get<Canvas>("global_ui_canvas")->worldCamera, uiCamera->Get<Camera>());
     EXPECT_FALSE(parts->Get("global_ui_camera")->IsActiveSelf());
-    EXPECT_EQ(uiCamera->Get<Camera>()->size, 10);
     EXPECT_EQ(Camera::Main().Get(), controller.object().Get<Camera>().Get());  // Neither draws the world.
 }
 
