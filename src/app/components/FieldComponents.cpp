@@ -8,6 +8,7 @@
 #include "field/camera/CameraController.h"
 #include "field/camera/Hillside.h"
 #include "field/camera/Lookatcamera.h"
+#include "field/camera/UICameraManager.h"
 #include "field/map/GroundGenerate.h"
 #include "field/map/Map.h"
 #include "field/map/WarpPoint.h"
@@ -54,6 +55,7 @@ void AddFieldComponents() {
     COMPONENT_TYPE(MovementController);
     COMPONENT_TYPE(SubMovementController);
     COMPONENT_TYPE(CameraController);
+    COMPONENT_TYPE(UICameraManager);
     COMPONENT_TYPE(MovingPointer);
 }
 
