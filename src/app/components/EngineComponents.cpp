@@ -17,6 +17,7 @@
 #include "engine/draw/Camera.h"
 #include "engine/draw/Collider.h"
 #include "engine/draw/HopBody.h"
+#include "engine/draw/MeshTerrain.h"
 #include "engine/draw/ParticleEmitter.h"
 #include "engine/draw/SpriteRenderer.h"
 #include "engine/object/ComponentTable.h"
@@ -29,6 +30,7 @@ void AddEngineComponents() {
     COMPONENT_TYPE(Camera);
     COMPONENT_TYPE(Collider);
     COMPONENT_TYPE(HopBody);
+    COMPONENT_TYPE(MeshTerrain);
     COMPONENT_TYPE(ParticleEmitter);
     COMPONENT_TYPE(SpriteRenderer);
 

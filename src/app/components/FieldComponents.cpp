@@ -6,7 +6,6 @@
 #include "field/actor/PlayerGenerateManager.h"
 #include "field/actor/SubPlayer.h"
 #include "field/camera/CameraController.h"
-#include "field/camera/Hillside.h"
 #include "field/camera/Lookatcamera.h"
 #include "field/map/GroundGenerate.h"
 #include "field/map/Map.h"
@@ -30,7 +29,6 @@ namespace gf {
 
 void AddFieldComponents() {
     // The classes of src/field.
-    COMPONENT_TYPE(Hillside);
     COMPONENT_TYPE(Lookatcamera);
     COMPONENT_TYPE(GroundGenerate);
     COMPONENT_TYPE(Map);

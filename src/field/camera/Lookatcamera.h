@@ -6,7 +6,8 @@ namespace gf {
 
 class SpriteRenderer;
 
-/// A billboard of the backdrop: it stands on the hillside, faces the camera and is sorted by its distance.
+/// A billboard of the landscape behind the title and the lobby: it stands on the terrain, turns to face its camera
+/// about the vertical axis, and sorts its parts by how far it is from that camera.
 class Lookatcamera : public Updated<Component> {
 public:
     void UpdateMe() override;
@@ -19,6 +20,8 @@ private:
 
     std::vector<Ref<SpriteRenderer>> splist;
     Ref<Object> cc;
+    /// Stands for the whole billboard: while it is out of sight nothing turns.
+    Ref<SpriteRenderer> rebss;
     int count = 0;
 };
 
