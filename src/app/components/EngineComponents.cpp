@@ -14,9 +14,11 @@
 #include "engine/canvas/widgets/ScrollView.h"
 #include "engine/canvas/widgets/Slider.h"
 #include "engine/device/AdvertCard.h"
+#include "engine/draw/Blur.h"
 #include "engine/draw/Camera.h"
 #include "engine/draw/Collider.h"
 #include "engine/draw/HopBody.h"
+#include "engine/draw/MeshRenderer.h"
 #include "engine/draw/MeshTerrain.h"
 #include "engine/draw/ParticleEmitter.h"
 #include "engine/draw/SpriteRenderer.h"
@@ -27,9 +29,11 @@ namespace gf {
 
 void AddEngineComponents() {
     // The classes of src/engine.
+    COMPONENT_TYPE(Blur);
     COMPONENT_TYPE(Camera);
     COMPONENT_TYPE(Collider);
     COMPONENT_TYPE(HopBody);
+    COMPONENT_TYPE(MeshRenderer);
     COMPONENT_TYPE(MeshTerrain);
     COMPONENT_TYPE(ParticleEmitter);
     COMPONENT_TYPE(SpriteRenderer);

@@ -3,6 +3,7 @@
 #include <span>
 
 #include "engine/canvas/CanvasPart.h"
+#include "engine/draw/Camera.h"
 
 namespace gf {
 
@@ -27,8 +28,11 @@ public:
 
     /// Higher is in front; of equals, the younger canvas.
     int order = 0;
+    /// The camera that the scene says it is seen through. A canvas covers the screen whichever that is: this
+    /// changes nothing of where its boxes lie or how they look.
+    Ref<Camera> worldCamera;
 
-    FIELDS(order)
+    FIELDS(order, worldCamera)
 
 protected:
     void OnEnable() override;

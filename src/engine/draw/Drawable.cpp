@@ -8,6 +8,7 @@
 
 #include "engine/base/Fetch.h"
 #include "engine/canvas/Canvas.h"
+#include "engine/draw/Blur.h"
 #include "engine/draw/Camera.h"
 
 namespace gf {
@@ -102,12 +103,54 @@ bool IsOnCanvas(const Object& object) {
 }
 
 void DrawPieces(DrawList& list, const WorldView& view, std::span<const WorldPiece> pieces) {
+    if (view.lens) {
+        for (const WorldPiece& piece : pieces) piece.Draw(list, view);
+        return;
+    }
     for (const WorldPiece& piece : pieces) {
         list.Add(*piece.sprite, view.toScreen * piece.toWorld, piece.local, piece.tint, piece.source, piece.blend);
     }
 }
 
+WorldView ViewOf(const Camera& camera, Lens& lens) {
+    if (camera.perspective) lens = camera.lens();
+    return {camera.WorldToScreen(), camera.View(), camera.perspective ? &lens : nullptr};
+}
+
+/// The faint copies that a camera's enabled blur draws before each drawable, moved to each side; none without one.
+struct Softening {
+    std::array<Lens, 4> lenses;
+    std::array<WorldView, 4> views;
+    bool on = false;
+
+    Softening(const Camera& camera, const WorldView& view) {
+        const Ref<Blur> blur = camera.object().Get<Blur>();
+        if (!view.lens || !blur || !blur->enabled()) return;
+        on = true;
+        const Vec2 sides[] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
+        for (size_t i = 0; i < lenses.size(); ++i) {
+            lenses[i] = *view.lens;
+            lenses[i].centre += sides[i] * blur->radius;
+            lenses[i].fade = blur->strength;
+            views[i] = {view.toScreen, view.visible, &lenses[i]};
+        }
+    }
+};
+
 }  // namespace
+
+void WorldPiece::Draw(DrawList& list, const WorldView& view) const {
+    if (!view.lens) return list.Add(*sprite, view.toScreen * toWorld, local, tint, source, blend);
+    std::array<DeepCorner, 4> corners;
+    const Vec2 lows = local.Min(), highs = local.Max(), from = source.Min(), to = source.Max();
+    const Vec2 at[] = {lows, {highs.x, lows.y}, highs, {lows.x, highs.y}};
+    const Vec2 shows[] = {from, {to.x, from.y}, to, {from.x, to.y}};
+    for (size_t i = 0; i < corners.size(); ++i) {
+        const Vec2 p = at[i];
+        corners[i] = {Vec3(toWorld.Apply(p), depth.z + depth.x * p.x + depth.y * p.y), shows[i]};
+    }
+    view.lens->Draw(list, *sprite, corners, tint, blend);
+}
 
 /// The still drawables, in drawing order, and their pieces, in one place: a frame reads their pieces without visiting
 /// them, and need not sort them again.
@@ -121,7 +164,7 @@ struct StillList {
         uint32_t placements = 0;
         int sortingOrder = 0;
         DrawLayer layer = DrawLayer::backdrop;
-        bool due = true;
+        bool due = true, perspective = false;
         uint32_t first = 0, count = 0;
     };
 
@@ -145,7 +188,7 @@ struct StillList {
             if (i + kAhead < kept.size()) kept[i + kAhead].drawable->object().FetchPlacement();
             Kept& k = kept[i];
             const Drawable& d = *k.drawable;
-            if (k.due || d.layer != k.layer || d.sortingOrder != k.sortingOrder ||
+            if (k.due || d.layer != k.layer || d.sortingOrder != k.sortingOrder || d.perspective != k.perspective ||
                 d.object().placements() != k.placements || d.ChangedSincePlaced()) {
                 Rebuild(k);
             }
@@ -169,6 +212,7 @@ struct StillList {
         k.placements = d.object().placements();
         k.layer = d.layer;
         k.sortingOrder = d.sortingOrder;
+        k.perspective = d.perspective;
         k.due = false;
         if (fresh.size() > k.count) {
             unused += k.count;
@@ -208,7 +252,18 @@ void Drawable::DrawAll(DrawList& list) {
     const Ref<Camera> camera = Camera::Main();
     if (!camera) return;
     list.background = camera->background;
-    const WorldView view{camera->WorldToScreen(), camera->View()};
+    Lens flatLens, deepLens;
+    const Ref<Camera> lens = Camera::Perspective();
+    const WorldView flat = ViewOf(*camera, flatLens), deep = ViewOf(*lens, deepLens);
+    const auto viewOf = [&](bool perspective) -> const WorldView& { return perspective ? deep : flat; };
+    const Softening soft(*lens, deep);
+    const bool allThroughLens = lens == camera;
+    const auto drawThrough = [&](bool perspective, const auto& draw) {
+        if ((perspective || allThroughLens) && soft.on) {
+            for (const WorldView& copy : soft.views) draw(copy);
+        }
+        draw(viewOf(perspective));
+    };
     StillList::Refresh();
 
     static std::vector<Placed> shown;
@@ -216,7 +271,7 @@ void Drawable::DrawAll(DrawList& list) {
     for (size_t i = 0; i < gMoving.size(); ++i) {
         FetchAhead(gMoving, i);
         const Drawable* d = gMoving[i];
-        if (d->onCanvas_ || !d->MayShowIn(view.visible)) continue;
+        if (d->onCanvas_ || !d->MayShowIn(viewOf(d->perspective).visible)) continue;
         shown.push_back({OrderOf(*d), d, static_cast<uint32_t>(d->Footprint())});
     }
     SortByOrder(shown);
@@ -226,13 +281,15 @@ void Drawable::DrawAll(DrawList& list) {
     const auto drawMovingUntil = [&](Order end) {
         for (; next < shown.size() && shown[next].order < end; ++next) {
             FetchAheadOfDrawing(shown, next);
-            shown[next].drawable->Draw(list, view);
+            const Drawable& d = *shown[next].drawable;
+            drawThrough(d.perspective, [&](const WorldView& view) { d.Draw(list, view); });
         }
     };
     for (const StillList::Kept& k : StillList::kept) {
+        const WorldView& view = viewOf(k.perspective);
         if (k.count == 0 || !k.bounds.Overlaps(view.visible)) continue;
         drawMovingUntil(k.order);
-        DrawPieces(list, view, StillList::PiecesOf(k));
+        drawThrough(k.perspective, [&](const WorldView& seen) { DrawPieces(list, seen, StillList::PiecesOf(k)); });
     }
     drawMovingUntil(~Order{0});
 }
@@ -252,7 +309,7 @@ void Drawable::DrawOnCanvas(DrawList& list, const Affine& toScreen) const {
 }
 
 bool Drawable::IsVisible() const {
-    const Ref<Camera> camera = Camera::Main();
+    const Ref<Camera> camera = perspective ? Camera::Perspective() : Camera::Main();
     return camera && IsActiveAndEnabled() && MayShowIn(camera->View());
 }
 

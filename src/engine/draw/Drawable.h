@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/draw/DrawList.h"
+#include "engine/draw/Lens.h"
 #include "engine/object/Object.h"
 
 namespace gf {
@@ -12,6 +13,8 @@ ENUM(DrawLayer, backdrop, ground, floor, movingobj, effect, weather, overhead);
 struct WorldView {
     Affine toScreen;
     Rect visible;
+    /// Set for a camera in perspective. What can be drawn in depth goes through it; the rest is drawn by `toScreen`.
+    const Lens* lens = nullptr;
 };
 
 /// Part of a sprite placed in the world, as a still drawable is kept from frame to frame.
@@ -21,6 +24,12 @@ struct WorldPiece {
     Rect local, source;
     Color tint;
     Blend blend;
+    /// What `toWorld` leaves out for a camera in perspective: how far along z its x axis, its y axis and its origin
+    /// reach.
+    Vec3 depth{0};
+
+    /// Through `view`'s lens where it has one, and flat otherwise.
+    void Draw(DrawList& list, const WorldView& view) const;
 };
 
 /// Something drawn in the world: ordered by layer, then sorting order, then z (higher is farther), then age.
@@ -48,8 +57,11 @@ public:
 
     DrawLayer layer = DrawLayer::movingobj;
     int sortingOrder = 0;
+    /// Drawn through `Camera::Perspective()` rather than the main camera. Its order among the others stays the same:
+    /// by layer, sorting order and z.
+    bool perspective = false;
 
-    FIELDS(layer, sortingOrder)
+    FIELDS(layer, sortingOrder, perspective)
 
 protected:
     void OnEnable() override;
@@ -69,6 +81,11 @@ protected:
     virtual bool ChangedSincePlaced() const { return true; }
 
     Affine LocalToWorld() const { return Affine::Flatten(object().WorldMatrix()); }
+    /// The depth that LocalToWorld leaves out, as a world piece keeps it.
+    Vec3 LocalDepth() const {
+        const glm::mat4& m = object().WorldMatrix();
+        return {m[0].z, m[1].z, m[3].z};
+    }
     /// Tells that it has nothing to draw until told otherwise, so that a frame need not visit it. It shows on a canvas
     /// all the same.
     void SetBlank(bool blank);

@@ -13,6 +13,12 @@ Affine SpriteRenderer::SpriteToWorld() const {
     return map;
 }
 
+Vec3 SpriteRenderer::SpriteDepth() const {
+    Vec3 depth = LocalDepth();
+    if (flipX) depth.x = -depth.x;
+    return depth;
+}
+
 bool SpriteRenderer::MayShowIn(const Rect& visible) const {
     return sprite && color.a > 0 && SpriteToWorld().Around(LocalBounds()).Overlaps(visible);
 }
@@ -32,8 +38,15 @@ void SpriteRenderer::EachPart(Add add) const {
 }
 
 void SpriteRenderer::Draw(DrawList& list, const WorldView& view) const {
-    const Affine toScreen = view.toScreen * SpriteToWorld();
     const Blend blend = additive ? Blend::Additive : Blend::Normal;
+    if (view.lens) {
+        const Affine toWorld = SpriteToWorld();
+        const Vec3 depth = SpriteDepth();
+        return EachPart([&](const Rect& part, const Rect& source) {
+            WorldPiece{sprite.get(), toWorld, part, source, color, blend, depth}.Draw(list, view);
+        });
+    }
+    const Affine toScreen = view.toScreen * SpriteToWorld();
     EachPart([&](const Rect& part, const Rect& source) { list.Add(*sprite, toScreen, part, color, source, blend); });
 }
 
@@ -41,9 +54,10 @@ Rect SpriteRenderer::PlaceInWorld(std::vector<WorldPiece>& pieces) const {
     placed_ = {sprite, color, flipX, additive, tiledSize, scroll};
     if (!sprite || color.a <= 0) return {};
     const Affine toWorld = SpriteToWorld();
+    const Vec3 depth = SpriteDepth();
     const Blend blend = additive ? Blend::Additive : Blend::Normal;
     EachPart([&](const Rect& part, const Rect& source) {
-        pieces.push_back({sprite.get(), toWorld, part, source, color, blend});
+        pieces.push_back({sprite.get(), toWorld, part, source, color, blend, depth});
     });
     return toWorld.Around(LocalBounds());
 }

@@ -36,6 +36,7 @@ private:
 
     Rect LocalBounds() const;
     Affine SpriteToWorld() const;
+    Vec3 SpriteDepth() const;
     /// Hands each part of the sprite to `add`, with the part of its local bounds and the part of the sprite.
     template <class Add>
     void EachPart(Add add) const;
