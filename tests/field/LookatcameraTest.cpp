@@ -12,7 +12,9 @@ protected:
     LookatcameraTest() {
         Object::Create("frames")->Add<CorutineManager>();
         camera_ = Object::Create("terrianCamera");
-        camera_->Add<Camera>();
+        Camera& lens = *camera_->Add<Camera>();
+        lens.perspective = true;
+        lens.drawsWorld = false;
     }
     ~LookatcameraTest() override { GameRandom().Rig({}); }
 
@@ -21,13 +23,13 @@ protected:
         const Ref<Object> billboard = Spawn(R"(
 Lookatcamera:
 children:
-  shadow: {SpriteRenderer: {}}
-  down: {SpriteRenderer: {}}
-  body: {SpriteRenderer: {}}
-  tail: {children: {tailSprite: {SpriteRenderer: {}}}}
-  head: {children: {headSprite: {SpriteRenderer: {}}, eye: {SpriteRenderer: {}}}}
-  top: {SpriteRenderer: {sortingOrder: 5}, children: {img: {SpriteRenderer: {}}}}
-  flag: {SpriteRenderer: {sortingOrder: 7}})");
+  shadow: {SpriteRenderer: {perspective: true}}
+  down: {SpriteRenderer: {perspective: true}}
+  body: {SpriteRenderer: {perspective: true}}
+  tail: {children: {tailSprite: {SpriteRenderer: {perspective: true}}}}
+  head: {children: {headSprite: {SpriteRenderer: {perspective: true}}, eye: {SpriteRenderer: {perspective: true}}}}
+  top: {SpriteRenderer: {sortingOrder: 5, perspective: true}, children: {img: {SpriteRenderer: {perspective: true}}}}
+  flag: {SpriteRenderer: {sortingOrder: 7, perspective: true}})");
         for (const Ref<SpriteRenderer>& part : billboard->GetAllInChildren<SpriteRenderer>()) {
             part->sprite = Sprite::White();
         }

@@ -3,6 +3,7 @@
 #include <glm/trigonometric.hpp>
 
 #include "core/ExClass.h"
+#include "engine/draw/Camera.h"
 #include "engine/draw/MeshTerrain.h"
 #include "engine/draw/SpriteRenderer.h"
 
@@ -20,7 +21,7 @@ constexpr std::pair<std::string_view, int> kOrderByName[] = {
 }  // namespace
 
 void Lookatcamera::OnStart() {
-    cc = Object::FindActive("terrianCamera");
+    if (const Ref<Object> camera = Object::FindActive("terrianCamera")) cc = camera->Get<Camera>();
     splist = object().GetAllInChildren<SpriteRenderer>();
     for (const Ref<SpriteRenderer>& part : splist) {
         if (part->object().name() != "top") continue;
@@ -42,7 +43,7 @@ void Lookatcamera::FaceCamera() {
     if (!cc) return;
     // Looking at the camera's x and z at its own height: the billboard turns about the vertical axis alone, its face
     // (the side that an unturned camera sees) toward the camera.
-    const Vec3 camera = cc->position(), place = object().position();
+    const Vec3 camera = cc->object().position(), place = object().position();
     object().SetRotation({0, glm::degrees(std::atan2(place.x - camera.x, place.z - camera.z)), 0});
     const int base = ToInt((kFarthest - Distance(camera, place)) * kOrdersPerUnit);
     for (const Ref<SpriteRenderer>& part : splist) {

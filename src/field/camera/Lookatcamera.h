@@ -4,6 +4,7 @@
 
 namespace gf {
 
+class Camera;
 class SpriteRenderer;
 
 /// A billboard of the landscape behind the title and the lobby: it stands on the terrain, turns to face its camera
@@ -19,7 +20,7 @@ private:
     void FaceCamera();
 
     std::vector<Ref<SpriteRenderer>> splist;
-    Ref<Object> cc;
+    Ref<Camera> cc;
     /// Stands for the whole billboard: while it is out of sight nothing turns.
     Ref<SpriteRenderer> rebss;
     int count = 0;
