@@ -21,6 +21,14 @@ MeshTerrain:
             [2, 0, 0]])")
             ->Get<MeshTerrain>();
     }
+
+    /// The corners of the triangle that starts there.
+    static std::array<Vec3, 3> Triangle(const MeshTerrain::Mesh& mesh, size_t first) {
+        return {mesh.vertices[mesh.triangles[first]].position, mesh.vertices[mesh.triangles[first + 1]].position,
+                mesh.vertices[mesh.triangles[first + 2]].position};
+    }
+    /// Twice the area of a triangle seen from above, x to the right and z up: negative when it runs clockwise.
+    static float Turn(Vec3 a, Vec3 b, Vec3 c) { return (b.x - a.x) * (c.z - a.z) - (c.x - a.x) * (b.z - a.z); }
 };
 
 TEST_F(MeshTerrainTest, HeightIsOnTheTriangleDrawnThereAndLevelBeyondTheEdge) {
@@ -50,11 +58,9 @@ TEST_F(MeshTerrainTest, MeshCoversEachCellOnceFarRowsFirstWithTheSpriteStretched
     float area = 0;
     float lastNearEdge = 99;
     for (size_t first = 0; first < mesh.triangles.size(); first += 3) {
-        const Vec3 a = mesh.vertices[mesh.triangles[first]].position,
-                   b = mesh.vertices[mesh.triangles[first + 1]].position;
-        const Vec3 c = mesh.vertices[mesh.triangles[first + 2]].position;
+        const auto [a, b, c] = Triangle(mesh, first);
         // Seen from above: every triangle wound the same way, none overlapping, so the areas add up to the grid.
-        const float turn = (b.x - a.x) * (c.z - a.z) - (c.x - a.x) * (b.z - a.z);
+        const float turn = Turn(a, b, c);
         EXPECT_LT(turn, 0) << first;
         area -= turn / 2;
         const float nearEdge = std::min({a.z, b.z, c.z});
@@ -75,12 +81,9 @@ TEST_F(MeshTerrainTest, HeightAnywhereLiesOnTheMesh) {
         const Vec2 point{random.Range(0.f, 4.f), random.Range(0.f, 6.f)};
         int found = 0;
         for (size_t first = 0; first < mesh.triangles.size(); first += 3) {
-            const Vec3 a = mesh.vertices[mesh.triangles[first]].position,
-                       b = mesh.vertices[mesh.triangles[first + 1]].position;
-            const Vec3 c = mesh.vertices[mesh.triangles[first + 2]].position;
-            const float whole = (b.x - a.x) * (c.z - a.z) - (c.x - a.x) * (b.z - a.z);
-            const float u = ((b.x - point.x) * (c.z - point.y) - (c.x - point.x) * (b.z - point.y)) / whole;
-            const float v = ((c.x - point.x) * (a.z - point.y) - (a.x - point.x) * (c.z - point.y)) / whole;
+            const auto [a, b, c] = Triangle(mesh, first);
+            const Vec3 p{point.x, 0, point.y};
+            const float whole = Turn(a, b, c), u = Turn(p, b, c) / whole, v = Turn(p, c, a) / whole;
             if (u < 0 || v < 0 || u + v > 1) continue;
             ++found;
             const float height = u * a.y + v * b.y + (1 - u - v) * c.y;

@@ -99,16 +99,7 @@ bool MeshTerrain::MayShowIn(const Rect& visible) const {
 }
 
 void MeshTerrain::Draw(DrawList& list, const WorldView& view) const {
-    if (!view.lens) {
-        const Vec3 corner = object().position();
-        const auto at = [&](uint32_t i) { return view.toScreen.Apply(Vec2(corner + mesh_.vertices[i].position)); };
-        const auto source = [&](uint32_t i) { return mesh_.vertices[i].source; };
-        for (size_t first = 0; first < mesh_.triangles.size(); first += 3) {
-            const uint32_t a = mesh_.triangles[first], b = mesh_.triangles[first + 1], c = mesh_.triangles[first + 2];
-            list.Add(*sprite, {at(a), at(b), at(c), at(c)}, {source(a), source(b), source(c), source(c)}, kWhite);
-        }
-        return;
-    }
+    if (!view.lens) return;
     const Lens& lens = *view.lens;
     const bool still = object().placements() == placementsSeen_;
     placementsSeen_ = object().placements();

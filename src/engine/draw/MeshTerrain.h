@@ -13,9 +13,9 @@ namespace gf {
 /// row. It is placed by its object's position alone, with the near left corner there; rows run away from the viewer
 /// along z, columns to the right along x.
 ///
-/// Drawn in depth, it is cut as finely as any mesh, which is many triangles for a frame. So once the lens has stood
-/// still for a frame, what it shows is painted once, in bands across the screen, and each frame shows those paintings
-/// until the lens or the terrain moves.
+/// It is drawn only in depth, through a camera in perspective, and cut as finely as any mesh: many triangles for a
+/// frame. So once the lens has stood still for a frame, what it shows is painted once, in bands across the screen, and
+/// each frame shows those paintings until the lens or the terrain moves.
 class MeshTerrain : public Drawable {
 public:
     /// Triangles of the grid, two to a cell, split from its near left corner to its far right one.
