@@ -2,17 +2,20 @@
 
 #include "combat/drop/ItemParameter.h"
 #include "core/Define.h"
+#include "core/ExClass.h"
 #include "core/GameMainController.h"
 #include "core/pool/ObjectPool.h"
 #include "data/master/DbHelperMaster.h"
 #include "data/save/PlayingDataSaveManager.h"
 #include "engine/base/Strings.h"
+#include "engine/canvas/Canvas.h"
 #include "engine/draw/Camera.h"
 #include "engine/draw/ParticleEmitter.h"
 #include "engine/object/Scenes.h"
 #include "field/actor/JumpingScript.h"
 #include "field/actor/Player.h"
 #include "field/camera/CameraController.h"
+#include "field/map/GroundGenerate.h"
 #include "field/map/MapData.h"
 #include "field/map/WarpPoint.h"
 #include "field/movement/MovementController.h"
@@ -26,6 +29,7 @@
 #include "rules/CharacterParameter.h"
 #include "rules/boost/Products.h"
 #include "support/FieldTest.h"
+#include "ui/overlay/GlobalMenuManager.h"
 
 namespace gf {
 namespace {
@@ -137,6 +141,67 @@ TEST_F(WalkingTest, TheCameraTrailsAndStopsAtTheEdgesOfBothViews) {
         EXPECT_LT(Distance(Vec2(Camera::Main()->object().position()), c.rest), 0.1f);
         EXPECT_EQ(Camera::Main()->size, c.size);
     }
+}
+
+TEST_F(WalkingTest, TheSceneryCameraSeesTheGroundAsTheFieldCameraDoesAndSpreadsWhatLeans) {
+    EnterYard();
+    CameraController& controller = *CameraController::Instance();
+    const Camera &flat = *Camera::Main(), &deep = *controller.Camera3D_C;
+    ASSERT_EQ(Camera::Perspective().Get(), &deep);
+    const Vec2 centre = Screen::kBounds.Center();
+    const struct {
+        bool zoom;
+        float fieldOfView;
+    } views[] = {{true, 80}, {false, 110}};
+    for (const auto& view : views) {
+        Saved().ZoomOn = view.zoom;
+        controller.SwitchMode();
+        EXPECT_EQ(deep.fieldOfView, view.fieldOfView);
+        Wait(0.5f);  // The two move together as the camera eases.
+        const float distance = GroundGenerate::kObstacleDepth - deep.object().position().z;
+        EXPECT_EQ(Vec2(deep.object().position()), Vec2(flat.object().position()));
+        for (const Vec2& cell : {Vec2(15, 15), Vec2(5, 22), Vec2(27, 9)}) {
+            const Vec2 foot = *deep.Project(Vec3(cell, GroundGenerate::kObstacleDepth));
+            EXPECT_LT(Distance(foot, flat.ToScreen(cell)), 1e-3f) << view.fieldOfView;
+            // A crown 2 units up, leaning back by 45 degrees toward the lens.
+            const Vec3 crown = Vec3(cell, GroundGenerate::kObstacleDepth) + Vec3(0, 1.4142136f, -1.4142136f);
+            const Vec2 flatly = flat.ToScreen(Vec2(crown));
+            const Vec2 expected = centre + (flatly - centre) * (distance / (distance - 1.4142136f));
+            EXPECT_LT(Distance(*deep.Project(crown), expected), 1e-2f) << view.fieldOfView;
+        }
+    }
+}
+
+TEST_F(WalkingTest, ObstaclesAreDrawnInPerspectiveAndTheRestAsBefore) {
+    Enter(MAPENUM::PUD_FLD_001);
+    // The obstacles are the children of "ground" beside the map's own copy.
+    const Object& game = GameMainController::Instance()->object();
+    const Ref<Object> ground = game.Find("ground");
+    const auto isObstacle = [&](Ref<Object> at) {
+        while (at->parent() && at->parent() != ground) at = at->parent();
+        return at->parent() == ground && at->name() != "stageobj";
+    };
+    size_t scenery = 0;
+    for (const Ref<SpriteRenderer>& renderer : game.GetAllInChildren<SpriteRenderer>(Inactive::Include)) {
+        const bool leans = isObstacle(renderer->object());
+        scenery += leans;
+        EXPECT_EQ(renderer->perspective, leans) << renderer->object().name();
+    }
+    EXPECT_GT(scenery, 100u);
+}
+
+TEST_F(WalkingTest, TheCameraStartsWithTheBlurOffAndTheOverlaySeenThroughTheSceneUiCamera) {
+    EnterYard();
+    const CameraController& controller = *CameraController::Instance();
+    ASSERT_TRUE(controller.Camera3D);
+    EXPECT_FALSE(controller.Camera3D->enabled());
+    const Ref<ObjectPart> parts = ExClass::Parts(GlobalMenuManager::Instance()->object());
+    const Ref<Object> uiCamera = Object::FindActive("UICamera");
+    ASSERT_TRUE(uiCamera);
+    EXPECT_EQ(parts->Get<Canvas>("global_ui_canvas")->worldCamera, uiCamera->Get<Camera>());
+    EXPECT_FALSE(parts->Get("global_ui_camera")->IsActiveSelf());
+    EXPECT_EQ(uiCamera->Get<Camera>()->size, 10);
+    EXPECT_EQ(Camera::Main().Get(), controller.object().Get<Camera>().Get());  // Neither draws the world.
 }
 
 TEST_F(WalkingTest, ATappedNpcShowsItsPointerAndIsWalkedTo) {

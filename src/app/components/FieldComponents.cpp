@@ -7,6 +7,7 @@
 #include "field/actor/SubPlayer.h"
 #include "field/camera/CameraController.h"
 #include "field/camera/Lookatcamera.h"
+#include "field/camera/UICameraManager.h"
 #include "field/map/GroundGenerate.h"
 #include "field/map/Map.h"
 #include "field/map/WarpPoint.h"
@@ -52,6 +53,7 @@ void AddFieldComponents() {
     COMPONENT_TYPE(MovementController);
     COMPONENT_TYPE(SubMovementController);
     COMPONENT_TYPE(CameraController);
+    COMPONENT_TYPE(UICameraManager);
     COMPONENT_TYPE(MovingPointer);
 }
 

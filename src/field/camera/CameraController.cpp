@@ -1,12 +1,15 @@
 #include "field/camera/CameraController.h"
 
 #include "core/Define.h"
+#include "core/ExClass.h"
 #include "core/GameMainController.h"
 #include "data/save/PlayingDataSaveManager.h"
-#include "engine/draw/Camera.h"
+#include "engine/canvas/Canvas.h"
 #include "engine/object/Clock.h"
 #include "field/actor/Player.h"
+#include "field/map/GroundGenerate.h"
 #include "field/map/MapData.h"
+#include "ui/overlay/GlobalMenuManager.h"
 
 namespace gf {
 namespace {
@@ -14,18 +17,32 @@ namespace {
 struct View {
     float size;
     std::array<int, 3> margins;
+    /// Of the perspective camera.
+    float fieldOfView;
 };
-constexpr View kNear{14, {3, 3, 6}}, kFar{24, {8, 8, 12}};
+constexpr View kNear{14, {3, 3, 6}, 80}, kFar{24, {8, 8, 12}, 110};
 
 constexpr float kSizePerScale = 10;
 constexpr float kWalkingSmoothTime = 1.2f;
+/// How far behind the ground the perspective camera still sees.
+constexpr float kBehindGround = 1;
 
 }  // namespace
 
-void CameraController::OnStart() {
+Routine CameraController::Start() {
+    // The overlay's canvas is seen through this scene's UI camera, and its own one rests.
+    if (const Ref<GlobalMenuManager> overlay = GlobalMenuManager::Instance()) {
+        const Ref<ObjectPart> parts = ExClass::Parts(overlay->object());
+        const Ref<Object> uiCamera = Object::FindActive("UICamera");
+        if (const Ref<Canvas> canvas = parts->Get<Canvas>("global_ui_canvas"); canvas && uiCamera) {
+            canvas->worldCamera = uiCamera->Get<Camera>();
+        }
+        if (const Ref<Object> own = parts->Get("global_ui_camera")) own->SetActive(false);
+    }
     cam = object().Get<Camera>();
     cam->size = scale * kSizePerScale;
-    StartRoutine(InitCamera());
+    co_await InitCamera();
+    if (Camera3D) Camera3D->SetEnabled(false);
 }
 
 Routine CameraController::InitCamera() {
@@ -56,7 +73,18 @@ void CameraController::SwitchMode() {
     const bool isNear = PlayingDataSaveManager::Instance()->pData.ZoomOn || MapData::Instance()->IsInnerTown();
     const View& view = isNear ? kNear : kFar;
     clamp = view.margins;
+    if (Camera3D_C) Camera3D_C->fieldOfView = view.fieldOfView;
     cam->size = camfixSize = view.size;
+    PlaceCamera3D();
+}
+
+void CameraController::PlaceCamera3D() {
+    if (!Camera3D_C) return;
+    const float distance = Camera3D_C->lens().DistanceShowing(cam->size);
+    const float z = GroundGenerate::kObstacleDepth - distance - object().position().z;
+    Camera3D_C->object().SetLocalPosition({0, 0, z});
+    // Nothing that it draws lies behind the ground, and the culling takes in all that lies before the far plane.
+    Camera3D_C->farClip = distance + kBehindGround;
 }
 
 void CameraController::SetPlayerSpeed(float) { smoothTime_ = kWalkingSmoothTime; }

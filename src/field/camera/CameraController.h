@@ -6,12 +6,13 @@
 #include "core/MonoSingleton.h"
 #include "core/loop/CorutineManager.h"
 #include "engine/FreshStart.h"
+#include "engine/draw/Blur.h"
+#include "engine/draw/Camera.h"
 
 namespace gf {
 
-class Camera;
-
-/// Trails the main character, and stops at the edges of the map.
+/// Trails the main character, and stops at the edges of the map. Beside its own orthographic camera it carries a
+/// perspective one that draws the leaning scenery, placed so that the two see the ground where obstacles stand alike.
 class CameraController : public Updated<MonoSingleton<CameraController>>, public ILoadComplete {
 public:
     /// Half the height of the view, which is also how far things are shown. It outlasts the scene.
@@ -27,15 +28,21 @@ public:
     void SetPlayerSpeed(float sp);
     float smoothTime() const { return smoothTime_; }
 
+    /// The softening of the perspective camera, which the start switches off.
+    Ref<Blur> Camera3D;
+    Ref<Camera> Camera3D_C;
     float scale = 1;
-    FIELDS(scale)
+    FIELDS(Camera3D, Camera3D_C, scale)
 
 protected:
-    void OnStart() override;
+    void OnStart() override { StartRoutine(Start()); }
 
 private:
+    Routine Start();
     Routine InitCamera();
     Vec3 Goal() const;
+    /// Puts the perspective camera as far from the ground as makes it show the ground at the orthographic one's size.
+    void PlaceCamera3D();
 
     bool loaded = false;
     Ref<Object> maincharacter;

@@ -28,7 +28,6 @@ namespace {
 
 constexpr float kMusicVolume = 0.8f;
 constexpr int kHpAfterQuittingDead = 500;
-constexpr float kObstacleDepth = -0.1f;
 constexpr Vec3 kLean{-45, 0, 0}, kCrownLean{25, 0, 0};
 constexpr float kSmallestCrown = 1.5f, kLargestCrown = 2.3f;
 /// The cells just inside the border at this column and row never get an obstacle.
@@ -166,6 +165,7 @@ void GroundGenerate::GenBlockCore(int x, int y, const Object& obstacle) {
     SortOnRow(*copy, y);
     // An obstacle stays where it is put, so what it hands to the draw list is kept from frame to frame.
     for (const Ref<SpriteRenderer>& renderer : copy->GetAllInChildren<SpriteRenderer>(Inactive::Include)) {
+        renderer->perspective = is3d;
         renderer->SetStill(true);
     }
 }

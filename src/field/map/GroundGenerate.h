@@ -15,6 +15,8 @@ class GroundGenerate : public Component, public ILoadComplete {
 public:
     /// Where the templates of maps and obstacles are.
     static constexpr const char* kTemplateFolder = "RuntimePrefabs/Map/";
+    /// Where the obstacles stand, a little in front of the ground.
+    static constexpr float kObstacleDepth = -0.1f;
 
     bool IsLoadComplete() override { return loaded; }
 
@@ -24,7 +26,7 @@ public:
 
     bool loaded = false;
     std::shared_ptr<MStage> stageData;
-    /// Obstacles lean back, and their crowns vary in size.
+    /// Obstacles lean back and are drawn in perspective, and their crowns vary in size.
     bool is3d = true;
     FIELDS(is3d)
 
