@@ -100,6 +100,28 @@ TEST_F(Perspective, CutsAQuadThatReachesInDepthSoThatItsTextureDoesNotBend) {
     }
 }
 
+TEST_F(Perspective, AStillPieceDrawsAsAMovingOneWhereverTheLensGoes) {
+    Camera& camera = Lens(80, 12);
+    Card({1, 2, 0}, {-45, 0, 0}, {2, 3, 1});
+    SpriteRenderer& still = Card({1, 2, 0}, {-45, 0, 0}, {2, 3, 1});
+    still.sortingOrder = 1;
+    still.SetStill(true);
+    // Across a little, across far, and nearer.
+    for (const Vec3& at : {Vec3(0, 0, -12), Vec3(0.5f, -0.3f, -12), Vec3(6, 4, -12), Vec3(6, 4, -9)}) {
+        camera.object().SetPosition(at);
+        const std::vector<Quad>& quads = Drawn();
+        ASSERT_EQ(quads.size() % 2, 0u);
+        const size_t half = quads.size() / 2;
+        ASSERT_GT(half, 1u);
+        for (size_t i = 0; i < half; ++i) {
+            for (size_t corner = 0; corner < 4; ++corner) {
+                EXPECT_LT(Distance(quads[half + i].screen[corner], quads[i].screen[corner]), 1e-3f) << at.x;
+                EXPECT_LT(Distance(quads[half + i].source[corner], quads[i].source[corner]), 1e-5f) << at.x;
+            }
+        }
+    }
+}
+
 TEST_F(Perspective, CutsWhatCrossesTheNearPlaneThere) {
     // A long strip of floor, a unit below the camera, from behind it to far ahead.
     Camera& camera = Lens(60, 4);

@@ -50,7 +50,7 @@ Vec2 Camera::ToWorld(Vec2 screenPoint) const {
     }
     // Along the ray through that point, to where it meets the plane; the point under the camera when it never does.
     const Lens seen = lens();
-    const glm::mat4 eyeToWorld = glm::affineInverse(seen.worldToEye);
+    const glm::mat4 eyeToWorld = glm::affineInverse(seen.worldToEye());
     const Vec3 from(eyeToWorld[3]);
     const Vec3 way(eyeToWorld * glm::vec4((screenPoint - seen.centre) / seen.focal, 1, 0));
     if (way.z == 0 || -from.z / way.z < 0) return Vec2(from);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <memory>
 #include <span>
 #include <typeinfo>
 
@@ -139,8 +140,7 @@ struct Softening {
 
 }  // namespace
 
-void WorldPiece::Draw(DrawList& list, const WorldView& view) const {
-    if (!view.lens) return list.Add(*sprite, view.toScreen * toWorld, local, tint, source, blend);
+std::array<DeepCorner, 4> WorldPiece::DeepCorners() const {
     std::array<DeepCorner, 4> corners;
     const Vec2 lows = local.Min(), highs = local.Max(), from = source.Min(), to = source.Max();
     const Vec2 at[] = {lows, {highs.x, lows.y}, highs, {lows.x, highs.y}};
@@ -149,8 +149,60 @@ void WorldPiece::Draw(DrawList& list, const WorldView& view) const {
         const Vec2 p = at[i];
         corners[i] = {Vec3(toWorld.Apply(p), depth.z + depth.x * p.x + depth.y * p.y), shows[i]};
     }
-    view.lens->Draw(list, *sprite, corners, tint, blend);
+    return corners;
 }
+
+void WorldPiece::Draw(DrawList& list, const WorldView& view) const {
+    if (!view.lens) return list.Add(*sprite, view.toScreen * toWorld, local, tint, source, blend);
+    view.lens->Draw(list, *sprite, DeepCorners(), tint, blend);
+}
+
+/// The cells of a still drawable's pieces in depth. The field's lens only moves across, and cutting the pieces again
+/// would cost several times as much as drawing them.
+struct Deep {
+    /// A lens that has moved this far across since the cut has lengths on the screen that differ enough to want other
+    /// cuts.
+    static constexpr float kMostShift = 2;
+
+    Lens lens;
+    float pixelsPerUnit = 0;
+    /// False when the pieces must be cut every time.
+    bool keeps = false;
+    std::vector<KeptCell> cells;
+    /// How many of them each piece has.
+    std::vector<uint32_t> counts;
+
+    void Draw(DrawList& list, const Lens& now, std::span<const WorldPiece> pieces) {
+        if (pixelsPerUnit != Screen::pixelsPerUnit || !now.MovedAcross(lens, kMostShift)) Cut(now, pieces);
+        if (!keeps) {
+            for (const WorldPiece& piece : pieces)
+                now.Draw(list, *piece.sprite, piece.DeepCorners(), piece.tint, piece.blend);
+            return;
+        }
+        size_t first = 0;
+        for (size_t i = 0; i < pieces.size(); ++i) {
+            const WorldPiece& piece = pieces[i];
+            now.DrawKept(list, *piece.sprite, std::span(cells).subspan(first, counts[i]), piece.tint, piece.blend);
+            first += counts[i];
+        }
+    }
+
+    void Cut(const Lens& now, std::span<const WorldPiece> pieces) {
+        lens = now;
+        pixelsPerUnit = Screen::pixelsPerUnit;
+        cells.clear();
+        counts.clear();
+        keeps = true;
+        for (const WorldPiece& piece : pieces) {
+            const size_t before = cells.size();
+            if (piece.tint.a > 0 && !now.Keep(piece.DeepCorners(), cells)) {
+                keeps = false;
+                return;
+            }
+            counts.push_back(static_cast<uint32_t>(cells.size() - before));
+        }
+    }
+};
 
 /// The still drawables, in drawing order, and their pieces, in one place: a frame reads their pieces without visiting
 /// them, and need not sort them again.
@@ -166,6 +218,8 @@ struct StillList {
         DrawLayer layer = DrawLayer::backdrop;
         bool due = true, perspective = false;
         uint32_t first = 0, count = 0;
+        /// Its pieces as a lens cut them, for as long as that lens only moves across.
+        std::unique_ptr<Deep> deep;
     };
 
     static void Add(Drawable& drawable) {
@@ -213,6 +267,7 @@ struct StillList {
         k.layer = d.layer;
         k.sortingOrder = d.sortingOrder;
         k.perspective = d.perspective;
+        k.deep.reset();
         k.due = false;
         if (fresh.size() > k.count) {
             unused += k.count;
@@ -285,10 +340,15 @@ void Drawable::DrawAll(DrawList& list) {
             drawThrough(d.perspective, [&](const WorldView& view) { d.Draw(list, view); });
         }
     };
-    for (const StillList::Kept& k : StillList::kept) {
+    for (StillList::Kept& k : StillList::kept) {
         const WorldView& view = viewOf(k.perspective);
         if (k.count == 0 || !k.bounds.Overlaps(view.visible)) continue;
         drawMovingUntil(k.order);
+        if (view.lens && !soft.on) {
+            if (!k.deep) k.deep = std::make_unique<Deep>();
+            k.deep->Draw(list, *view.lens, StillList::PiecesOf(k));
+            continue;
+        }
         drawThrough(k.perspective, [&](const WorldView& seen) { DrawPieces(list, seen, StillList::PiecesOf(k)); });
     }
     drawMovingUntil(~Order{0});

@@ -30,6 +30,8 @@ struct WorldPiece {
 
     /// Through `view`'s lens where it has one, and flat otherwise.
     void Draw(DrawList& list, const WorldView& view) const;
+    /// Its corners in the world, anticlockwise from the bottom left.
+    std::array<DeepCorner, 4> DeepCorners() const;
 };
 
 /// Something drawn in the world: ordered by layer, then sorting order, then z (higher is farther), then age.
