@@ -19,6 +19,7 @@
 #include "engine/draw/Collider.h"
 #include "engine/draw/HopBody.h"
 #include "engine/draw/MeshRenderer.h"
+#include "engine/draw/MeshTerrain.h"
 #include "engine/draw/ParticleEmitter.h"
 #include "engine/draw/SpriteRenderer.h"
 #include "engine/object/ComponentTable.h"
@@ -33,6 +34,7 @@ void AddEngineComponents() {
     COMPONENT_TYPE(Collider);
     COMPONENT_TYPE(HopBody);
     COMPONENT_TYPE(MeshRenderer);
+    COMPONENT_TYPE(MeshTerrain);
     COMPONENT_TYPE(ParticleEmitter);
     COMPONENT_TYPE(SpriteRenderer);
 

@@ -6,7 +6,6 @@
 #include "field/actor/PlayerGenerateManager.h"
 #include "field/actor/SubPlayer.h"
 #include "field/camera/CameraController.h"
-#include "field/camera/Hillside.h"
 #include "field/camera/Lookatcamera.h"
 #include "field/camera/UICameraManager.h"
 #include "field/map/GroundGenerate.h"
@@ -31,7 +30,6 @@ namespace gf {
 
 void AddFieldComponents() {
     // The classes of src/field.
-    COMPONENT_TYPE(Hillside);
     COMPONENT_TYPE(Lookatcamera);
     COMPONENT_TYPE(GroundGenerate);
     COMPONENT_TYPE(Map);

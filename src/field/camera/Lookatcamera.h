@@ -4,9 +4,11 @@
 
 namespace gf {
 
+class Camera;
 class SpriteRenderer;
 
-/// A billboard of the backdrop: it stands on the hillside, faces the camera and is sorted by its distance.
+/// A billboard of the landscape behind the title and the lobby: it stands on the terrain, turns to face its camera
+/// about the vertical axis, and sorts its parts by how far it is from that camera.
 class Lookatcamera : public Updated<Component> {
 public:
     void UpdateMe() override;
@@ -18,7 +20,9 @@ private:
     void FaceCamera();
 
     std::vector<Ref<SpriteRenderer>> splist;
-    Ref<Object> cc;
+    Ref<Camera> cc;
+    /// Stands for the whole billboard: while it is out of sight nothing turns.
+    Ref<SpriteRenderer> rebss;
     int count = 0;
 };
 
