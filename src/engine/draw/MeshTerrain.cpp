@@ -15,7 +15,7 @@ constexpr float kBandHeight = Screen::kHeight / 4;
 constexpr int kSettlingFrames = 2;
 
 bool SameLens(const Lens& a, const Lens& b) {
-    return a.worldToEye() == b.worldToEye() && a.focal == b.focal && a.centre == b.centre && a.nearClip == b.nearClip &&
+    return a.worldToEye == b.worldToEye && a.focal == b.focal && a.centre == b.centre && a.nearClip == b.nearClip &&
            a.farClip == b.farClip && a.fade == b.fade;
 }
 
