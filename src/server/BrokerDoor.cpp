@@ -4,7 +4,6 @@
 #include <event2/bufferevent.h>
 #include <event2/bufferevent_ssl.h>
 #include <event2/event.h>
-#include <event2/listener.h>
 #include <netdb.h>
 #include <netinet/tcp.h>
 #include <openssl/ssl.h>
@@ -31,6 +30,9 @@ constexpr size_t kLongestText = 65535;
 constexpr size_t kLargestLogin = 4096 - 64;
 /// What a side may have unsent before the other is read no further.
 constexpr size_t kMostUnsent = 256 * 1024;
+/// Connections taken at each turn of the loop of events, which closes those that they leave no room for only at its
+/// end.
+constexpr int kAcceptsInTurn = 64;
 /// After an accept that failed for want of descriptors, until some are free again.
 constexpr timeval kAcceptPause{.tv_sec = 0, .tv_usec = 100000};
 constexpr timeval kLoginTime{.tv_sec = kLoginSeconds, .tv_usec = 0};
@@ -150,42 +152,56 @@ BrokerDoor::BrokerDoor(int listening, ssl_ctx_st* tls, Path broker, int connecti
       connections_(connections),
       tls_(tls, SSL_CTX_free),
       base_(MakeBase(), event_base_free),
-      listener_(nullptr, evconnlistener_free),
+      listening_(listening),
+      accepting_(nullptr, event_free),
       resume_(nullptr, event_free) {
-    if (!base_) throw std::bad_alloc();
     // A client that closes before it has read what it was sent must cost only its own connection.
     IgnoreBrokenPipes();
-    listener_.reset(
-        evconnlistener_new(base_.get(), OnAccepted, this, LEV_OPT_CLOSE_ON_FREE | LEV_OPT_CLOSE_ON_EXEC, 0, listening));
-    resume_.reset(evtimer_new(
-        base_.get(),
-        [](int, short, void* self) { evconnlistener_enable(static_cast<BrokerDoor*>(self)->listener_.get()); }, this));
-    if (!listener_ || !resume_) throw std::bad_alloc();
-    evconnlistener_set_error_cb(listener_.get(), OnAcceptFailed);
+    if (base_) {
+        accepting_.reset(event_new(base_.get(), listening, EV_READ | EV_PERSIST, OnAcceptable, this));
+        resume_.reset(evtimer_new(
+            base_.get(),
+            [](int, short, void* self) { event_add(static_cast<BrokerDoor*>(self)->accepting_.get(), nullptr); },
+            this));
+    }
+    if (!accepting_ || !resume_) {
+        close(listening);
+        throw std::bad_alloc();
+    }
+    event_add(accepting_.get(), nullptr);
     loop_ = std::jthread([this] {
         event_base_loop(base_.get(), EVLOOP_NO_EXIT_ON_EMPTY);
         waiting_.clear();
         links_.clear();
-        listener_.reset();
     });
 }
 
 BrokerDoor::~BrokerDoor() {
     event_base_loopbreak(base_.get());
     loop_.join();
+    close(listening_);
 }
 
-void BrokerDoor::OnAccepted(evconnlistener*, int socket, sockaddr* address, int size, void* self) {
-    char host[NI_MAXHOST] = {};
-    getnameinfo(address, socklen_t(size), host, sizeof host, nullptr, 0, NI_NUMERICHOST);
-    const int yes = 1;
-    setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
-    static_cast<BrokerDoor*>(self)->Admit(socket, host);
-}
-
-void BrokerDoor::OnAcceptFailed(evconnlistener* listener, void* self) {
-    evconnlistener_disable(listener);
-    evtimer_add(static_cast<BrokerDoor*>(self)->resume_.get(), &kAcceptPause);
+void BrokerDoor::OnAcceptable(int listening, short, void* self) {
+    auto& door = *static_cast<BrokerDoor*>(self);
+    for (int accepted = 0; accepted < kAcceptsInTurn; ++accepted) {
+        sockaddr_storage address{};
+        socklen_t size = sizeof address;
+        const int socket =
+            accept4(listening, reinterpret_cast<sockaddr*>(&address), &size, SOCK_NONBLOCK | SOCK_CLOEXEC);
+        if (socket < 0) {
+            if (errno == EMFILE || errno == ENFILE || errno == ENOBUFS || errno == ENOMEM) {
+                event_del(door.accepting_.get());
+                evtimer_add(door.resume_.get(), &kAcceptPause);
+            }
+            return;
+        }
+        char host[NI_MAXHOST] = {};
+        getnameinfo(reinterpret_cast<sockaddr*>(&address), size, host, sizeof host, nullptr, 0, NI_NUMERICHOST);
+        const int yes = 1;
+        setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
+        door.Admit(socket, host);
+    }
 }
 
 void BrokerDoor::Admit(int socket, const std::string& address) {

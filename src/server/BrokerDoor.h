@@ -12,8 +12,6 @@
 struct bufferevent;
 struct event;
 struct event_base;
-struct evconnlistener;
-struct sockaddr;
 struct ssl_ctx_st;
 
 namespace gf {
@@ -33,8 +31,7 @@ public:
 private:
     struct Link;
 
-    static void OnAccepted(evconnlistener*, int socket, sockaddr* address, int size, void* self);
-    static void OnAcceptFailed(evconnlistener*, void* self);
+    static void OnAcceptable(int listening, short, void* self);
     static void OnRead(bufferevent* side, void* link);
     static void OnDrained(bufferevent* side, void* link);
     static void OnEvent(bufferevent* side, short what, void* link);
@@ -55,8 +52,8 @@ private:
     const int connections_;
     std::unique_ptr<ssl_ctx_st, void (*)(ssl_ctx_st*)> tls_;
     std::unique_ptr<event_base, void (*)(event_base*)> base_;
-    std::unique_ptr<evconnlistener, void (*)(evconnlistener*)> listener_;
-    std::unique_ptr<event, void (*)(event*)> resume_;
+    const int listening_;
+    std::unique_ptr<event, void (*)(event*)> accepting_, resume_;
 
     // Only the thread of events touches these.
     std::unordered_map<Link*, std::unique_ptr<Link>> links_;

@@ -16,11 +16,17 @@ RawMqttClient::RawMqttClient(const Broker& broker, const std::string& user, cons
     : RawMqttClient(broker.port(), user, from) {}
 
 RawMqttClient::RawMqttClient(int port, const std::string& user, const std::string& from)
+    : RawMqttClient(port, user, from, kTestBrokerPassword) {}
+
+RawMqttClient::RawMqttClient(int port, const std::string& user, const std::string& from, const std::string& password,
+                             const std::string& certificate)
     : client_(mosquitto_new(nullptr, true, this), mosquitto_destroy), user_(user) {
     static const int initialised = mosquitto_lib_init();
     static_cast<void>(initialised);
     mosquitto_int_option(client_.get(), MOSQ_OPT_PROTOCOL_VERSION, MQTT_PROTOCOL_V5);
-    mosquitto_username_pw_set(client_.get(), user.c_str(), kTestBrokerPassword);
+    mosquitto_username_pw_set(client_.get(), user.c_str(), password.c_str());
+    if (!certificate.empty())
+        EXPECT_EQ(mosquitto_tls_set(client_.get(), certificate.c_str(), nullptr, nullptr, nullptr, nullptr), 0);
     mosquitto_message_v5_callback_set(client_.get(), OnMessage);
     mosquitto_publish_v5_callback_set(client_.get(), OnAcknowledged);
     mosquitto_connect_v5_callback_set(client_.get(), [](mosquitto*, void* self, int, int, const mosquitto_property*) {
