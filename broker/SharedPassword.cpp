@@ -99,13 +99,22 @@ void Restore() {
     }
 }
 
+/// A record that Mosquitto saved but the plugin no longer knows, as one that it took away after Mosquitto's last save
+/// before a crash, is sent to no one and taken away when someone first asks for it.
+int CheckRead(int, void* eventData, void*) {
+    const auto& check = *static_cast<const mosquitto_evt_acl_check*>(eventData);
+    if (check.access != MOSQ_ACL_READ || !check.retain || check.payloadlen == 0 ||
+        gRecords.records().contains(check.topic))
+        return MOSQ_ERR_PLUGIN_DEFER;
+    mosquitto_broker_publish(nullptr, check.topic, 0, nullptr, 0, true, nullptr);
+    return MOSQ_ERR_ACL_DENIED;
+}
+
 mosquitto_plugin_id_t* gIdentifier = nullptr;
 
 const std::pair<int, MOSQ_FUNC_generic_callback> kCallbacks[] = {
-    {MOSQ_EVT_BASIC_AUTH, CheckPassword},
-    {MOSQ_EVT_DISCONNECT, Forget},
-    {MOSQ_EVT_MESSAGE, CheckRecord},
-    {MOSQ_EVT_TICK, ExpireRecords},
+    {MOSQ_EVT_BASIC_AUTH, CheckPassword}, {MOSQ_EVT_DISCONNECT, Forget},   {MOSQ_EVT_MESSAGE, CheckRecord},
+    {MOSQ_EVT_TICK, ExpireRecords},       {MOSQ_EVT_ACL_CHECK, CheckRead},
 };
 
 }  // namespace

@@ -33,8 +33,6 @@ constexpr int kNotInstalled = 127;
 
 /// Descriptors kept back from the door's connections for the rest of the process.
 constexpr rlim_t kOtherFiles = 128;
-/// What Mosquitto kept before its records moved into the plugin's file, none of them with a lifetime.
-constexpr const char* kOldStore = "mosquitto.db";
 
 int ConnectionsAllowed(int wanted) {
     rlimit files{};
@@ -66,7 +64,6 @@ Broker::Broker(BrokerOptions options) : options_(std::move(options)) {
     options_.port = PortOf(listening);
     try {
         std::error_code ignored;
-        fs::remove(options_.dataFolder / kOldStore, ignored);
         fs::remove(InnerSocket(), ignored);  // Left by a broker that was killed.
         Start(WriteConfiguration());
         AwaitListening();
@@ -99,7 +96,8 @@ Path Broker::WriteConfiguration() const {
 
     // Started by root, it would otherwise become a user who cannot write to the folder.
     if (const passwd* user = getpwuid(geteuid())) *text += fmt::format("\nuser {}\n", user->pw_name);
-    *text += fmt::format("acl_file {}\nlistener 0 {}\n", (shipped / "access.acl").string(), InnerSocket().string());
+    *text += fmt::format("acl_file {}\npersistence_location {}/\nlistener 0 {}\n", (shipped / "access.acl").string(),
+                         folder.string(), InnerSocket().string());
     *text += fmt::format("plugin {}\nplugin_opt_password_file {}\nplugin_opt_records_file {}\n",
                          (shipped / "shared-password.so").string(), fs::absolute(options_.passwordFile).string(),
                          (folder / "records").string());

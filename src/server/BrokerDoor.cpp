@@ -177,7 +177,11 @@ BrokerDoor::BrokerDoor(int listening, ssl_ctx_st* tls, Path broker, int connecti
 }
 
 BrokerDoor::~BrokerDoor() {
-    event_base_loopbreak(base_.get());
+    // From inside the loop: a break that comes before the loop has begun would be forgotten.
+    const timeval now{};
+    event_base_once(
+        base_.get(), -1, EV_TIMEOUT,
+        [](int, short, void* base) { event_base_loopbreak(static_cast<event_base*>(base)); }, base_.get(), &now);
     loop_.join();
     close(listening_);
 }

@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 #include <mqtt_protocol.h>
 
+#include <algorithm>
 #include <chrono>
+#include <vector>
 
+#include "broker/RecordBounds.h"
 #include "server/Broker.h"
 #include "support/TestBroker.h"
 
@@ -46,6 +49,16 @@ bool RawMqttClient::Keep(const std::string& topic, const std::string& payload, u
     return answers_.contains(id) && answers_.at(id) < MQTT_RC_UNSPECIFIED;
 }
 
+int RawMqttClient::KeepAll(const std::map<std::string, std::string>& records) {
+    std::vector<int> ids;
+    for (const auto& [topic, payload] : records) {
+        mosquitto_publish_v5(client_.get(), &ids.emplace_back(), topic.c_str(), int(payload.size()), payload.data(), 1,
+                             true, nullptr);
+    }
+    RunUntil([&] { return std::ranges::all_of(ids, [&](int id) { return answers_.contains(id); }); });
+    return int(std::ranges::count_if(ids, [&](int id) { return answers_[id] < MQTT_RC_UNSPECIFIED; }));
+}
+
 std::map<std::string, RawMqttClient::Received> RawMqttClient::ReadAll(const std::string& filter) {
     received_.clear();
     mosquitto_subscribe_v5(client_.get(), nullptr, filter.c_str(), 1, 0, nullptr);
@@ -82,6 +95,19 @@ void RawMqttClient::OnMessage(mosquitto*, void* context, const mosquitto_message
 
 void RawMqttClient::OnAcknowledged(mosquitto*, void* context, int id, int reason, const mosquitto_property*) {
     static_cast<RawMqttClient*>(context)->answers_[id] = reason;
+}
+
+int FillBroker(int port, const std::string& name, int records) {
+    int kept = 0;
+    for (int user = 0; user * kRecordsPerUser < records; ++user) {
+        const std::string key = name + std::to_string(user);
+        RawMqttClient flood(port, key, "127.0.1." + std::to_string(user / kUsersPerAddress));
+        std::map<std::string, std::string> written;
+        for (int record = 0; record < std::min(kRecordsPerUser, records - user * kRecordsPerUser); ++record)
+            written["users/" + key + "/" + std::to_string(record)] = std::string(100, 'x');
+        kept += flood.KeepAll(written);
+    }
+    return kept;
 }
 
 }  // namespace gf

@@ -326,6 +326,48 @@ TEST_F(BrokerTest, TurnsAwayWhoeverLacksThePasswordAndTheClientSaysSoOnce) {
     EXPECT_THAT(annRefusals.told, ElementsAre(BrokerRefusal::Password));
 }
 
+/// Waits until every line that the handler notes has come.
+void AwaitHeard(const Lines& heard, const Lines& wanted) {
+    PollUntil(
+        [&] { return std::ranges::all_of(wanted, [&](const auto& line) { return std::ranges::count(heard, line); }); },
+        30s);
+}
+
+TEST_F(BrokerTest, APlayersChatAndMovesGetThroughABrokerThatOthersFilledWhileTheirsLapsed) {
+    options.recordLifetimes = "chatdata=1 worlddata=1 *=3600";
+    StartBroker();
+    const auto pip = Open("pip"), bob = Open("bob");
+    const RealtimeListener chat = bob->Listen({"chatdata"}, Note()), moves = bob->Listen({"worlddata"}, Note());
+    pip->Set("chatdata/pip", "hello", 1);
+    pip->Set("worlddata/pip", "at home", 1);
+    AwaitHeard(heard, {"piphello", "pipat home"});
+    EXPECT_EQ(FillBroker(broker->port(), "flood", kMostRecords), kMostRecords - 2);
+
+    // Pip's records lapse, and their room is not for anyone else.
+    std::this_thread::sleep_for(2500ms);
+    EXPECT_EQ(RawMqttClient(*broker, "thief", "127.0.0.9").KeepAll({{"users/t1", "1"}, {"users/t2", "1"}}), 0);
+    pip->Set("chatdata/pip", "still here", 1);
+    pip->Set("worlddata/pip", "in town", 1);
+    AwaitHeard(heard, {"pipstill here", "pipin town"});
+}
+
+TEST_F(BrokerTest, ARecordThatTheFullBrokerRefusesIsSentAgainOnceItHasRoom) {
+    StartBroker();
+    EXPECT_EQ(FillBroker(broker->port(), "flood", kMostRecords), kMostRecords);
+    const auto pip = Open("pip"), bob = Open("bob");
+    Refusals refusals(*pip);
+    const RealtimeListener chat = bob->Listen({"chatdata"}, Note());
+    pip->Set("chatdata/pip", "let me in", 600);
+    PollUntil([&] { return !refusals.logged.empty(); });
+    EXPECT_THAT(refusals.logged, ElementsAre(HasSubstr("would not take chatdata/pip")));
+
+    std::map<std::string, std::string> gone;
+    for (int record = 0; record < kRecordsPerUser; ++record) gone[fmt::format("users/flood0/{}", record)] = "";
+    RawMqttClient(*broker, "flood0", "127.0.1.0").KeepAll(gone);
+    AwaitHeard(heard, {"piplet me in"});
+    EXPECT_THAT(KeysOf(*Open("cat"), {"chatdata"}), ElementsAre("pip"));
+}
+
 TEST(OldBrokerTest, RefusingMqtt5IsReportedOnceAndTheClientAsksAgain) {
     for (const std::string& answer : {kOlderRefusal, kMqtt5Refusal}) {
         const OldBroker broker(answer);
