@@ -84,7 +84,7 @@ TEST_F(BrokerBoundsTest, OneAddressAndOneClientLeaveBehindABoundedNumberOfRecord
 }
 
 TEST(BrokerRestarts, NeitherLetARecordOutliveItsLifetimeNorTheBrokerHoldMore) {
-    const TempFolder folder;
+    const TempFolder folder, shortLived;
     BrokerOptions options = TestBrokerOptions(folder.path());
     std::optional<Broker> broker(options);
     const auto restart = [&] {
@@ -101,7 +101,6 @@ TEST(BrokerRestarts, NeitherLetARecordOutliveItsLifetimeNorTheBrokerHoldMore) {
 
     // A record that its writer gave no lifetime lasts through a restart, and goes at its root's all the same, a crash
     // after it included.
-    const TempFolder shortLived;
     options = TestBrokerOptions(shortLived.path());
     options.recordLifetimes = kShortLifetimes;
     restart();
