@@ -336,7 +336,8 @@ void AwaitHeard(const Lines& heard, const Lines& wanted) {
 TEST_F(BrokerTest, APlayersChatAndMovesGetThroughABrokerThatOthersFilledWhileTheirsLapsed) {
     options.recordLifetimes = "chatdata=1 worlddata=1 *=3600";
     StartBroker();
-    const auto pip = Open("pip"), bob = Open("bob");
+    auto pip = Open("pip");
+    const auto bob = Open("bob");
     const RealtimeListener chat = bob->Listen({"chatdata"}, Note()), moves = bob->Listen({"worlddata"}, Note());
     pip->Set("chatdata/pip", "hello", 1);
     pip->Set("worlddata/pip", "at home", 1);
@@ -349,6 +350,11 @@ TEST_F(BrokerTest, APlayersChatAndMovesGetThroughABrokerThatOthersFilledWhileThe
     pip->Set("chatdata/pip", "still here", 1);
     pip->Set("worlddata/pip", "in town", 1);
     AwaitHeard(heard, {"pipstill here", "pipin town"});
+
+    // Once Pip has gone, the room goes with the records.
+    pip.reset();
+    std::this_thread::sleep_for(2500ms);
+    EXPECT_EQ(RawMqttClient(*broker, "thief", "127.0.0.9").KeepAll({{"users/t1", "1"}, {"users/t2", "1"}}), 2);
 }
 
 TEST_F(BrokerTest, ARecordThatTheFullBrokerRefusesIsSentAgainOnceItHasRoom) {
