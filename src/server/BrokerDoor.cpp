@@ -74,7 +74,8 @@ public:
 
     uint8_t Byte() { return Skip(1) ? uint8_t(bytes_[at_ - 1]) : 0; }
     std::string_view Text() {
-        const size_t size = size_t(Byte()) << 8 | Byte();
+        const size_t high = Byte();  // Apart, since the operands of | may be read in either order.
+        const size_t size = high << 8 | Byte();
         return Skip(size) ? bytes_.substr(at_ - size, size) : std::string_view();
     }
     void SkipProperties() {

@@ -159,5 +159,38 @@ TEST(BrokerDoor, WhatOutsidersSendWritesNothingToTheLog) {
     }
 }
 
+/// A CONNECT of that version, with a will or without, built field by field.
+std::string Login(char version, bool will, std::string_view password) {
+    const auto text = [](std::string_view value) {
+        return std::string{char(value.size() >> 8), char(value.size())} + std::string(value);
+    };
+    const std::string properties = version == 5 ? std::string("\x05\x11\x00\x00\x00\x3c", 6) : "";
+    const std::string willProperties = version == 5 ? std::string("\x02\x01\x01", 3) : "";
+    const char flags = char(0xC2 | (will ? 0x04 : 0));
+    std::string rest = text("MQTT") + std::string{version, flags, 0, 60} + properties + text("door-test");
+    if (will) rest += willProperties + text("users/gone") + text("bye");
+    rest += text("pip") + text(password);
+    return char(0x10) + std::string(1, char(rest.size())) + rest;
+}
+
+TEST(BrokerDoor, PassesOnALoginOfEitherVersionWithAWillOrWithout) {
+    const TempFolder data;
+    ServerProgram server(data.path(), "--with-broker --broker-port 0");
+    const struct {
+        char version;
+        bool will;
+        int accepted, refused;
+    } cases[] = {{5, false, 0, 0x87}, {5, true, 0, 0x87}, {4, false, 0, 5}, {4, true, 0, 5}};
+    for (const auto& c : cases) {
+        for (const bool right : {true, false}) {
+            RawClient client(server.brokerPort, false);
+            client.Send(Login(c.version, c.will, right ? server.brokerPassword : "wrong"));
+            const std::string answer = client.Receive(4);
+            ASSERT_EQ(answer.size(), 4u) << int(c.version) << c.will << right;
+            EXPECT_EQ(int(uint8_t(answer[3])), right ? c.accepted : c.refused) << int(c.version) << c.will << right;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace gf
