@@ -26,6 +26,7 @@ constexpr uint8_t kConnect = 0x10, kConnack = 0x20;
 constexpr uint8_t kWillFlag = 0x04, kPasswordFlag = 0x40, kUserFlag = 0x80;
 constexpr uint8_t kVersion5 = 5;
 constexpr size_t kLongestText = 65535;
+constexpr size_t kLongestHeader = 5;
 /// The broker takes no packet larger, and the address must still fit into the login.
 constexpr size_t kLargestLogin = 4096 - 64;
 /// What a side may have unsent before the other is read no further.
@@ -229,6 +230,8 @@ void BrokerDoor::Admit(int socket, const std::string& address) {
     link->deadline.reset(evtimer_new(base_.get(), OnDeadline, link.get()));
     evtimer_add(link->deadline.get(), &kLoginTime);
     bufferevent_setcb(client, OnRead, nullptr, OnEvent, link.get());
+    // Until it has logged in, no more is read than a login takes.
+    bufferevent_setwatermark(client, EV_READ, 0, kLargestLogin + kLongestHeader);
     bufferevent_enable(client, EV_READ | EV_WRITE);
     waiting_[address].push_back(link.get());
     ++waitingInAll_;
@@ -253,7 +256,7 @@ void BrokerDoor::OnRead(bufferevent* side, void* link) {
 
 bool BrokerDoor::ReadLogin(Link& link) {
     evbuffer* input = bufferevent_get_input(link.client);
-    const std::string_view start = Peek(input, 5);
+    const std::string_view start = Peek(input, kLongestHeader);
     if (start.empty()) return true;
     const std::optional<Header> header = ReadHeader(start);
     if (uint8_t(start[0]) != kConnect || (header && (header->size == 0 || header->rest > kLargestLogin))) {
@@ -271,6 +274,7 @@ bool BrokerDoor::ReadLogin(Link& link) {
         return false;
     }
     evbuffer_drain(input, header->size + header->rest);
+    bufferevent_setwatermark(link.client, EV_READ, 0, 0);
     bufferevent_setcb(link.broker, OnRead, nullptr, OnEvent, &link);
     bufferevent_enable(link.broker, EV_READ | EV_WRITE);
     bufferevent_write(link.broker, login->data(), login->size());
