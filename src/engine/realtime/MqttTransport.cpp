@@ -19,6 +19,7 @@ namespace {
 using namespace std::chrono_literals;
 using Message = RealtimeTransport::Message;
 using Event = RealtimeTransport::Event;
+using TimePoint = std::chrono::steady_clock::time_point;
 
 constexpr int kPlainPort = 1883, kSecurePort = 8883, kLastPort = 65535;
 constexpr int kAtLeastOnce = 1;
@@ -74,6 +75,10 @@ public:
 
     void Publish(Message message) {
         const std::lock_guard lock(mutex_);
+        // One that the broker refused and that waits to be sent again would come after this one, and replace it.
+        std::erase_if(outbox_, [&](const Outgoing& waiting) {
+            return waiting.id == 0 && waiting.notBefore != TimePoint() && waiting.message.topic == message.topic;
+        });
         if (outbox_.size() == kLongestOutbox) outbox_.pop_front();
         outbox_.push_back({std::move(message)});
     }
@@ -117,7 +122,7 @@ private:
         /// 0 until it has been sent on this connection.
         int id = 0;
         /// Not sent before then, once the broker has refused it.
-        std::chrono::steady_clock::time_point notBefore;
+        TimePoint notBefore;
     };
     struct Change {
         std::string filter;

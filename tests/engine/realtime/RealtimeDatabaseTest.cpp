@@ -367,11 +367,16 @@ TEST_F(BrokerTest, ARecordThatTheFullBrokerRefusesIsSentAgainOnceItHasRoom) {
     PollUntil([&] { return !refusals.logged.empty(); });
     EXPECT_THAT(refusals.logged, ElementsAre(HasSubstr("would not take chatdata/pip")));
 
+    // A newer line replaces the one that waits.
+    pip->Set("chatdata/pip", "let me in now", 600);
     std::map<std::string, std::string> gone;
     for (int record = 0; record < kRecordsPerUser; ++record) gone[fmt::format("users/flood0/{}", record)] = "";
     RawMqttClient(*broker, "flood0", "127.0.1.0").KeepAll(gone);
-    AwaitHeard(heard, {"piplet me in"});
-    EXPECT_THAT(KeysOf(*Open("cat"), {"chatdata"}), ElementsAre("pip"));
+    AwaitHeard(heard, {"piplet me in now"});
+    std::this_thread::sleep_for(6s);  // Past the time that the first line would have been sent again.
+    Settle(*pip, *bob);
+    EXPECT_THAT(heard, ElementsAre("piplet me in now"));
+    EXPECT_EQ(RawMqttClient(*broker, "cat").ReadAll("chatdata/+").at("chatdata/pip").payload, "let me in now");
 }
 
 TEST(OldBrokerTest, RefusingMqtt5IsReportedOnceAndTheClientAsksAgain) {
