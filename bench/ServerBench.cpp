@@ -1,12 +1,14 @@
 #include <benchmark/benchmark.h>
 #include <httplib.h>
 
+#include "data/db/SqliteConnection.h"
 #include "engine/base/Json.h"
 #include "engine/crypto/Crypto.h"
 #include "engine/crypto/Rijndael.h"
 #include "online/web/PlayerOnlineData.h"
 #include "server/Server.h"
 #include "server/Statement.h"
+#include "server/store/Store.h"
 #include "support/TempFolder.h"
 
 namespace gf::bench {
@@ -91,6 +93,38 @@ BENCHMARK(Serve)
     ->Threads(kClients)
     ->Iterations(700)
     ->UseRealTime();
+
+/// A batch of rows in the shares that a busy server holds: logins with their snapshots, comments and boss damage.
+constexpr const char* kFilling[] = {
+    "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1000) "
+    "INSERT INTO TUserLogins (userName, userId, userKey, createDate, updateDate, currentGem, monId, score, hatId, "
+    "weaponId, shieldId, mapId, playerData) SELECT 'player', hex(randomblob(16)), hex(randomblob(16)), "
+    "'2026-12-01 10:00:00', datetime(1767000000 + abs(random() % 1000000), 'unixepoch'), i, 1, i, 1, 2, 3, 1001, "
+    "hex(randomblob(700)) FROM n",
+    "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 6250) "
+    "INSERT INTO TChats (type, innerId, name, message, storedAt) SELECT abs(random() % 5), abs(random() % 20000), "
+    "'player', hex(randomblob(60)), datetime(1767000000 + i, 'unixepoch') FROM n",
+    "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1250) "
+    "INSERT INTO TDailyBosses SELECT i % 30, i / 30, abs(random() % 100000), 'player', hex(randomblob(16)), "
+    "'2026-12-01 10:00:00', datetime(1767000000 + i, 'unixepoch') FROM n",
+};
+
+/// The check of the whole file that the server makes at every start, on a store as large as it grows unless told.
+void OpenFullStore(benchmark::State& state) {
+    const TempFolder folder;
+    const Path file = folder / "server.db3";
+    OpenSqliteStore(file).reset();  // Its tables.
+    {
+        SqliteConnection filling(file);
+        filling.Execute("PRAGMA synchronous = OFF");
+        constexpr int64_t kLeftForTheLog = int64_t{16} << 20;
+        while (static_cast<int64_t>(std::filesystem::file_size(file)) < StoreRules::kStoreBytes - kLeftForTheLog)
+            for (const char* rows : kFilling) filling.Execute(rows);
+    }
+    for (auto _ : state) OpenSqliteStore(file).reset();
+    state.counters["MiB"] = static_cast<double>(std::filesystem::file_size(file) >> 20);
+}
+BENCHMARK(OpenFullStore)->Name("store_open")->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
 }  // namespace
 }  // namespace gf::bench

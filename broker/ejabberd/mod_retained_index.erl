@@ -5,7 +5,8 @@
 %% database when it starts and then only with what its own clients publish. So a player who connects to one node never
 %% sees the avatars, parties and chat lines that were written through another since it started, although the database
 %% holds them. Here each node tells the others of every retained topic that it stores or removes, and reads the
-%% database's topics again whenever it has lost a node, since what that node took in meanwhile was told to nobody.
+%% database's topics again, forgetting its copies of the records, whenever it has lost a node, since what that node
+%% took in meanwhile was told to nobody.
 %%
 %% Erlang does not reconnect nodes that lost each other, and once they do, mnesia keeps them apart: each side went on
 %% alone, and neither takes the other's tables. So every few seconds a node calls each cluster member it has lost, and
@@ -17,8 +18,8 @@
 %% It also ends every record within the lifetime of its root, whatever lifetime its writer gave it: the game gives each
 %% one, and a record that asks for longer is stored again with the root's.
 %%
-%% And it bounds what one writer leaves behind, as the plugin of a single broker does: at most 8 records under one user
-%% key, 64 user keys with records from one address, and 30,000 records in all. ejabberd tells of a record only once it
+%% And it bounds what one writer leaves behind, with the plugin's bounds: the records under one user key, the user keys
+%% with records from one address, and the records in all. ejabberd tells of a record only once it
 %% is stored, so one past these bounds is taken away again at once; its writer is not told, and the clients that listen
 %% already are still sent it, as they would a record that is not kept. The count is in the database that every node shares: the table mqtt_pub_writer, made here,
 %% names who wrote each record from where. A record is counted once it is in, and taken away when it finds itself past
@@ -40,12 +41,12 @@
 
 %% How often a node looks for the members that it has lost.
 -define(CHECK_MS, 5000).
-%% A game keeps six records; the rest is room for a party left behind and for the developers' probe.
+%% The bounds are those of broker/RecordBounds.h, which Mosquitto's plugin is built from; a test holds these to them.
 -define(RECORDS_PER_USER, 8).
-%% Players behind one router, each with their own user key.
 -define(USERS_PER_ADDRESS, 64).
-%% What a newcomer may be sent at the most, well within its queue.
 -define(MOST_RECORDS, 30000).
+%% The longest that a record under each root is kept, in seconds; "*" for any other root.
+-define(LIFETIMES, "chatdata=600 worlddata=600 partyrequest=600 partydata=3600 otherdata=3600 *=3600").
 %% A flood is told of in the log once a minute at most, and what has expired is cleared as often.
 -define(MINUTE, 60).
 
@@ -158,13 +159,14 @@ address() ->
 learn(Host, Topic, true) -> ets:insert(mqtt_topic_cache, {{key(Topic), Host}, Topic});
 learn(Host, Topic, false) -> ets:delete(mqtt_topic_cache, {key(Topic), Host}).
 
-%% Presence, chat and invitations are news; an avatar and a party membership are written again by a game that plays,
-%% and last a while after it stops. The same as the plugin of a single broker.
 lifetime(Topic) ->
-    case binary:split(Topic, <<$/>>) of
-        [Root | _] when Root == <<"chatdata">>; Root == <<"worlddata">>; Root == <<"partyrequest">> -> 600;
-        _ -> 3600
-    end.
+    [Root | _] = binary:split(Topic, <<$/>>),
+    Lifetimes = [list_to_tuple(string:split(Pair, "=")) || Pair <- string:lexemes(?LIFETIMES, " ")],
+    {_, Seconds} = case lists:keyfind(binary_to_list(Root), 1, Lifetimes) of
+                       false -> lists:keyfind("*", 1, Lifetimes);
+                       Found -> Found
+                   end,
+    list_to_integer(Seconds).
 
 key(Topic) ->
     case lists:join($/, binary:split(Topic, <<$/>>, [global])) of
@@ -251,8 +253,10 @@ rejoin() ->
           end).
 
 %% Adds the topics that the database holds and this node does not know. One that it knows and the database no longer
-%% holds does no harm: the database is asked for its record, and has none.
+%% holds does no harm: the database is asked for its record, and has none. The records that this node keeps in memory
+%% go too: one that a node it has lost wrote again is newer in the database.
 reread(Host) ->
+    ets_cache:clear(mqtt_payload_cache),
     case mod_mqtt_sql:list_topics(Host) of
         {ok, Topics} -> ets:insert(mqtt_topic_cache, [{{key(Topic), Host}, Topic} || Topic <- Topics]);
         {error, Reason} -> ?WARNING_MSG("Could not read the retained topics from the database: ~p", [Reason])

@@ -2,9 +2,12 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <iterator>
 
 #include "app/Settings.h"
+#include "engine/FreshStart.h"
 #include "engine/base/Log.h"
 #include "engine/crypto/Rijndael.h"
 #include "engine/device/FolderLock.h"
@@ -16,8 +19,38 @@
 namespace gf {
 namespace {
 
+namespace fs = std::filesystem;
+
+/// The folders of the data folder, each of which the game makes where it is missing.
+constexpr const char* kFolders[] = {"Db", "Icon", "Server", "csvdata", "BundleCache"};
+
 std::optional<DiskError> serverRefusal;
 std::vector<Server::Remade> remadeFiles;
+
+const KeptForGood kept([] {
+    serverRefusal.reset();
+    remadeFiles.clear();
+});
+
+/// A file where one of the folders belongs would fail every write into it, start after start: it is set aside, and
+/// the folder made.
+void ClearTheWayForTheFolders() {
+    for (const char* name : kFolders) {
+        const Path folder = DataFolder() / name;
+        if (!fs::exists(fs::symlink_status(folder)) || fs::is_directory(folder)) continue;
+        try {
+            const Path aside = SetAside(folder);
+            fs::create_directory(folder);
+            LogError(fmt::format("{} was damaged, a file where a folder belongs, and is kept as {}", folder.string(),
+                                 aside.string()));
+            remadeFiles.push_back({folder, aside});
+        } catch (const std::exception& failure) {
+            // A disk that refuses is told of in the player's language, once the launch screen has the words.
+            if (!DiskErrorOf(failure)) throw;
+            LogError(failure.what());
+        }
+    }
+}
 
 void CheckRemoteServer(const Settings& settings) {
     if (!settings.server.starts_with("https://") && !settings.server.starts_with("http://")) {
@@ -38,8 +71,13 @@ Services::Services(const Options& options) {
     IgnoreBrokenPipes();
     SetDataFolder(options.dataFolder.empty() ? DefaultDataFolder() : options.dataFolder);
     lock_ = std::make_unique<FolderLock>(DataFolder());
+    serverRefusal.reset();
+    remadeFiles.clear();
+    ClearTheWayForTheFolders();
 
-    Settings settings = Settings::Load(DataFolder());
+    Path damagedSettings;
+    Settings settings = Settings::Load(DataFolder(), &damagedSettings);
+    if (!damagedSettings.empty()) remadeFiles.push_back({Settings::FileIn(DataFolder()), damagedSettings});
     if (!options.server.empty()) settings.server = options.server;
     if (!options.broker.empty()) settings.broker = options.broker;
     if (!settings.broker.empty() && !IsBrokerAddress(settings.broker))
@@ -53,14 +91,12 @@ Services::Services(const Options& options) {
                         "brokerPassword.",
                         settings.broker, Settings::FileIn(DataFolder()).string()));
     }
-    serverRefusal.reset();
-    remadeFiles.clear();
     if (settings.server.empty()) {
         try {
             embedded_ = std::make_unique<Server>(
                 ServerOptions{.dataFolder = DataFolder() / "Server", .remakesDamagedFiles = true});
             settings.keyCode = embedded_->keyCode();
-            remadeFiles = embedded_->remade();
+            std::ranges::copy(embedded_->remade(), std::back_inserter(remadeFiles));
         } catch (const std::exception& failure) {
             serverRefusal = DiskErrorOf(failure);
             if (!serverRefusal) throw;
@@ -75,6 +111,8 @@ Services::Services(const Options& options) {
 }
 
 const std::optional<DiskError>& Services::ServerRefusal() { return serverRefusal; }
+
+const std::vector<Server::Remade>& Services::RemadeFiles() { return remadeFiles; }
 
 std::vector<Server::Remade> Services::TakeRemadeFiles() { return std::exchange(remadeFiles, {}); }
 

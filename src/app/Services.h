@@ -33,7 +33,9 @@ public:
     // The launch screen tells of these in the player's language, once it has the words. They are of the latest start.
     /// The disk's refusal that kept the server inside the game from starting, which stops the game there.
     static const std::optional<DiskError>& ServerRefusal();
-    /// The damaged files that the server inside the game set aside and made anew.
+    /// What this start set aside and made anew: a file where one of the data folder's folders belongs, a damaged
+    /// settings.yaml, and the damaged files of the server inside the game, in that order.
+    static const std::vector<Server::Remade>& RemadeFiles();
     static std::vector<Server::Remade> TakeRemadeFiles();
 
 private:

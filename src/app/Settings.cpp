@@ -1,5 +1,7 @@
 #include "app/Settings.h"
 
+#include <fmt/format.h>
+
 #include <cstdlib>
 
 #include "engine/FreshStart.h"
@@ -36,6 +38,16 @@ serverSheetKey: "live"
 serverSheetGid: "MServerSelects"
 )";
 
+/// The settings' tree, or none where the file is no YAML.
+std::optional<Value> Parsed(const std::string& text, const Path& file) {
+    try {
+        return ParseYaml(text, file.string());
+    } catch (const ValueError& damaged) {
+        LogError(damaged.what());
+        return std::nullopt;
+    }
+}
+
 }  // namespace
 
 Path DefaultDataFolder() {
@@ -45,9 +57,23 @@ Path DefaultDataFolder() {
     return Path(home ? home : ".") / ".local/share/glimmerfold";
 }
 
-Settings Settings::Load(const Path& dataFolder) {
+Settings Settings::Load(const Path& dataFolder, Path* damagedAside) {
     const Path file = FileIn(dataFolder);
-    std::optional<std::string> text;
+    std::optional<std::string> text = ReadFile(file);
+    std::optional<Value> tree = text ? Parsed(*text, file) : std::nullopt;
+    if (text && !tree) {
+        // The game plays on as it would without the file, and tells the player, whose chosen server is forgotten.
+        text = kFirstFile;
+        try {
+            const Path aside = SetAside(file);
+            LogError(fmt::format("{} is damaged, and is kept as {}", file.string(), aside.string()));
+            if (damagedAside) *damagedAside = aside;
+        } catch (const std::exception& failure) {
+            // A disk that refuses is told of in the player's language, once the launch screen has the words.
+            if (!DiskErrorOf(failure)) throw;
+            LogError(failure.what());
+        }
+    }
     if (!std::filesystem::exists(file)) {
         try {
             WriteFileSafely(file, kFirstFile, FileAccess::OwnerOnly);
@@ -60,7 +86,7 @@ Settings Settings::Load(const Path& dataFolder) {
     }
     if (!text) text = ReadFile(file);
     if (!text) throw ValueError(file.string() + " cannot be read");
-    return FromValue<Settings>(ParseYaml(*text, file.string()), {.strict = true});
+    return FromValue<Settings>(tree ? *tree : ParseYaml(*text, file.string()), {.strict = true});
 }
 
 Settings& Settings::Current() {

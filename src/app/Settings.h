@@ -29,8 +29,9 @@ struct Settings {
     static Path FileIn(const Path& dataFolder) { return dataFolder / "settings.yaml"; }
     /// Empty when none is set.
     Path CertificateFile() const { return certificate.empty() ? Path() : DataFolder() / certificate; }
-    /// Writes a commented file when there is none. Throws ValueError, naming the line, for a wrong one.
-    static Settings Load(const Path& dataFolder);
+    /// Writes a commented file when there is none. One that is no YAML is damaged: it is set aside, `damagedAside`
+    /// tells where, and the first file takes its place. Throws ValueError, naming the line, for a wrong one.
+    static Settings Load(const Path& dataFolder, Path* damagedAside = nullptr);
     /// The settings of this run. With the embedded server, `server` is empty and `keyCode` is that server's.
     static Settings& Current();
 };

@@ -55,6 +55,7 @@ constexpr struct {
     {"top_char", For(CHARACTER, ITEM)},
     {"top_userstatus", kWithHeader},
     {"equiping_label_group", For(EQUIPMENT, CARD, CHARACTER)},
+    {"item_count", ~For(SHOP, INGAMESHOP)},  // Offers fill no bag.
 };
 
 struct SwapButton {

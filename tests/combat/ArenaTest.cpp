@@ -1,3 +1,5 @@
+#include <numeric>
+
 #include "core/Define.h"
 #include "data/master/MMonster.h"
 #include "data/player/DbHelperPlayer.h"
@@ -6,6 +8,7 @@
 #include "data/save/PlayingDataSave.h"
 #include "field/map/WarpPoint.h"
 #include "pilot/ScreenReader.h"
+#include "rules/boost/Products.h"
 #include "support/FieldTest.h"
 
 namespace gf {
@@ -14,10 +17,34 @@ namespace {
 /// A character that a newcomer has, leading at a level, with what its levels have given.
 class ArenaTest : public FieldTest {
 protected:
+    /// The floors won by the same climber in games of their own, one for each of kSeeds. Whatever changes the number
+    /// of rolls in a fight, a harder blow too, deals all the later rolls differently, and a climb may then end a
+    /// floor sooner or later: what holds is what they win on the whole.
+    std::vector<int> FloorsWonOverSeeds(int species, int level, bool pointsSpent, bool equipped, bool boosted = false) {
+        std::vector<int> floors;
+        for (const uint64_t seed : kSeeds) {
+            const TempFolder game, tally;
+            options.dataFolder = game.path();
+            options.seed = seed;
+            EarlierVisit([&] {
+                const int won = FloorsWon(species, level, pointsSpent, equipped, boosted);
+                WriteFileSafely(tally.path() / "floors", std::to_string(won));
+            });
+            floors.push_back(std::stoi(ReadFile(tally.path() / "floors").value()));
+        }
+        return floors;
+    }
+
+    static double Mean(const std::vector<int>& floors) {
+        return std::accumulate(floors.begin(), floors.end(), 0.) / static_cast<double>(floors.size());
+    }
+
     /// Fights up the arena until the character falls, and tells how many floors it won. An equipped character wields
-    /// the weapon that its level's coins buy, and has two more characters of its level along as pets.
-    int FloorsWon(int species, int level, bool pointsSpent, bool equipped = false) {
+    /// the weapon that its level's coins buy, and has two more characters of its level along as pets. A boosted one
+    /// has the advert's doubled attack.
+    int FloorsWon(int species, int level, bool pointsSpent, bool equipped, bool boosted) {
         ReachLobby();
+        if (boosted) NonProductAtkPlus::Instance()->ActivateAfterAds();
         const int id = Raise(species, level, pointsSpent);
         Owned().EquipCharacter(id);
         if (equipped) {
@@ -76,6 +103,7 @@ protected:
     }
 
 public:
+    static constexpr uint64_t kSeeds[] = {1, 2, 3};
     /// A new player owns the starter and, as its second row, a Berrymouse (kSecond).
     static constexpr int kStarter = 1, kSecond = 7, kSecondId = 2, kCookiePup = 206, kPointsPerLevel = 8, kPets = 2;
     static constexpr int kFirstKnife = 1, kFirstWand = 7, kFirstFork = 19;
@@ -103,11 +131,13 @@ class ArenaClimb : public ArenaTest, public testing::WithParamInterface<Climb> {
 // The pilot's hunt on the first field reaches level 10 eight minutes after the tutorial, so a newcomer has it within
 // the first half hour. Each floor is won a few levels after the one before by the starter and by each hatchling whose
 // points go where the tutorial says, whatever its element, the boss floors from the fifth on too, up to the thirtieth
-// at about four levels a floor; with the weapon and the pets of its level a character climbs sooner.
+// at about four levels a floor; with the weapon and the pets of its level a character climbs sooner. A climb's mean
+// over the seeds stays within a floor of the floors recorded for it.
 TEST_P(ArenaClimb, FloorsWonByANewcomer) {
     const Climb& climb = GetParam();
-    EXPECT_EQ(FloorsWon(climb.species, climb.level, climb.kit != Kit::PointsLeft, climb.kit == Kit::Equipped),
-              climb.floors);
+    const std::vector<int> floors =
+        FloorsWonOverSeeds(climb.species, climb.level, climb.kit != Kit::PointsLeft, climb.kit == Kit::Equipped);
+    EXPECT_NEAR(Mean(floors), climb.floors, 1) << testing::PrintToString(floors);
 }
 
 constexpr Climb kClimbs[] = {
@@ -137,6 +167,18 @@ std::string NameOf(const testing::TestParamInfo<Climb>& climb) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, ArenaClimb, testing::ValuesIn(kClimbs), NameOf);
+
+TEST_F(ArenaTest, AHarderBlowWinsAtLeastAsManyFloorsOnTheWhole) {
+    // All are played before any is judged: a game of its own would take a failure so far for its own.
+    std::vector<std::pair<std::vector<int>, std::vector<int>>> climbs;
+    for (const auto& [species, level] : {std::pair{Starter, 19}, {MochiBunny, 20}, {Honeybumble, 18}}) {
+        climbs.emplace_back(FloorsWonOverSeeds(species, level, true, false),
+                            FloorsWonOverSeeds(species, level, true, false, true));
+    }
+    for (const auto& [plain, boosted] : climbs)
+        EXPECT_GE(Mean(boosted), Mean(plain))
+            << testing::PrintToString(plain) << " " << testing::PrintToString(boosted);
+}
 
 }  // namespace
 }  // namespace gf

@@ -6,6 +6,7 @@
 #include "data/player/DbHelperPlayer.h"
 #include "field/actor/SubPlayer.h"
 #include "field/movement/MovementController.h"
+#include "rules/GameParameterHelper.h"
 #include "support/FightTest.h"
 
 namespace gf {
@@ -120,6 +121,16 @@ TEST_F(AttackTest, PassivesMultiplyAndSpreadAHitButNeverChain) {
     EXPECT_EQ(monsters[4]->object().position().y, 23);
     EXPECT_THAT(with(PASSIVE_TYPE::blackHolePercent, 100), ElementsAre(2 * blow, blow, blow, blow, blow, blow));
     EXPECT_LT(Distance(monsters[5]->object().position(), Hero().object().position()), 1.5f);
+}
+
+// The rules' figures are checked with the hero's own gear and passives; its attack manager adds nothing to them.
+TEST_F(AttackTest, AMainHitTakesFromItsTargetWhatTheRulesDeal) {
+    const Ref<Monster> dummy = EnterDummies({{16, 15}})[0];
+    const float lost = HitFirst({dummy})[0];
+    const DamageResult dealt =
+        GameParameterHelper::CalDamage(Hero(), *dummy, ATTACK_TYPE::NORMAL, Hero().bonuses(), {}, true);
+    ASSERT_EQ(dealt.type, CAL_DAMAGE_RESULT_TYPE::NORMAL);
+    EXPECT_EQ(lost, dealt.power());
 }
 
 TEST_F(AttackTest, DrainsGiveBackAShareOfTheHit) {

@@ -59,6 +59,16 @@ TEST_F(FieldDrops, EachRewardFallsNearItsCellAndIsPickedUp) {
     EXPECT_EQ(Coins(), coins + 150);
 }
 
+// A level-1 monster's coins are often a single one.
+TEST_F(FieldDrops, ASingleCoinIsPickedUpToo) {
+    EnterYard();
+    const int coins = Coins();
+    Drop({.coin = 1}, {15, 18});
+    FetchNearest();
+    Play("expect drops == 0");
+    EXPECT_EQ(Coins(), coins + 1);
+}
+
 TEST_F(FieldDrops, APartyReportLaysWhatItNamesAndPassesOverTheRest) {
     EnterYard();
     ItemGenerate::Instance()->QueueReported("3:1|2:999999|4:1|9:9|2:5|4:2|x", {15, 20});

@@ -249,16 +249,18 @@ TEST_F(DatabaseFiles, ADamagedFileThatHoldsNothingOfThePlayersIsSetAsideAndMadeA
     TakeErrors();
 }
 
-/// Nothing is damaged, and the player hears in their language why the game cannot go on.
+/// Nothing is damaged, and the player hears in their language why the game cannot go on. A folder that takes no file
+/// at all is named before any file in it.
 TEST_F(DatabaseFiles, ADiskThatRefusesACopyIsToldAndNothingIsSetAside) {
     const Path patch = SqliteHelper::PersistentFolder() / "Patch.db3";
     const struct {
         LANGUAGE language;
         Disk disk;
+        Path named;
         const char* told;
-    } cases[] = {{LANGUAGE::JPN, Disk::Full, " に書き込めません"},
-                 {LANGUAGE::ENG, Disk::Full, " can't be written: the disk is full"},
-                 {LANGUAGE::ENG, Disk::ReadOnly, " can't be written or read"}};
+    } cases[] = {{LANGUAGE::JPN, Disk::Full, patch, " に書き込めません"},
+                 {LANGUAGE::ENG, Disk::Full, patch, " can't be written: the disk is full"},
+                 {LANGUAGE::ENG, Disk::ReadOnly, dataFolder.path(), " can't be written or read"}};
     for (const auto& c : cases) {
         DbInstance::Close();
         Define::CURRENT_LANG = c.language;
@@ -267,7 +269,7 @@ TEST_F(DatabaseFiles, ADiskThatRefusesACopyIsToldAndNothingIsSetAside) {
             const BadDisk bad(c.disk, dataFolder.path());
             EXPECT_FALSE(DbInstance::Open());
         }
-        EXPECT_THAT(DbInstance::OpeningError(), HasSubstr(patch.string() + c.told));
+        EXPECT_THAT(DbInstance::OpeningError(), HasSubstr(c.named.string() + c.told));
         for (const auto& entry : fs::recursive_directory_iterator(dataFolder.path()))
             EXPECT_THAT(entry.path().string(), testing::Not(HasSubstr(".damaged-")));
         EXPECT_TRUE(DbInstance::Open());

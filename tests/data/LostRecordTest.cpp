@@ -40,11 +40,13 @@ struct Loss {
     const char* language;
     /// What the notice says, up to the name of the file that it kept.
     const char* told;
+    /// What the next notice says, if one follows.
+    const char* toldNext = nullptr;
 };
 
 constexpr const char* kDamagedEn =
     "Part of your save was damaged, so your settings, boost timers and last location are back to how they started. "
-    "Everything you own is safe.\nYou carry on from Pudding Town, with full HP.\n\nThe damaged file was kept as:\n";
+    "Everything you own is safe.\nYou carry on from Pudding Town, with full HP.\n\nWhat was damaged is kept as:\n";
 constexpr const char* kMissingEn =
     "Part of your save was missing, so your settings, boost timers and last location are back to how they started. "
     "Everything you own is safe.\nYou carry on from Pudding Town, with full HP.";
@@ -67,6 +69,18 @@ const Loss kLosses[] = {
     {"Deleted", [](const Path& icon) { EachGeneration(icon, [](const Path& file) { fs::remove(file); }); }, "en",
      kMissingEn},
     {"FolderGone", [](const Path& icon) { fs::remove_all(icon); }, "ja", kMissingJa},
+    {"FolderIsAFile",
+     [](const Path& icon) {
+         fs::remove_all(icon);
+         WriteFileSafely(icon, "in the way");
+     },
+     "ja", kMissingJa, "Icon がフォルダではなくファイルになっていたため、次の名前で残してあります：\n"},
+    {"FolderIsAFileInEnglish",
+     [](const Path& icon) {
+         fs::remove_all(icon);
+         WriteFileSafely(icon, "in the way");
+     },
+     "en", kMissingEn, "Icon was a file where a folder belongs, so it was kept as:\n"},
 };
 
 void PrintTo(const Loss& loss, std::ostream* out) { *out << loss.name; }
@@ -113,6 +127,17 @@ TEST_P(LostRecord, ANamedPlayerResumesWholeInTheFirstTownAndIsToldWhatWasReset) 
     EarlierVisit([&] {
         Play("allow \"was damaged\"\nawait alert_menu/yes\nwait 2");
         EXPECT_TRUE(pilot::IsTextShown(GetParam().told));
+        // Each generation that was set aside is named.
+        if (GetParam().told != kMissingEn && GetParam().told != kMissingJa) {
+            for (const char* aside : {"gameicon.damaged-", "gameicon.previous.damaged-"})
+                EXPECT_TRUE(pilot::IsTextShown((dataFolder / "Icon" / aside).string())) << aside;
+        }
+        if (const char* next = GetParam().toldNext) {
+            Play("press alert_menu/yes\nwait 1\nawait alert_menu/yes");
+            EXPECT_TRUE(pilot::IsTextShown(next));
+            EXPECT_TRUE(pilot::IsTextShown((dataFolder / "Icon.damaged-").string()));
+            EXPECT_TRUE(fs::is_directory(dataFolder / "Icon"));
+        }
         Play("press alert_menu/yes\ngone alert_menu\ninclude steps/continue.play");
         ExpectInTownAndWhole(fullHp);
     });

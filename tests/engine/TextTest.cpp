@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <numeric>
+
 #include "core/SplitValue.h"
 #include "engine/base/DateTime.h"
 #include "engine/base/Format.h"
 #include "engine/base/Json.h"
 #include "engine/base/Utf8.h"
+#include "engine/text/Font.h"
 
 namespace gf {
 namespace {
@@ -100,6 +103,18 @@ TEST(Json, BadTextGivesNone) {
         EXPECT_FALSE(FromJson<Jar>(bad)) << bad;
     }
     EXPECT_FALSE(ParseJson(std::string(100000, '[') + std::string(100000, ']')));
+}
+
+TEST(Glyphs, CloseSizesAreDrawnApart) {
+    // The ink of a letter grows with the square of its size.
+    const auto ink = [](float size) {
+        const Bitmap& pixels = Font::Rasterise({.character = U'H', .size = size}).sprite->texture().madeInMemory();
+        return std::accumulate(pixels.pixels.begin(), pixels.pixels.end(), 0.f,
+                               [](float sum, Pixel pixel) { return sum + pixel.a; });
+    };
+    for (const auto [small, large] : {std::pair{20.f, 21.f}, {12.f, 12.5f}, {9.f, 11.f}}) {
+        EXPECT_NEAR(ink(large) / ink(small), large * large / (small * small), 0.03f) << small << " " << large;
+    }
 }
 
 }  // namespace

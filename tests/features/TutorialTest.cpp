@@ -2,8 +2,11 @@
 
 #include "data/save/PlayingDataSaveManager.h"
 #include "data/save/TrainingStep.h"
+#include "features/tutorial/TrainingManager.h"
+#include "field/actor/Player.h"
 #include "pilot/FieldReader.h"
 #include "pilot/ScreenReader.h"
+#include "rules/CharacterParameter.h"
 #include "support/FieldTest.h"
 
 namespace gf {
@@ -72,6 +75,19 @@ TEST_P(TutorialResumed, EitherAnswerLeadsToTheFirstFieldWithTheHatchling) {
             if (!skips) Play("expect cards == 1");
         });
     }
+}
+
+// As when the character's pictures take a while to load.
+TEST_F(Tutorial, TheOfferToGoOnWaitsForTheCharacter) {
+    EnterYard();
+    Saved().trainingStep = 3;
+    CharacterParameter& block = *Hero().charparam();
+    block.isInit = false;
+    Object::Create("training")->Add<TrainingManager>();
+    Wait(1);
+    EXPECT_FALSE(pilot::IsVisible("c2"));
+    block.isInit = true;
+    Play("await c2");
 }
 
 constexpr Quit kQuits[] = {{0, -1}, {0},  {1},      {2}, {3}, {4}, {5},     {6},

@@ -79,6 +79,17 @@ TEST_F(ActorTest, BeingHiddenLeavesNoFlashPullOrBubbleStuck) {
     EXPECT_EQ(Legs().curr.posi(), Cell(16, 16));
 }
 
+TEST_F(ActorTest, EveryHitFlashesRedForHalfASecond) {
+    EnterYard();
+    for (int hit = 1; hit <= 2; ++hit) {
+        Look().GetDamage();
+        Wait(0.1f);
+        EXPECT_EQ(Tint(), kRed) << hit;
+        Wait(0.45f);
+        EXPECT_EQ(Tint(), kWhite) << hit;
+    }
+}
+
 TEST_F(ActorTest, TheRedOfAFatalHitLastsOnlyUntilTheRevival) {
     EnterYard();
     Look().GetDamage();

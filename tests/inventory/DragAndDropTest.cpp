@@ -1,13 +1,18 @@
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "InventoryTest.h"
 #include "combat/skill/SkillManager.h"
 #include "core/pool/PoolBase.h"
+#include "data/save/PlayingDataSaveManager.h"
+#include "engine/base/Strings.h"
 #include "engine/canvas/Box.h"
 #include "engine/draw/SpriteRenderer.h"
 #include "field/actor/Player.h"
 #include "field/actor/PlayerGenerateManager.h"
 #include "rules/CharacterParameter.h"
+#include "rules/PlayingData.h"
 #include "ui/hud/SubMenuManager.h"
 
 namespace gf {
@@ -119,6 +124,75 @@ TEST_F(DragAndDrop, ANewMainCharacterTakesTheOldOnesPlaceEvenWhenTheTabClosesMid
     EXPECT_EQ(Hero().charparam()->MMonster_id, 1);
     EXPECT_TRUE(PlayerGenerateManager::Instance()->Pets().empty());
     Play("gone charmain_drop 0.1");
+}
+
+TEST_F(DragAndDrop, TheHudRedrawsLevelHpAndSpForTheNewMainCharacter) {
+    ReachLobby();
+    for (const auto [row, level] : {std::pair{1, 5}, {2, 2}}) {
+        TPlayerCharacter character = *Owned().GetPlayerData(row)->tPlayerCharacter;
+        character.level = level;
+        character.exp = 0;
+        character.SaveToPlayerDB();
+    }
+    Owned().ClearAllPlayerData();
+    Saved().UI_Status_ON = true;
+    EnterYard();
+    const auto hud = [](const char* key) {
+        return SubMenuManager::Instance()->object().FindBelow("status_menu")->FindBelow(key)->Get<Label>()->PlainText();
+    };
+    Play("see \"LV 5(00.0%)\" 2");
+
+    const struct {
+        int row;
+        bool byDrop;  // Or by the button of its window.
+        const char* shown;
+    } changes[] = {
+        {2, true, "LV 2(00.0%)"}, {1, true, "LV 5(00.0%)"}, {2, false, "LV 2(00.0%)"}, {1, false, "LV 5(00.0%)"}};
+    for (const auto& change : changes) {
+        Open(&UIManager::OpenCharMenu);
+        if (change.byDrop) {
+            Do("drag " + CellOf(change.row) + " charmain_drop");
+        } else {
+            Do("tap " + CellOf(change.row) +
+               "\nawait chartop 2\npress \"text=Equip\"\nsee \"takes the lead\" 2\ngone detailMenu 2");
+        }
+        Play("tap itembaseMenu/close_btn\ngone itembaseMenu\nwait 0.3");
+        EXPECT_EQ(hud("exp_text"), change.shown) << change.byDrop;
+        const CharacterParameter& stats = *Hero().charparam();
+        EXPECT_THAT(hud("hp_text"), testing::EndsWith(fmt::format("/{}", ToInt(stats.maxHp() + stats.hpPlus))));
+        EXPECT_THAT(hud("sp_text"), testing::EndsWith(fmt::format("/{}", ToInt(stats.maxSp() + stats.spPlus))));
+    }
+}
+
+TEST_F(DragAndDrop, EachDropAreaOfTheTeamScreenTakesOnlyWhatLiesOverIt) {
+    EnterYard();
+    Open(&UIManager::OpenCharMenu);
+    const Ref<Object> box = Tab()->parts()->Get("top_char");
+    const auto at = [&](std::string_view path) {
+        Ref<Object> part = box;
+        for (const std::string& name : Split(path, '/')) part = part->FindBelow(name);
+        return PointOf(*part->Get<Box>());
+    };
+    const auto mainRow = [] { return Owned().GetCurrentPlayerData()->tPlayerCharacter->id; };
+    const auto pets = [] { return PlayerGenerateManager::Instance()->Pets().size(); };
+    Play("down " + CellOf(2) + "\nwait 0.7\nshot team_drag.png\nup");
+    Settle();
+
+    const struct {
+        const char* slot;
+        bool leads, joins;
+    } cases[] = {
+        {"portrait", true, false},    {"name_text", true, false},     {"detail_text", true, false},
+        {"pet_group/1", false, true}, {"pet_group/2", false, true},   {"pet_group/3", false, true},
+        {"pet_group/4", false, true}, {"pet_group/f1", false, false}, {"pet_group/f2", false, false},
+    };
+    for (const auto& c : cases) {
+        Do("drag " + CellOf(2) + " " + at(c.slot));
+        EXPECT_EQ(mainRow(), c.leads ? 2 : 1) << c.slot;
+        EXPECT_EQ(pets(), c.joins ? 1u : 0u) << c.slot;
+        if (c.leads) Do("drag " + CellOf(1) + " " + at("portrait"));
+        if (c.joins) Do("drag pet_group/1/frame content_drop");
+    }
 }
 
 }  // namespace

@@ -19,6 +19,9 @@ protected:
         SCOPED_TRACE(name);
         EXPECT_EQ(Tab()->invType(), kind);
         EXPECT_GE(Shown(), leastRows);
+        // A shop's offers are no bag, and counting them against one would read "0 / 100".
+        const bool shop = kind == INVENTORY_TYPE::SHOP || kind == INVENTORY_TYPE::INGAMESHOP;
+        EXPECT_EQ(Tab()->parts()->Get("item_count")->IsActive(), !shop);
         Play("shot " + GetParam() + "_" + name + ".png\nfits");
     }
 

@@ -55,6 +55,20 @@ TEST_F(ChatTest, TheNewestTwelveLinesAreShown) {
     Play("shot twelve_lines.png\ntap tgl_menu\ngone open_party\nwait 0.4\nshot strip.png\ntap tgl_menu\nawait send");
 }
 
+TEST_F(ChatTest, TheToggleFoldsAndUnfoldsThePanelAtOnce) {
+    EnterYard();
+    OpenChat();
+    const auto height = [] { return Part<Box>("online_chat/main_box").size().y; };
+    EXPECT_EQ(height(), 170);
+    for (const bool folds : {true, false}) {
+        const float before = height();
+        Play("tap tgl_menu\nwait 0.034");
+        EXPECT_NE(height(), before) << folds;
+        Play("wait 0.2");
+        EXPECT_EQ(height(), folds ? 54 : 170);
+    }
+}
+
 TEST_F(ChatTest, OfflineItIsOnlyTheLogStrip) {
     startButton = "start_offline_btn";
     EnterYard();

@@ -20,6 +20,8 @@
 #include "rules/GameParameterHelper.h"
 #include "rules/GiftSys.h"
 #include "rules/PlayingData.h"
+#include "rules/bonus/EquipData.h"
+#include "rules/bonus/EquipSkillData.h"
 #include "rules/bonus/PartySkillData.h"
 #include "rules/boost/Products.h"
 #include "support/FieldTest.h"
@@ -51,6 +53,16 @@ Ref<Actor> Dummy(BASE_TYPE type, int species, int level) {
 /// Left as it is, a hit deals 100 with a hit of 365 against a flee of 100.
 struct Duel {
     static constexpr int kHuman = 4, kDevilBeast = 7;
+
+    /// Humans and devil beasts, as plain as a species can be.
+    static void PlainSpecies() {
+        for (const auto& [id, tags] : {std::pair{kHuman, "3"}, {kDevilBeast, "1,7"}}) {
+            MMonster& species = *MMonster::Get(id) = {};
+            species.id = id;
+            species.tag = tags;
+            species.baseAtkPercent = species.baseMatkPercent = 100;
+        }
+    }
 
     Ref<Actor> attacker = Dummy(BASE_TYPE::SUBPLAYER, kHuman, 90), target = Dummy(BASE_TYPE::MONSTER, kDevilBeast, 0);
     CharacterParameter &a = *attacker->charparam(), &t = *target->charparam();
@@ -97,12 +109,7 @@ protected:
 };
 
 TEST_F(CombatRules, EveryStepOfAHitCounts) {
-    for (const auto& [id, tags] : {std::pair{Duel::kHuman, "3"}, {Duel::kDevilBeast, "1,7"}}) {
-        MMonster& species = *MMonster::Get(id) = {};
-        species.id = id;
-        species.tag = tags;
-        species.baseAtkPercent = species.baseMatkPercent = 100;
-    }
+    Duel::PlainSpecies();
     using enum PASSIVE_TYPE;
     const auto armour = [](Duel& d) { d.t.def = 50, d.t.Vit = 10; };
     const auto nimble = [](Duel& d) { d.t.Agi = 1360; };  // A dodge chance of 50.
@@ -219,6 +226,43 @@ TEST_F(CombatRules, EveryStepOfAHitCounts) {
     EXPECT_EQ(doubles(), 1);
     EXPECT_EQ(duel.Hit({100, 100, 100, 0, 0}).power(), 100);
     EXPECT_EQ(doubles(), 1);
+}
+
+// The main character strikes with what it wears and its own cards' passives besides, as its attack manager asks.
+TEST_F(CombatRules, TheMainCharactersBlowAddsItsGearAndItsOwnPassives) {
+    Duel::PlainSpecies();
+    using enum PASSIVE_TYPE;
+    const struct {
+        const char* name;
+        std::function<void(EquipData&, MPassiveSkill&)> prepare;
+        float power;
+    } cases[] = {
+        {"as the pet", [](EquipData&, MPassiveSkill&) {}, 100},
+        {"a weapon's ATK", [](EquipData& worn, MPassiveSkill&) { worn.ATK = 20; }, 120},
+        {"worn STR, and a blow is whole", [](EquipData& worn, MPassiveSkill&) { worn.STR = 8; }, 131},
+        {"its own race passive", [](EquipData&, MPassiveSkill& own) { own.SetValue(devilAtkPercent, 50); }, 150},
+        {"its own ATK passive", [](EquipData&, MPassiveSkill& own) { own.SetValue(atkPlus, 30); }, 130},
+    };
+    Player& hero = Hero();
+    CharacterParameter& block = Block();
+    for (const auto& c : cases) {
+        // The pet of the duel, in the main character's place.
+        block.MMonster_id = Duel::kHuman, block.lv = 90, block.charType = CHARACTER_TYPE::STR;
+        block.elementType = ELEMENT_TYPE::NOELEMENT, block.Str = block.Vit = block.Dex = 0;
+        block.Agi = block.Int = block.Luk = 0;
+        EquipData& worn = *hero.eqData;
+        worn.ATK = worn.STR = worn.DEX = 0;
+        hero.eqSkillData->ResetPassive();
+        hero.partySkillData->ResetPassive();
+        c.prepare(worn, *hero.eqSkillData->AllPassiveData->passiveSkill);
+        Duel duel;
+        GameRandom().Rig([](double, double high) { return high; });
+        const DamageResult result = GameParameterHelper::CalDamage(
+            hero, *duel.target, ATTACK_TYPE::NORMAL, hero.bonuses(), {.partySkillData = &duel.theirs}, false);
+        GameRandom().Rig({});
+        EXPECT_EQ(result.type, NORMAL) << c.name;
+        EXPECT_EQ(result.power(), c.power) << c.name;
+    }
 }
 
 TEST_F(CombatRules, HitsAreBatchedAndAKillPaysOnce) {

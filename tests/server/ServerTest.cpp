@@ -7,8 +7,13 @@
 #include <sqlite3.h>
 #include <sys/stat.h>
 
+#include <atomic>
+#include <fstream>
+#include <thread>
+
 #include "engine/base/DateTime.h"
 #include "engine/base/Json.h"
+#include "engine/base/Log.h"
 #include "engine/base/Strings.h"
 #include "engine/crypto/Crypto.h"
 #include "engine/crypto/Rijndael.h"
@@ -27,6 +32,11 @@ namespace {
 
 using enum Statement::Kind;
 using namespace std::string_literals;
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::ThrowsMessage;
 namespace fs = std::filesystem;
 
 constexpr const char* kIv = "1b4e28ba-2fa1-11d2-883f-0016d3cc";
@@ -316,6 +326,75 @@ TEST_F(ServerTest, StoredTextIsBoundedOnSqlite) {
                              "message TEXT)");
 }
 
+/// The bytes of a store's SQLite files.
+int64_t SizeOfSqliteFiles(const Path& file) {
+    int64_t bytes = 0;
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        std::error_code absent;
+        const uintmax_t size = fs::file_size(file.string() + suffix, absent);
+        if (!absent) bytes += int64_t(size);
+    }
+    return bytes;
+}
+
+/// 600 comments of 2,500 bytes, each on a page of its own, on boards `{0}` of type 1 and stored at `{1}`, as another
+/// program would write them.
+constexpr std::string_view kSixHundredComments =
+    "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 600) INSERT INTO TChats (type, innerId, "
+    "name, message, storedAt) SELECT 1, {0}, 'Pip', replace(hex(zeroblob(1250)), '0', 'x'), {1} FROM n";
+
+/// Comments that the first look of a minute changes all at once, 600 of them in a store of 4 MiB: an older server's,
+/// which it stamps, and those of a month ago, which age out together. It changes them a batch at a time, and the files
+/// stay within the bound meanwhile.
+TEST_F(ServerTest, WhatAMinutesLookChangesAtOnceStaysWithinTheBound) {
+    const struct {
+        const char* storedAt;
+        int64_t stampedAfter;
+    } cases[] = {{"NULL", 600}, {"'2025-03-01 12:00:00'", 0}};
+    for (const auto& c : cases) {
+        const TempFolder folder;
+        const Path file = folder / "server.db3";
+        RunOnFile(
+            file,
+            "CREATE TABLE TChats (id INTEGER PRIMARY KEY AUTOINCREMENT, type INTEGER, innerId INTEGER, name TEXT, "
+            "message TEXT, storedAt TEXT)");
+        RunOnFile(file, fmt::format(kSixHundredComments, "i", c.storedAt));
+        const ServerOptions options{
+            .dataFolder = folder.path(), .contentFolder = folder / "content", .storeBytes = int64_t{4} << 20};
+        const Server server(options);
+        DateTime::SetClock([] { return kStart; });
+        std::atomic<int64_t> largest = 0;
+        std::jthread sampler([&](const std::stop_token& stop) {
+            while (!stop.stop_requested()) {
+                largest = std::max(largest.load(), SizeOfSqliteFiles(file));
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+        });
+        EXPECT_EQ(StatusOf(server, {AddComment, {2, 1, "Mo", "the first since"}}), "success");
+        sampler = {};
+        EXPECT_LE(largest, options.storeBytes) << c.storedAt;
+        EXPECT_EQ(RunOnFile(file, "SELECT COUNT(*) AS n FROM TChats WHERE type = 1 AND storedAt IS NOT NULL")
+                      .at(0)["n"]
+                      .AsText(),
+                  std::to_string(c.stampedAfter))
+            << c.storedAt;
+    }
+}
+
+/// A board that another program filled loses all but its newest comments in one deletion, which leaves the log
+/// several times its share. It is cut back at once, and not only when someone writes again.
+TEST_F(ServerTest, ALogThatOneWriteGrewPastItsShareIsCutBackAtOnce) {
+    ServerOptions options = Options();
+    options.storeBytes = int64_t{4} << 20;
+    const Server server(options);
+    DateTime::SetClock([] { return kStart; });
+    EXPECT_EQ(StatusOf(server, {AddComment, {1, 1, "Mo", "first"}}), "success");
+    OnSqlite()(fmt::format(kSixHundredComments, 1, "NULL") + "; PRAGMA wal_checkpoint(TRUNCATE)");
+    EXPECT_EQ(StatusOf(server, {AddComment, {1, 1, "Mo", "last"}}), "success");
+    EXPECT_EQ(OnSqlite()("SELECT COUNT(*) AS n FROM TChats").at(0)["n"].AsText(), "100");
+    EXPECT_LE(fs::file_size(folder_ / "data/server.db3-wal"), options.storeBytes / 8);
+}
+
 TEST_F(ServerTest, StoredTextIsBoundedOnMariaDb) {
     PrivateMariaDb database;
     CheckStoredTextIsBounded(Options(database.Address()), On(database),
@@ -323,33 +402,55 @@ TEST_F(ServerTest, StoredTextIsBoundedOnMariaDb) {
 }
 
 /// One key holder writes as fast as it can, several requests at once: comments as long as a form carries, each on a
-/// board of its own, and logins under ever new user ids, three times what the store may hold. `size` measures the
-/// store after each round, and never finds it past `bound`. The oldest go first, and the store answers throughout.
-void CheckAFloodStaysWithinTheBound(const Server& server, int64_t bytesToWrite, int64_t bound,
-                                    const std::function<int64_t()>& size) {
-    constexpr int kAtOnce = 32;
+/// board of its own, and every `loginEvery`-th write a login under an ever new user id, three times what the store may
+/// hold, over six minutes of the server's clock. `size` never finds the store past `bound`, nor once the flood has
+/// stopped: measured every few milliseconds from the first write until after the last `atEveryMoment`, and otherwise
+/// after each round of requests. The oldest go first, and the store answers throughout.
+void CheckAFloodStaysWithinTheBound(const Server& server, int64_t bytesToWrite, int64_t bound, int loginEvery,
+                                    bool atEveryMoment, const std::function<int64_t()>& size) {
+    constexpr int kAtOnce = 32, kMinutes = 6;
+    // Shared with the clock, which outlives this check.
+    const auto minutes = std::make_shared<std::atomic<int>>(0);
+    DateTime::SetClock([minutes] { return kStart.AddMinutes(*minutes); });
+    std::atomic<int64_t> largest = 0;
+    std::jthread sampler;
+    if (atEveryMoment) {
+        sampler = std::jthread([&](const std::stop_token& stop) {
+            while (!stop.stop_requested()) {
+                largest = std::max(largest.load(), size());
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            }
+        });
+    }
     const std::string message(4000, 'x');
     int written = 0;
-    int64_t largest = 0;
-    for (int64_t sent = 0; sent < bytesToWrite; sent += kAtOnce * int64_t(message.size())) {
+    // Whole minutes, so that the last holds as many comments as the others.
+    const int64_t roundsAMinute = bytesToWrite / (kAtOnce * int64_t(message.size())) / kMinutes + 1;
+    for (int64_t done = 1; done <= kMinutes * roundsAMinute; ++done) {
         std::vector<std::shared_ptr<HttpRequest>> round;
         for (int i = 0; i < kAtOnce; ++i, ++written) {
-            const Statement statement = written % 8 == 0 ? LoginOf("Flood", std::to_string(written), 7, message)
-                                                         : Statement{AddComment, {1, written, "Flood", message}};
+            const Statement statement = written % loginEvery == 0
+                                            ? LoginOf("Flood", std::to_string(written), 7, message)
+                                            : Statement{AddComment, {1, written, "Flood", message}};
             round.push_back(Post(server, statement.ToSql()));
         }
         Http::WaitUntilIdle();
         for (const auto& request : round) ASSERT_TRUE(request->Succeeded()) << request->body;
-        largest = std::max(largest, size());
+        if (!atEveryMoment) largest = std::max(largest.load(), size());
+        if (done % roundsAMinute == 0) ++*minutes;
     }
+    // The first comment of a minute is where the store looks at what has aged.
+    EXPECT_EQ(StatusOf(server, {AddComment, {2, 1, "Pip", "still here"}}), "success");
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    sampler = {};
     EXPECT_LE(largest, bound);
     EXPECT_GT(largest, bound / 2);
+    EXPECT_LE(size(), bound);
     const auto board = [&](int board) {
         return ReplyTo(server, Post(server, Statement{Comments, {1, board}}.ToSql(), "message"));
     };
     EXPECT_EQ(board(1), R"({"Status":"success","arrObject":[]})");
     EXPECT_EQ(board(written - 1), R"({"Status":"success","arrObject":[{"message":")" + message + R"("}]})");
-    EXPECT_EQ(StatusOf(server, {AddComment, {2, 1, "Pip", "still here"}}), "success");
     EXPECT_EQ(ReplyTo(server, Post(server, Statement{Comments, {2, 1}}.ToSql(), "message")),
               R"({"Status":"success","arrObject":[{"message":"still here"}]})");
 }
@@ -358,15 +459,9 @@ TEST_F(ServerTest, AFloodOfWritesKeepsTheSqliteFilesWithinTheBound) {
     ServerOptions options = Options();
     options.storeBytes = int64_t{4} << 20;
     const Server server(options);
-    CheckAFloodStaysWithinTheBound(server, 3 * options.storeBytes, options.storeBytes, [&] {
-        int64_t bytes = 0;
-        for (const char* suffix : {"", "-wal", "-shm"}) {
-            std::error_code absent;
-            const uintmax_t size = fs::file_size(folder_ / ("data/server.db3"s + suffix), absent);
-            if (!absent) bytes += int64_t(size);
-        }
-        return bytes;
-    });
+    // Logins of one minute share their time, and go together unless the store minds how many.
+    CheckAFloodStaysWithinTheBound(server, 3 * options.storeBytes, options.storeBytes, 2, true,
+                                   [&] { return SizeOfSqliteFiles(folder_ / "data/server.db3"); });
 }
 
 TEST_F(ServerTest, AFloodOfWritesKeepsMariaDbWithinTheBoundsRows) {
@@ -374,8 +469,9 @@ TEST_F(ServerTest, AFloodOfWritesKeepsMariaDbWithinTheBoundsRows) {
     ServerOptions options = Options(database.Address());
     options.storeBytes = 1000 * StoreRules::kBytesPerRow;
     const Server server(options);
-    // Requests that run together may each add their row before one of them counts.
-    CheckAFloodStaysWithinTheBound(server, 3000 * 4000, 1000 + options.threads, [&] {
+    // Requests that run together may each add their row before one of them counts. With a login for every other
+    // write, a deletion and the logins meet in a deadlock now and then, and a request fails past its retries.
+    CheckAFloodStaysWithinTheBound(server, 3000 * 4000, 1000 + options.threads, 8, false, [&] {
         return database
             .Run(
                 "SELECT (SELECT COUNT(*) FROM TChats) + (SELECT COUNT(*) FROM TUserLogins) + (SELECT COUNT(*) FROM "
@@ -383,6 +479,184 @@ TEST_F(ServerTest, AFloodOfWritesKeepsMariaDbWithinTheBoundsRows) {
             .at(0)["n"]
             .AsLong();
     });
+}
+
+// Players who strike one boss and write on one board at the same moment make InnoDB give some of them up as deadlocked.
+TEST_F(ServerTest, AFloodFromManyPlayersAtOnceOnMariaDbStoresEveryWrite) {
+    PrivateMariaDb database;
+    ServerOptions options = Options(database.Address());
+    options.threads = 16;
+    const Server server(options);
+    constexpr int kAtOnce = 64, kRounds = 15;
+    int64_t dealt = 0;
+    for (int round = 0; round < kRounds; ++round) {
+        std::vector<std::shared_ptr<HttpRequest>> sent;
+        for (int player = 0; player < kAtOnce; ++player) {
+            const std::string id = std::to_string(player % 8);
+            const int damage = round * kAtOnce + player + 1;
+            dealt += damage;
+            sent.push_back(Post(server, Statement{AddDamage, {1, 1, damage, id, id}}.ToSql()));
+            sent.push_back(Post(server, Statement{AddComment, {1, 1, id, "go"}}.ToSql()));
+            sent.push_back(Post(server, LoginOf(id, id, 1001, std::to_string(round)).ToSql()));
+        }
+        Http::WaitUntilIdle();
+        for (const auto& request : sent) {
+            const std::string reply = ReplyTo(server, request);
+            ASSERT_NE(reply, kRefusal) << "round " << round;
+            ASSERT_EQ(ParseJson(reply).value()["Status"].AsText(), "success") << reply;
+        }
+    }
+    EXPECT_EQ(database.Run("SELECT CAST(SUM(damage) AS SIGNED) AS n FROM TDailyBosses").at(0)["n"].AsLong(), dealt);
+    EXPECT_EQ(database.Run("SELECT COUNT(*) AS n FROM TUserLogins WHERE playerData = '14'").at(0)["n"].AsLong(), 8);
+}
+
+/// Each table and index of the server's file, by the page that it starts on.
+std::map<std::string, int> RootPages(const Path& file) {
+    std::map<std::string, int> pages;
+    for (const Value& row : RunOnFile(file, "SELECT name, rootpage FROM sqlite_master WHERE rootpage > 0"))
+        pages[row["name"].AsText()] = std::stoi(row["rootpage"].AsText());
+    return pages;
+}
+
+/// Every row of the three tables, as text.
+std::string Rows(const Path& file) {
+    std::string rows;
+    for (const char* table : {"TUserLogins", "TChats", "TDailyBosses"}) {
+        for (const Value& row : RunOnFile(file, fmt::format("SELECT * FROM {} ORDER BY rowid", table)))
+            rows += ToJson(row) + "\n";
+    }
+    return rows;
+}
+
+constexpr int kPageSize = 4096;
+/// A page's first byte tells its kind, and the places of its rows follow the page's header. The index of the boards
+/// has an entry for board 3, 7 and its row 2, which only a request for that board reads.
+enum class Flip { Kind, LastRow, BoardEntry };
+
+/// Damages the page in place, as a failing disk might, under a server that has the file open too. Gives the bytes of
+/// the whole file afterwards.
+std::string FlipPage(const Path& file, int page, Flip flip) {
+    std::string bytes = ReadFile(file).value();
+    const size_t start = static_cast<size_t>(page - 1) * kPageSize;
+    constexpr char kLeafTable = 0x0d, kLeafIndex = 0x0a;
+    const bool isLeaf = bytes.at(start) == kLeafTable || bytes.at(start) == kLeafIndex;
+    const int rows =
+        static_cast<unsigned char>(bytes.at(start + 3)) << 8 | static_cast<unsigned char>(bytes.at(start + 4));
+    size_t at = start;
+    if (flip == Flip::Kind) {
+        bytes.at(at) ^= 0x40;
+    } else if (flip == Flip::LastRow) {
+        at += (isLeaf ? 8 : 12) + 2 * (rows - 1);
+        bytes.at(at) ^= 0x10;  // Past the end of the page.
+    } else {
+        // The entry's header, then its three numbers; the row comes to be one that is not there.
+        at = bytes.find("\x04\x01\x01\x01\x03\x07\x02", start) + 6;
+        if (at >= start + kPageSize) throw std::logic_error("The page holds no entry of board 3, 7");
+        bytes.at(at) = 99;
+    }
+    std::fstream stream(file, std::ios::in | std::ios::out | std::ios::binary);
+    stream.seekp(static_cast<std::streamoff>(at));
+    stream.put(bytes[at]);
+    return bytes;
+}
+
+class DamagedStore : public ServerTest {
+protected:
+    DamagedStore() {
+        CheckOperations(Through(Server(Options())));
+        whole_ = Rows(File());
+    }
+    ~DamagedStore() override { SetLogSink(sinkBefore_); }
+
+    Path File() const { return folder_ / "data/server.db3"; }
+    /// The errors logged since the last call.
+    std::vector<std::string> TakeErrors() { return std::exchange(errors_, {}); }
+
+    std::string whole_;
+
+private:
+    std::vector<std::string> errors_;
+    LogSink sinkBefore_ = SetLogSink([this](LogLevel level, std::string_view line) {
+        if (level == LogLevel::Error) errors_.emplace_back(line);
+    });
+};
+
+TEST_F(DamagedStore, AnIndexIsRebuiltLosingNothingAndOtherDamageStopsTheStartNamingTheFile) {
+    const std::map<std::string, int> pages = RootPages(File());
+    const std::string whole = ReadFile(File()).value();
+    const struct {
+        const char* object;
+        Flip flip;
+        bool mended;
+    } cases[] = {
+        {"sqlite_autoindex_TUserLogins_1", Flip::LastRow, true},
+        {"LoginsByTime", Flip::LastRow, true},
+        {"ChatsByBoard", Flip::LastRow, true},
+        {"ChatsByAge", Flip::LastRow, true},
+        {"sqlite_autoindex_TDailyBosses_1", Flip::LastRow, true},
+        {"BossesByTime", Flip::LastRow, true},
+        // What only a check of every index against its table finds.
+        {"ChatsByBoard", Flip::BoardEntry, true},
+        // What a rebuild cannot clear away.
+        {"ChatsByBoard", Flip::Kind, false},
+        {"TUserLogins", Flip::LastRow, false},
+        {"TChats", Flip::LastRow, false},
+        {"TDailyBosses", Flip::Kind, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(fmt::format("{} {}", c.object, static_cast<int>(c.flip)));
+        WriteFileSafely(File(), whole);
+        const std::string damaged = FlipPage(File(), pages.at(c.object), c.flip);
+        if (c.mended) {
+            {
+                const Server server(Options());
+            }
+            EXPECT_EQ(Rows(File()), whole_);
+            EXPECT_THAT(TakeErrors(),
+                        ElementsAre(AllOf(HasSubstr(File().string()), HasSubstr("indexes were rebuilt"))));
+        } else {
+            EXPECT_THAT([&] { Server server(Options()); }, ThrowsMessage<DamagedFile>(HasSubstr(File().string())));
+            EXPECT_EQ(ReadFile(File()), damaged);
+            EXPECT_THAT(TakeErrors(), IsEmpty());
+        }
+    }
+}
+
+TEST_F(DamagedStore, TheServerStartedAsAShellStartsItMendsAnIndexAndStopsAtOtherDamageNamingTheFile) {
+    const std::map<std::string, int> pages = RootPages(File());
+    const std::string whole = ReadFile(File()).value();
+    const auto start = [this] {
+        return std::make_unique<Process>(fmt::format("exec '{}' --data '{}' --port 0",
+                                                     (ProgramFolder() / "glimmerfold-server").string(),
+                                                     (folder_ / "data").string()));
+    };
+    FlipPage(File(), pages.at("ChatsByBoard"), Flip::BoardEntry);
+    {
+        const std::unique_ptr<Process> server = start();
+        server->AwaitOutput("Listening on");
+        EXPECT_THAT(server->Output(), AllOf(HasSubstr(File().string() + " was damaged"),
+                                            HasSubstr("its indexes were rebuilt from its tables, losing nothing")));
+        server->Signal(SIGTERM);
+        EXPECT_EQ(server->ExitCode(), 0);
+    }
+    EXPECT_EQ(Rows(File()), whole_);
+
+    WriteFileSafely(File(), whole);
+    const std::string damaged = FlipPage(File(), pages.at("TChats"), Flip::Kind);
+    const std::unique_ptr<Process> server = start();
+    EXPECT_EQ(server->ExitCode(), 1);
+    EXPECT_THAT(server->Output(), HasSubstr(File().string() + " is damaged"));
+    EXPECT_EQ(ReadFile(File()), damaged);
+}
+
+TEST_F(DamagedStore, DamageThatARequestMeetsLaterIsMendedWhereTheIndexesHeldIt) {
+    const std::map<std::string, int> pages = RootPages(File());
+    const Server server(Options());
+    FlipPage(File(), pages.at("ChatsByBoard"), Flip::BoardEntry);
+    EXPECT_EQ(ReplyTo(server, Post(server, Statement{Comments, {3, 7}}.ToSql(), "id")),
+              R"({"Status":"success","arrObject":[{"id":2}]})");
+    EXPECT_THAT(TakeErrors(), testing::Contains(HasSubstr("indexes were rebuilt")));
+    EXPECT_EQ(Rows(File()), whole_);
 }
 
 TEST_F(ServerTest, EveryFileThatTheServerWritesIsTheOwnersAlone) {
@@ -412,13 +686,18 @@ TEST_F(ServerTest, ADatabasePasswordComesOnlyFromTheEnvironment) {
     const PrivateMariaDb database;
     const std::string withPassword = ReplaceAll(database.Address(), "test@", "test:secret@");
     const std::string program = (ProgramFolder() / "glimmerfold-server").string();
-    Process onCommandLine(fmt::format("exec '{}' --data '{}' --port 0 --database '{}'", program,
-                                      (folder_ / "data").string(), withPassword));
-    onCommandLine.AwaitOutput("give the address in GLIMMERFOLD_DATABASE instead");
-    EXPECT_EQ(onCommandLine.ExitCode(), 2);
+    const std::string data = (folder_ / "data").string();
+    // In whatever place and form the address is given.
+    for (const std::string& arguments : {fmt::format("--database '{}' --data '{}' --port 0", withPassword, data),
+                                         fmt::format("--data '{}' --port 0 --database '{}'", data, withPassword),
+                                         fmt::format("--data '{}' --database='{}' --port 0", data, withPassword)}) {
+        Process onCommandLine(fmt::format("exec '{}' {}", program, arguments));
+        onCommandLine.AwaitOutput("give the address in GLIMMERFOLD_DATABASE instead");
+        EXPECT_EQ(onCommandLine.ExitCode(), 2) << arguments;
+    }
 
-    Process fromEnvironment(fmt::format("GLIMMERFOLD_DATABASE='{}' exec '{}' --data '{}' --port 0", withPassword,
-                                        program, (folder_ / "data").string()));
+    Process fromEnvironment(
+        fmt::format("GLIMMERFOLD_DATABASE='{}' exec '{}' --data '{}' --port 0", withPassword, program, data));
     fromEnvironment.AwaitOutput("Listening on");
 }
 

@@ -22,6 +22,12 @@ using Files = std::map<std::string, std::optional<std::string>>;
 /// The last leaves the file whole, and the disk without room to write it again.
 constexpr const char* kDamages[] = {"truncated", "flipped", "emptied", "deleted", "replaced by a folder", "full"};
 constexpr std::string_view kFull = "full";
+/// Each of the data folder's folders may be replaced by a file, and the server's database damaged in one of its
+/// indexes.
+constexpr const char* kFolders[] = {"Db", "Icon", "Server", "csvdata", "BundleCache"};
+constexpr std::string_view kForFolder = "replaced by a file", kInIndex = "flipped in an index";
+constexpr const char* kServerDatabase = "Server/server.db3";
+constexpr int kPageSize = 4096;
 /// Less than a new log's index of the server's database takes.
 constexpr rlim_t kNearlyFull = 24 * 1024;
 
@@ -63,8 +69,34 @@ void Restore(const Path& folder, const Files& files) {
     }
 }
 
-void Damage(const Path& file, const std::string& damage, RandomStream& dice) {
+struct Root {
+    int rootpage = 0;
+    FIELDS(rootpage)
+};
+
+/// The first page of each index of the server's database of these bytes, read from a copy beside `scratch`.
+std::vector<int> IndexPages(const std::string& database, const Path& scratch) {
+    const Path copy = scratch / "indexes.db3";
+    WriteFileSafely(copy, database);
+    std::vector<int> pages;
+    for (const auto& index :
+         SqliteConnection(copy).Query<Root>("select rootpage from sqlite_master where type = 'index'"))
+        pages.push_back(index->rootpage);
+    return pages;
+}
+
+void Damage(const Path& file, const std::string& damage, const std::vector<int>& indexPages, RandomStream& dice) {
+    if (damage == kForFolder) {
+        fs::remove_all(file);
+        return WriteFileSafely(file, std::string(dice.Range(0, 100), 'x'));
+    }
     std::string bytes = ReadFile(file).value();
+    if (damage == kInIndex) {
+        const int page = indexPages.at(dice.Range(0, static_cast<int>(indexPages.size())));
+        bytes.at(static_cast<size_t>((page - 1) * kPageSize + dice.Range(0, kPageSize))) ^=
+            static_cast<char>(1 << dice.Range(0, 8));
+        return WriteFileSafely(file, bytes);
+    }
     if (bytes.empty() && (damage == "truncated" || damage == "flipped")) {
         return;
     } else if (damage == "truncated") {
@@ -107,7 +139,7 @@ protected:
             // A file that the disk will not take is no damage, and the player hears why the game cannot go on.
             EXPECT_THAT(asideNow, testing::IsEmpty()) << damaged;
             if (!refusal.empty()) EXPECT_THAT(refusal, testing::HasSubstr("the disk is full")) << damaged;
-        } else if (damaged.empty() || damaged.starts_with("Server/")) {
+        } else if (damaged.empty() || damaged.starts_with("Server")) {
             EXPECT_EQ(refusal, "") << damaged;
         }
         if (!refusal.empty()) {
@@ -115,15 +147,21 @@ protected:
             if (!diskFull) EXPECT_THAT(refusal, testing::HasSubstr(Path(damaged).filename().string())) << damaged;
             return;
         }
-        for (const std::string& aside : asideNow) {
-            // A database's log and index go with it, and are told of as part of it.
-            const std::string told = std::regex_replace(aside, std::regex("(db3)-(wal|shm|journal)$"), "$1");
-            if (damaged.starts_with("Server/"))
-                EXPECT_TRUE(pilot::IsTextShown(aside) || pilot::IsTextShown(told)) << aside;
-        }
         EXPECT_EQ(Progress(), progress) << damaged;
         if (diskFull) return;  // The field would tell of every save that fails.
-        while (pilot::IsVisible("alert_menu/yes")) Play("press alert_menu/yes 10\n wait 1");
+        // Whatever the server, the settings or a folder's place held is told of by name, in one notice or another.
+        std::set<std::string> untold;
+        if (damaged.starts_with("Server") || damaged == "settings.yaml" || std::ranges::count(kFolders, damaged) > 0)
+            untold = asideNow;
+        while (pilot::IsVisible("alert_menu/yes")) {
+            std::erase_if(untold, [](const std::string& aside) {
+                // A database's log and index go with it, and are told of as part of it.
+                const std::string told = std::regex_replace(aside, std::regex("(db3)-(wal|shm|journal)$"), "$1");
+                return pilot::IsTextShown(aside) || pilot::IsTextShown(told);
+            });
+            Play("press alert_menu/yes 10\n wait 1");
+        }
+        EXPECT_THAT(untold, testing::IsEmpty()) << damaged;
         Play("include steps/continue.play");
         EXPECT_EQ(Play("state")["map"].AsLong(), static_cast<int>(MAPENUM::PUD_TOWN_1001)) << damaged;
     }
@@ -163,6 +201,9 @@ TEST_F(SoakDamagedFiles, NoCrashNoSilentLossAndTheOtherFilesUntouched) {
     std::vector<std::pair<std::string, std::string>> cases;
     for (const auto& [name, bytes] : rich)
         for (const char* damage : kDamages) cases.emplace_back(name, damage);
+    for (const char* folder : kFolders) cases.emplace_back(folder, kForFolder);
+    const std::vector<int> indexPages = IndexPages(rich.at(kServerDatabase).value(), scratch.path());
+    for (size_t index = 0; index < indexPages.size(); ++index) cases.emplace_back(kServerDatabase, kInIndex);
     for (size_t i = cases.size(); i > 1; --i) std::swap(cases[i - 1], cases[dice.Range(0, static_cast<int>(i))]);
     cases.resize(std::min<size_t>(cases.size(), Round::Length(3)));
 
@@ -171,7 +212,7 @@ TEST_F(SoakDamagedFiles, NoCrashNoSilentLossAndTheOtherFilesUntouched) {
         Restore(dataFolder.path(), rich);
         const bool full = damage == kFull;
         const rlim_t room = RoomAt(dataFolder / name);
-        if (!full) Damage(dataFolder / name, damage, dice);
+        if (!full) Damage(dataFolder / name, damage, indexPages, dice);
         const Files before = Snapshot(dataFolder.path());
         EXPECT_NO_THROW(EarlierVisit([&] {
             std::optional<BadDisk> disk;
@@ -187,7 +228,7 @@ TEST_F(SoakDamagedFiles, NoCrashNoSilentLossAndTheOtherFilesUntouched) {
         // Once there is room again, all is there.
         if (full) EXPECT_NO_THROW(EarlierVisit([&] { Start("", progress); }));
         // What stood in a record's place must not hold its saves up.
-        if (name.starts_with("Icon/")) {
+        if (name.starts_with("Icon")) {
             EXPECT_NO_THROW(EarlierVisit([&] {
                 Start(name, progress);
                 const Ref<PlayingDataSaveManager> saves = PlayingDataSaveManager::Instance();

@@ -79,6 +79,30 @@ private:
     rlim_t bytesLeft_;
 };
 
+/// The folder seen through a read-only mount of itself, for as long as it lives, as a disk mounted read-only is: the
+/// system refuses every write with EROFS before it looks at rights. Mounting takes root; `mounted()` tells whether it
+/// worked.
+class ReadOnlyMount {
+public:
+    explicit ReadOnlyMount(Path folder) : folder_(std::move(folder)) {
+        mounted_ = mount(folder_.c_str(), folder_.c_str(), nullptr, MS_BIND, nullptr) == 0;
+        if (mounted_ && mount(nullptr, folder_.c_str(), nullptr, MS_BIND | MS_REMOUNT | MS_RDONLY, nullptr) != 0) {
+            umount2(folder_.c_str(), MNT_DETACH);
+            mounted_ = false;
+        }
+    }
+    ReadOnlyMount(const ReadOnlyMount&) = delete;
+    ~ReadOnlyMount() {
+        if (mounted_) umount2(folder_.c_str(), MNT_DETACH);
+    }
+
+    bool mounted() const { return mounted_; }
+
+private:
+    Path folder_;
+    bool mounted_ = false;
+};
+
 /// A file system of its own, of `bytes`, for as long as it lives: a disk that can really be filled up. Mounting takes
 /// root; `mounted()` tells whether it worked.
 class SmallDisk {

@@ -68,10 +68,10 @@ BrokerCluster::BrokerCluster(const Path& passwordFile, const PrivateNetwork* net
     : network_(network), cookie_(SecureRandomText(20)), database_(databasePort_.number(), HostAddress(0)) {
     if (installation_.empty()) throw std::runtime_error("ejabberd is not installed");
     database_.Run(TableOfRecords());
-    Process compiler(fmt::format("cd '{}' && exec erlc -I include -pa ebin -o '{}' '{}'", installation_.string(),
-                                 folder_.path().string(), (Shipped() / "mod_retained_index.erl").string()));
-    if (Ended(compiler, "Compiling the module") != 0)
-        throw std::runtime_error("The module did not compile: " + compiler.Output());
+    Process compiler(fmt::format("cd '{}' && exec erlc -I include -pa ebin -o '{}' '{}'/*.erl", installation_.string(),
+                                 folder_.path().string(), Shipped().string()));
+    if (Ended(compiler, "Compiling the modules") != 0)
+        throw std::runtime_error("The modules did not compile: " + compiler.Output());
 
     const std::string tag = SecureRandomText(6);
     for (int i = 0; i < kNodes; ++i) {
@@ -114,6 +114,13 @@ std::vector<std::string> BrokerCluster::Members(int node) const {
 }
 
 void BrokerCluster::Kill(int node) const { nodes_.at(node).process->Signal(SIGKILL); }
+
+void BrokerCluster::Freeze(int node) const {
+    nodes_.at(node).process->Signal(SIGSTOP);
+    AwaitStopped(nodes_.at(node).process->id());
+}
+
+void BrokerCluster::Thaw(int node) const { nodes_.at(node).process->Signal(SIGCONT); }
 
 std::string BrokerCluster::Log(int node) const {
     return ReadFile(Folder(nodes_.at(node)) / "ejabberd.log").value_or("") + nodes_.at(node).process->Output();

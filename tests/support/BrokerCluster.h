@@ -36,6 +36,9 @@ public:
     std::vector<std::string> Members(int node) const;
     /// Stops the node at once, as a machine that fails would.
     void Kill(int node) const;
+    /// Stops the node until it is thawed, as a machine that is too busy to answer would.
+    void Freeze(int node) const;
+    void Thaw(int node) const;
     /// What the node has logged.
     std::string Log(int node) const;
 

@@ -3,6 +3,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <fmt/format.h>
+
+#include "engine/canvas/Box.h"
+#include "engine/draw/Screen.h"
 #include "pilot/Script.h"
 
 namespace gf {
@@ -28,6 +32,11 @@ Value PlayTest::Play(const std::string& script) {
         }
     }
     return answer;
+}
+
+std::string PlayTest::PointOf(Box& box) {
+    const Vec2 centre = box.ScreenRect().Center();
+    return fmt::format("{} {}", centre.x, Screen::kHeight - centre.y);
 }
 
 void PlayTest::PlayUntil(const std::function<bool()>& condition, double seconds) {

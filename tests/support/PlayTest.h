@@ -11,6 +11,8 @@
 
 namespace gf {
 
+class Box;
+
 /// Plays the real game through the pilot, for tests that also prepare a save or look inside the game.
 class PlayTest : public testing::Test {
 protected:
@@ -25,6 +27,9 @@ protected:
     /// Runs `visit` in a process of its own on this test's data folder, as a player who came and went. Only before
     /// this test's own first Play.
     void EarlierVisit(const std::function<void()>& visit);
+
+    /// Where the pilot presses the middle of that box: "X Y" in its units from the top left.
+    static std::string PointOf(Box& box);
 
     const TempFolder dataFolder;
     pilot::Pilot::Options options;

@@ -21,8 +21,15 @@ RawMqttClient::RawMqttClient(const Broker& broker, const std::string& user, cons
 RawMqttClient::RawMqttClient(int port, const std::string& user, const std::string& from)
     : RawMqttClient(port, user, from, kTestBrokerPassword) {}
 
+RawMqttClient::RawMqttClient(const std::string& host, int port, const std::string& user, const std::string& from)
+    : RawMqttClient(host, port, user, from, kTestBrokerPassword, "") {}
+
 RawMqttClient::RawMqttClient(int port, const std::string& user, const std::string& from, const std::string& password,
                              const std::string& certificate)
+    : RawMqttClient("127.0.0.1", port, user, from, password, certificate) {}
+
+RawMqttClient::RawMqttClient(const std::string& host, int port, const std::string& user, const std::string& from,
+                             const std::string& password, const std::string& certificate)
     : client_(mosquitto_new(nullptr, true, this), mosquitto_destroy), user_(user) {
     static const int initialised = mosquitto_lib_init();
     static_cast<void>(initialised);
@@ -35,7 +42,8 @@ RawMqttClient::RawMqttClient(int port, const std::string& user, const std::strin
     mosquitto_connect_v5_callback_set(client_.get(), [](mosquitto*, void* self, int, int, const mosquitto_property*) {
         static_cast<RawMqttClient*>(self)->connected_ = true;
     });
-    EXPECT_EQ(mosquitto_connect_bind_v5(client_.get(), "127.0.0.1", port, 60, from.c_str(), nullptr), MOSQ_ERR_SUCCESS);
+    EXPECT_EQ(mosquitto_connect_bind_v5(client_.get(), host.c_str(), port, 60, from.c_str(), nullptr),
+              MOSQ_ERR_SUCCESS);
     RunUntil([this] { return connected_; });
 }
 

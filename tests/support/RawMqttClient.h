@@ -23,9 +23,13 @@ public:
 
     RawMqttClient(const Broker& broker, const std::string& user, const std::string& from = "127.0.0.1");
     RawMqttClient(int port, const std::string& user, const std::string& from = "127.0.0.1");
+    /// To a broker on another host, such as one of a PrivateNetwork.
+    RawMqttClient(const std::string& host, int port, const std::string& user, const std::string& from);
     /// With that password, over TLS when it names the broker's certificate.
     RawMqttClient(int port, const std::string& user, const std::string& from, const std::string& password,
                   const std::string& certificate = "");
+    RawMqttClient(const std::string& host, int port, const std::string& user, const std::string& from,
+                  const std::string& password, const std::string& certificate);
 
     /// Retained, at least once, with that lifetime unless it is 0. Tells whether the broker took it.
     bool Keep(const std::string& topic, const std::string& payload, uint32_t lifetime = 0);

@@ -1,6 +1,7 @@
 #include "core/startup/SystemInit.h"
 
 #include "app/Services.h"
+#include "app/Settings.h"
 #include "core/Define.h"
 #include "core/ExClass.h"
 #include "core/loop/CorutineManager.h"
@@ -33,12 +34,22 @@
 namespace gf {
 namespace {
 
-/// What the player is told of a damaged file that the server inside the game has made anew.
+/// What the player is told of a file that the start set aside and made anew.
 std::string ToldOfRemade(const Server::Remade& remade) {
-    const bool isDatabase = remade.file.filename().string().starts_with("server.db3");
-    return Format(ExClass::Text(MTEXT_NUM::SYSTEM_ServerFileDamaged),
-                  ExClass::Text(isDatabase ? MTEXT_NUM::SYSTEM_LostServerRecords : MTEXT_NUM::SYSTEM_LostServerKeys),
-                  remade.aside.string());
+    const std::string name = remade.file.filename().string();
+    if (remade.file == Settings::FileIn(DataFolder()))
+        return Format(ExClass::Text(MTEXT_NUM::SYSTEM_SettingsDamaged), remade.file.string(), remade.aside.string());
+    if (remade.file.parent_path() == DataFolder()) {
+        return Format(ExClass::Text(MTEXT_NUM::SYSTEM_FileInFolderPlace), remade.file.string(), remade.aside.string()) +
+               "\n\n" + ExClass::Text(MTEXT_NUM::SYSTEM_FolderMadeAnew);
+    }
+    // What stood in the place of the database's log held none of it.
+    if (name != "server.db3" && name.starts_with("server.db3"))
+        return Format(ExClass::Text(MTEXT_NUM::SYSTEM_ServerFileInTheWay), remade.aside.string());
+    return Format(
+        ExClass::Text(MTEXT_NUM::SYSTEM_ServerFileDamaged),
+        ExClass::Text(name == "server.db3" ? MTEXT_NUM::SYSTEM_LostServerRecords : MTEXT_NUM::SYSTEM_LostServerKeys),
+        remade.aside.string());
 }
 
 constexpr int kFrameRate = 60;
@@ -70,6 +81,9 @@ Routine SystemInit::StartProcess() {
     co_await WaitUntil([] { return DbInstance::IsReady() || !DbInstance::OpeningError().empty(); });
     if (!DbInstance::IsReady()) co_return ShowFailure(DbInstance::OpeningError());
     if (const auto& refused = Services::ServerRefusal()) co_return ShowFailure(DbInstance::Told(*refused));
+    // In the language known now: a first start has no record to give one.
+    std::vector<std::string> remade;
+    for (const Server::Remade& file : Services::TakeRemadeFiles()) remade.push_back(ToldOfRemade(file));
     co_await CsvReaderHelper::Instance()->InitData();
 
     AddManagers<InternetStatus, CorutineManager, CorutineManagerFixUpdate, TaskRunner, AdsManager>();
@@ -86,8 +100,7 @@ Routine SystemInit::StartProcess() {
     IsReady = true;
     for (std::string& notice : PlayingDataSaveManager::Instance()->TakeNotices())
         GlobalMenuManager::Instance()->ShowAlert(std::move(notice));
-    for (const Server::Remade& remade : Services::TakeRemadeFiles())
-        GlobalMenuManager::Instance()->ShowAlert(ToldOfRemade(remade));
+    for (std::string& notice : remade) GlobalMenuManager::Instance()->ShowAlert(std::move(notice));
 }
 
 void SystemInit::InitDragEvent() {

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "app/Keys.h"
+#include "app/Services.h"
 #include "data/db/SqliteHelper.h"
 #include "data/master/DbHelperMaster.h"
 #include "data/player/TUserData.h"
@@ -45,8 +46,17 @@ std::string PassPhraseOf(DB_LIST db) {
 }
 
 [[noreturn]] void RefuseMissing(const Path& missing) {
+    std::string told;
+    // Where a file stood in the folder's place, that file is named too: it may be what became of the folder.
+    for (const Server::Remade& remade : Services::RemadeFiles()) {
+        if (remade.file == missing.parent_path()) {
+            told = Format(DbHelperMaster::Instance()->GetText(MTEXT_NUM::SYSTEM_FileInFolderPlace),
+                          remade.file.string(), remade.aside.string()) +
+                   "\n\n";
+        }
+    }
     throw SqliteException(
-        Format(DbHelperMaster::Instance()->GetText(MTEXT_NUM::SYSTEM_MissingPlayerFile), missing.string()));
+        told + Format(DbHelperMaster::Instance()->GetText(MTEXT_NUM::SYSTEM_MissingPlayerFile), missing.string()));
 }
 
 /// A player database copied anew beside the other player files would start the saved game over. A first start makes
@@ -149,6 +159,10 @@ bool DbInstance::Open() {
             LogInfo(
                 fmt::format("FORCE_USE_LOCAL_DB {}{}", EnumName(db), IsRebuilt(db) ? " FORCE_COPY_WITHDECRYPT" : ""));
             OpenOne(db);
+            // Every save would fail, and a start that goes on would play what it cannot keep. The master, whole
+            // already, has been read without a write, and has the words for it.
+            if (db == DB_LIST::Master)
+                for (const Path& folder : {DataFolder(), SqliteHelper::PersistentFolder()}) CheckWritable(folder);
         }
         SqliteHelper::WirteTextToPersistent("DBVersionControl.txt", "");
         DbHelperMaster::Instance()->InitDrop();

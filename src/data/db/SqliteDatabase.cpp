@@ -43,8 +43,9 @@ Path PrepareFile(const std::string& dbName, bool isForceCopy, bool needDecrypt, 
     fs::create_directories(target.parent_path());
     if (needDecrypt) bytes = SqliteHelper::Decrypt(bytes);
     if (!passPhrase.empty()) bytes = ExportWithPassPhrase(source, passPhrase, target.string() + ".export");
-    // A journal left by the file's predecessor would be played back into the new one.
-    fs::remove(target.string() + "-journal");
+    // A journal left by the file's predecessor would be played back into the new one. Only one that is there is
+    // removed: a read-only disk refuses even to remove what is not.
+    if (const Path journal = target.string() + "-journal"; fs::exists(fs::symlink_status(journal))) fs::remove(journal);
     // A copy already whole needs no room on the disk, which may have none left.
     if (!hasTarget || ReadFile(target) != bytes) WriteFileSafely(target, bytes);
     if (needDecrypt) LogInfo("DECRYPY SUCCESS");

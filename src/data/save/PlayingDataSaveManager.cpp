@@ -12,6 +12,7 @@
 #include "engine/base/Format.h"
 #include "engine/base/Json.h"
 #include "engine/base/Log.h"
+#include "engine/base/Strings.h"
 #include "engine/device/Device.h"
 #include "engine/object/Clock.h"
 #include "field/map/WarpPoint.h"
@@ -51,14 +52,14 @@ template <class Record>
 PlayingDataSaveManager::Found PlayingDataSaveManager::LoadRecord(Record& record, std::string_view file) {
     damaged_.clear();
     std::optional<Record> current = Read<Record>(saveEnc.Load(file));
-    if (!current && saveEnc.Exists(file)) damaged_ = SetAsideDamaged(file);
+    const auto setAside = [this](std::string_view damaged) {
+        if (Path aside = SetAsideDamaged(damaged); !aside.empty()) damaged_.push_back(std::move(aside));
+    };
+    if (!current && saveEnc.Exists(file)) setAside(file);
     // One that is damaged is kept under its own name, where the next saves would have replaced it.
     const std::string previousFile = SaveEncrypt::PreviousOf(file);
     std::optional<Record> previous = Read<Record>(saveEnc.Load(previousFile));
-    if (!previous && saveEnc.Exists(previousFile)) {
-        const Path aside = SetAsideDamaged(previousFile);
-        if (damaged_.empty()) damaged_ = aside;
-    }
+    if (!previous && saveEnc.Exists(previousFile)) setAside(previousFile);
     if (current || previous) {
         record = std::move(current ? *current : *previous);
         return Found::Record;
@@ -80,7 +81,9 @@ void PlayingDataSaveManager::Tell(Found found, MTEXT_NUM lost, const std::string
     if (found == Found::Record || !DbInstance::IsReady()) return;
     const MTEXT_NUM told =
         found == Found::Damaged ? MTEXT_NUM::SYSTEM_SaveRecordDamaged : MTEXT_NUM::SYSTEM_SaveRecordMissing;
-    notices_.push_back(Format(ExClass::Text(told), ExClass::Text(lost), damaged_.string(), more));
+    std::vector<std::string> aside;
+    for (const Path& file : damaged_) aside.push_back(file.string());
+    notices_.push_back(Format(ExClass::Text(told), ExClass::Text(lost), Join(aside, "\n"), more));
 }
 
 void PlayingDataSaveManager::ResumeInTown() {

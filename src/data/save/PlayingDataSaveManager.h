@@ -47,7 +47,7 @@ private:
     /// Where a record came from: one of its generations, nowhere, or nowhere because the file was damaged.
     enum class Found { Record, Nothing, Damaged };
 
-    /// Sets damaged_ to where a damaged generation was set aside, or clears it.
+    /// Sets damaged_ to where the damaged generations were set aside, or clears it.
     template <class Record>
     Found LoadRecord(Record& record, std::string_view file);
     /// Where it was set aside, or nothing when it could not be moved.
@@ -60,7 +60,7 @@ private:
     SaveEncrypt saveEnc{SaveEncrypt::kRecordFolder};
     RoutineHandle co;
     std::vector<std::string> notices_;
-    Path damaged_;
+    std::vector<Path> damaged_;
 };
 
 }  // namespace gf

@@ -122,6 +122,18 @@ void WriteFileSafely(const Path& file, std::string_view bytes, FileAccess access
     throw std::system_error(error, std::generic_category(), "Could not write " + file.string());
 }
 
+void CheckWritable(const Path& folder) {
+    const Path probe = folder / fmt::format(".writable.{}.tmp", gettid());
+    const int descriptor = open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    const int error = errno;
+    if (descriptor >= 0) {
+        close(descriptor);
+        unlink(probe.c_str());
+    } else if (DiskRefusalOf(error)) {
+        throw DiskError(error, folder, folder.string() + " cannot be written");
+    }
+}
+
 namespace {
 
 /// Reads the file through, so that the disk says whether it can.

@@ -45,6 +45,9 @@ enum class FileAccess { Everyone, OwnerOnly };
 void WriteFileSafely(const Path& file, std::string_view bytes, FileAccess access = FileAccess::Everyone,
                      const Path& previous = {});
 
+/// Throws DiskError, naming the folder, when the disk will not make a file in it; makes none that stays.
+void CheckWritable(const Path& folder);
+
 /// Renames a damaged file or folder to a dated name beside it, such as "gameicon.damaged-2026-12-29-041500.qjv",
 /// which no earlier one has. Gives that name. Throws std::runtime_error when it cannot, and DiskError, leaving it, when
 /// the disk will not read it through.

@@ -1,6 +1,7 @@
 #include "features/boss/UI_BossMenu.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "combat/monster/MonsterGenerateManager.h"
 #include "core/DefineUI.h"
@@ -24,6 +25,7 @@
 #include "presentation/sprite/SpriteStore.h"
 #include "rules/CharacterParameter.h"
 #include "rules/GameParameterHelper.h"
+#include "rules/PlayingData.h"
 #include "ui/button/CommonButton.h"
 #include "ui/hud/SubMenuManager.h"
 #include "ui/overlay/GlobalMenuManager.h"
@@ -36,6 +38,7 @@ constexpr int kTagSlots = 3;
 constexpr TAG kShownTags[] = {TAG::animal, TAG::devil, TAG::elf,   TAG::ghost, TAG::god,
                               TAG::human,  TAG::man,   TAG::woman, TAG::undead};
 constexpr const char* kNobody = "-";
+constexpr auto kOneBlowEnds = static_cast<MTEXT_NUM>(3408);
 
 void ShowTags(ObjectPart& page, const MMonster& monster) {
     std::vector<TAG> tags;
@@ -50,18 +53,42 @@ void ShowTags(ObjectPart& page, const MMonster& monster) {
     }
 }
 
-void ShowStats(ObjectPart& page, const MDailyBosses& boss) {
+/// The boss's stat block as its battle builds it, for as long as `read` takes.
+void ReadBossStats(const MDailyBosses& boss, const std::function<void(CharacterParameter&)>& read) {
     const Ref<Object> scratch = Object::Create("boss_stats");
     CharacterParameter& stats = *scratch->Add<CharacterParameter>();
     MonsterGenerateManager::initBossParameter(stats, boss);
-    const bool casts = stats.charType == CHARACTER_TYPE::INT;
-    const float power = casts ? GameParameterHelper::GetMagicDamage(&stats) : GameParameterHelper::GetDamage(&stats);
-    page.Get<Label>("status1_text")
-        ->SetText(Format("{4} {0:0}\n  STR {1}\n  AGI {2}\n  DEX {3}", power, stats.Str, stats.Agi, stats.Dex,
-                         casts ? "MATK" : "ATK"));
-    page.Get<Label>("status2_text")
-        ->SetText(Format("DEF {3}\n  INT {0}\n  VIT {1}\n  LUK {2}", stats.Int, stats.Vit, stats.Luk, stats.def));
+    read(stats);
     scratch->Destroy();
+}
+
+bool Casts(const CharacterParameter& stats) { return stats.charType == CHARACTER_TYPE::INT; }
+
+float Power(CharacterParameter& stats) {
+    return Casts(stats) ? GameParameterHelper::GetMagicDamage(&stats) : GameParameterHelper::GetDamage(&stats);
+}
+
+void ShowStats(ObjectPart& page, const MDailyBosses& boss) {
+    ReadBossStats(boss, [&page](CharacterParameter& stats) {
+        page.Get<Label>("status1_text")
+            ->SetText(Format("{4} {0:0}\n  STR {1}\n  AGI {2}\n  DEX {3}", Power(stats), stats.Str, stats.Agi,
+                             stats.Dex, Casts(stats) ? "MATK" : "ATK"));
+        page.Get<Label>("status2_text")
+            ->SetText(Format("DEF {3}\n  INT {0}\n  VIT {1}\n  LUK {2}", stats.Int, stats.Vit, stats.Luk, stats.def));
+    });
+}
+
+/// The question to join, with a word of warning to one whom a single blow of the boss can fell.
+std::string JoinQuestion(const MDailyBosses& boss) {
+    std::string question = ExClass::Text(MTEXT_NUM::UI_ALERT_MSG_Doyouwanttojoinnthebossbattle);
+    const Ref<PlayingData> playing = PlayingData::Instance();
+    if (!playing) return question;
+    float power = 0;
+    ReadBossStats(boss, [&power](CharacterParameter& stats) { power = Power(stats); });
+    if (power >= static_cast<float>(playing->CurrentPlayerMAXHP))
+        question += "\n\n" +
+                    Format(ExClass::Text(kOneBlowEnds), ToText(power, "N0"), ToText(playing->CurrentPlayerMAXHP, "N0"));
+    return question;
 }
 
 }  // namespace
@@ -136,8 +163,7 @@ void UI_BossMenu::AskToJoin(std::shared_ptr<MDailyBosses> boss) {
         IsBattlingBoss = true;
         UseItemManager::Instance()->WarpToAny(MAPENUM::BOSS_001, "main");
     };
-    GlobalMenuManager::Instance()->ShowAlert(ExClass::Text(MTEXT_NUM::UI_ALERT_MSG_Doyouwanttojoinnthebossbattle), "",
-                                             nullptr, WhileAlive(join), [] {});
+    GlobalMenuManager::Instance()->ShowAlert(JoinQuestion(*boss), "", nullptr, WhileAlive(join), [] {});
 }
 
 Routine UI_BossMenu::EndFn() {

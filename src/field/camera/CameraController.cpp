@@ -45,9 +45,10 @@ void CameraController::UpdateMe() {
     }
 }
 
-Vec3 CameraController::Goal() const {
+Vec3 CameraController::Goal() const { return RestingPlace(maincharacter->position()); }
+
+Vec3 CameraController::RestingPlace(Vec3 followed) const {
     const auto [side, bottom, top] = clamp;
-    const Vec3 followed = maincharacter->position();
     return {Clamp<float>(followed.x, side, Define::MAPSIZE - side),
             Clamp<float>(followed.y, bottom, Define::MAPSIZE - top), object().position().z};
 }

@@ -26,6 +26,8 @@ public:
     /// Once the character has walked, the camera lags a little more, whatever the speed.
     void SetPlayerSpeed(float sp);
     float smoothTime() const { return smoothTime_; }
+    /// Where it comes to rest while it follows something that stands there.
+    Vec3 RestingPlace(Vec3 followed) const;
 
     float scale = 1;
     FIELDS(scale)

@@ -129,6 +129,8 @@ Routine DropArea::CharProcessIE(Ref<DropArea> area, int characterId) {
         co_await EndOfFrame();
         co_await EndOfFrame();
         co_await PlayerGenerateManager::Instance()->DoCreatePlayer();
+        // The reload above found no player to read, so the HUD would go on showing the old one's level.
+        ItemDetailHelperBase::ReloadAllDataStatic(/*quickLoad=*/false);
         co_await EndOfFrame();
     }
     Finish(area, INVENTORY_TYPE::CHARACTER);

@@ -20,6 +20,8 @@ namespace {
 constexpr size_t kKeptLines = 13, kShownLines = 12;
 constexpr int kMemberRows = 7;
 constexpr float kSendPauseSeconds = 1;
+/// Says how to chat, under the lines of a game played offline.
+constexpr auto kNeedsOnline = static_cast<MTEXT_NUM>(3112);
 constexpr std::pair<const char*, ChatMode> kTabs[] = {
     {"world", ChatMode::world}, {"map", ChatMode::map}, {"party", ChatMode::party}};
 
@@ -132,6 +134,7 @@ void UI_OnlineChatMenu::ShowCurrentMessage() {
 
     std::vector<std::string> lines;
     for (const msgData& line : shown) lines.push_back(line.msg);
+    if (!RealtimeManager::Ready()) lines.push_back("<color=#ffd98a>" + ExClass::Text(kNeedsOnline) + "</color>");
     viewPortContent->SetText(Join(lines, "\n"));
 }
 

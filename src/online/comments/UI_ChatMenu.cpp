@@ -2,6 +2,7 @@
 
 #include <ranges>
 
+#include "app/Settings.h"
 #include "core/ExClass.h"
 #include "core/loop/TaskRunner.h"
 #include "data/player/DbHelperPlayer.h"
@@ -79,8 +80,18 @@ void UI_ChatMenu::AddMessage() {
 
 Routine UI_ChatMenu::Post() {
     GlobalMenuManager::Instance()->SetLockLoadPercent(kProgressSending);
-    co_await WebApiManager::Instance()->AddChat(type, innerId, input_text->text(), [this](bool posted) {
+    // Too soon after the last one, it is not sent at all.
+    const bool sends = WebApiManager::Instance()->IsChatAble();
+    co_await WebApiManager::Instance()->AddChat(type, innerId, input_text->text(), [this, sends](bool posted) {
         GlobalMenuManager::Instance()->SetLockLoadPercent(kProgressAnswered);
+        if (!posted && sends) {
+            // The server inside the game fails only where its disk does, and is told of as every failed write is.
+            if (Settings::Current().server.empty()) {
+                GlobalMenuManager::Instance()->ReportNotSaved();
+            } else {
+                GlobalMenuManager::Instance()->ReportNoNetwork();
+            }
+        }
         if (!posted) return GiveUp();
         addFromLocal = true;
         StartRoutine(RefreshContent());

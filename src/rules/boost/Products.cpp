@@ -4,7 +4,6 @@
 #include "data/save/PlayingDataSave.h"
 #include "engine/object/Clock.h"
 #include "field/actor/Player.h"
-#include "field/movement/MovementController.h"
 #include "rules/boost/StoreSys.h"
 
 namespace gf {
@@ -34,11 +33,6 @@ NonProductGoldPlus::NonProductGoldPlus() : ProductBase(NONE, " Gold x2", &Save::
 void ProductX2Speed::ActivateAfterAds() {
     ProductBase::ActivateAfterAds();
     Clock::SetTimeScale(2);
-}
-
-void ProductAtkSpdLimit::ActivateAfterAds() {
-    ProductBase::ActivateAfterAds();
-    if (const Ref<Player> player = GameMainController::ReadyPlayer()) player->movementController()->ReLoad();
 }
 
 void ProductSpdLimit::ActivateAfterAds() {

@@ -27,7 +27,6 @@ struct ProductDmgLimit : ProductBase, Singleton<ProductDmgLimit> {
 
 struct ProductAtkSpdLimit : ProductBase, Singleton<ProductAtkSpdLimit> {
     ProductAtkSpdLimit();
-    void ActivateAfterAds() override;
 };
 
 struct ProductSpdLimit : ProductBase, Singleton<ProductSpdLimit> {

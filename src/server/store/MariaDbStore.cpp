@@ -6,7 +6,9 @@
 #include <atomic>
 #include <chrono>
 #include <mutex>
+#include <random>
 #include <regex>
+#include <thread>
 
 #include "engine/base/Log.h"
 #include "engine/base/Strings.h"
@@ -16,7 +18,10 @@ namespace gf {
 namespace {
 
 constexpr unsigned kTimeoutSeconds = 8;  // A game gives up after ten.
-constexpr int kDeadlockRetries = 5;
+/// A deadlock's loser tries again after a pause that doubles each time, from 5 ms to 1.3 s: 2.6 s at most in all, well
+/// within what a game waits. Each pause is drawn from its upper half, so that two losers seldom meet again.
+constexpr int kDeadlockRetries = 9;
+constexpr std::chrono::microseconds kFirstDeadlockPause{5000};
 /// A server that is down, starting, unreachable or full.
 constexpr unsigned kNotReady[] = {CR_CONNECTION_ERROR,         CR_CONN_HOST_ERROR, CR_UNKNOWN_HOST,
                                   CR_SERVER_GONE_ERROR,        CR_SERVER_LOST,     ER_CON_COUNT_ERROR,
@@ -88,7 +93,10 @@ public:
 
         // The loser of a deadlock has been rolled back, so running it again adds nothing twice.
         int result = mysql_stmt_execute(query_.get());
+        auto pause = kFirstDeadlockPause;
         for (int i = 0; result && i < kDeadlockRetries && mysql_stmt_errno(query_.get()) == ER_LOCK_DEADLOCK; ++i) {
+            std::this_thread::sleep_for(HalfToWhole(pause));
+            pause *= 2;
             result = mysql_stmt_execute(query_.get());
         }
         Check(result);
@@ -121,6 +129,12 @@ public:
     }
 
 private:
+    static std::chrono::microseconds HalfToWhole(std::chrono::microseconds pause) {
+        thread_local std::minstd_rand draws(std::random_device{}());
+        return std::chrono::microseconds(
+            std::uniform_int_distribution<int64_t>(pause.count() / 2, pause.count())(draws));
+    }
+
     static Value Saturated(const Value& whole) {
         const std::string text = whole.AsText();
         if (text.empty()) return whole;

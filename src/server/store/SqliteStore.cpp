@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstring>
 #include <mutex>
+#include <regex>
 
 #include "engine/base/Log.h"
 #include "server/store/SqliteRefusal.h"
@@ -24,6 +25,15 @@ constexpr int64_t kOneWrite = int64_t{64} << 10;
 /// Once full, the store deletes until this share of its room is free, so that it does not delete at every write,
 /// this many rows at a time, so that one deletion leaves the log small.
 constexpr int64_t kFreedShare = 16, kRowsDeletedAtOnce = 64;
+/// Exactly that many, by row id: the rows that share the oldest time, such as the logins of one busy second, may be
+/// far more than the log's share holds in one deletion.
+constexpr std::string_view kOldestRows =
+    "DELETE FROM {0} WHERE rowid IN (SELECT rowid FROM {0} ORDER BY {1} LIMIT {2})";
+/// The upkeep that goes by age, "DELETE FROM T WHERE C" or "UPDATE T SET S WHERE C", as many batches of that many rows
+/// by row id. A flood that ages out at once, or an older server's comments stamped at once, would otherwise be one
+/// transaction as large as the store, and the log would have to hold it whole.
+const std::regex kUpkeepForm(R"(((?:DELETE FROM|UPDATE) (\w+)(?: SET .*?)?) WHERE (.*))");
+constexpr std::string_view kUpkeepBatch = "{0} WHERE rowid IN (SELECT rowid FROM {1} WHERE {2} LIMIT {3})";
 
 // The checks refuse what MariaDB's column types refuse. NORMAL leaves it to FlushLog to put each write on the disk.
 constexpr const char* kSchema = R"(
@@ -60,6 +70,11 @@ const std::map<Statement::Kind, std::string_view> kUpdates = {
      "UPDATE TDailyBosses SET updateDate = NOW(), damage = damage + {2} "
      "WHERE bossId = {0} AND level = {1} AND userId = {4}"},
 };
+
+/// A comment is stamped as it is stored. Left to the minute's look, the stamps of a minute's comments would be one
+/// transaction that writes them all again, and the log would have to hold it whole, past the bound.
+constexpr std::string_view kStampedComment =
+    "INSERT INTO TChats (type, innerId, name, message, storedAt) VALUES ({0}, {1}, {2}, {3}, NOW())";
 
 Value ReadRow(sqlite3_stmt* query) {
     Value row = Value::Map();
@@ -149,16 +164,33 @@ public:
         throw std::runtime_error(what);
     }
 
-    /// A damaged page would otherwise show only when a request reaches it, and what is written later may go with it.
-    void CheckWhole() const {
+    /// The first line of the check's report: "ok" for a whole file. Unlike a quicker check, this one also compares each
+    /// index with its table, so an index that misleads every later query shows now.
+    std::string Verdict() const {
         std::string verdict;
         const auto readRow = [](void* kept, int columns, char** values, char**) {
             if (columns == 1 && values[0] && static_cast<std::string*>(kept)->empty())
                 *static_cast<std::string*>(kept) = values[0];
             return 0;
         };
-        Check(sqlite3_exec(database_.get(), "PRAGMA quick_check", readRow, &verdict, nullptr) == SQLITE_OK);
-        if (verdict != "ok") throw DamagedFile(file_, file_.string() + " is damaged: " + verdict);
+        Check(sqlite3_exec(database_.get(), "PRAGMA integrity_check", readRow, &verdict, nullptr) == SQLITE_OK);
+        return verdict;
+    }
+
+    /// Whether rebuilding every index from its table leaves the file whole. Where it does not, the file is left as
+    /// it was, to be set aside with all it held.
+    bool MendIndexes() {
+        if (sqlite3_exec(database_.get(), "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) return false;
+        bool mended = false;
+        try {
+            mended =
+                sqlite3_exec(database_.get(), "REINDEX", nullptr, nullptr, nullptr) == SQLITE_OK && Verdict() == "ok";
+        } catch (const std::runtime_error&) {
+            // The check met damage that the rebuild left.
+        }
+        mended = mended && sqlite3_exec(database_.get(), "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
+        if (!mended) sqlite3_exec(database_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+        return mended;
     }
 
     std::vector<Value> Execute(const BoundSql& bound) {
@@ -205,7 +237,16 @@ public:
         if (file != ":memory:") KeepToTheOwner(file);
         writer_ = std::make_unique<Connection>(file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
         sqlite3* opened = writer_->get();
-        if (file != ":memory:") writer_->CheckWhole();
+        // A damaged page would otherwise show only when a request reaches it, and what is written later may go with it.
+        if (file != ":memory:") {
+            std::string verdict;
+            try {
+                verdict = writer_->Verdict();
+            } catch (const DamagedFile& damaged) {
+                verdict = damaged.what();  // Damage that stopped the check.
+            }
+            MendOrRefuse(verdict);
+        }
         writer_->Check(sqlite3_exec(opened, kSchema, nullptr, nullptr, nullptr) == SQLITE_OK);
         sqlite3_exec(opened, kCommentStamp, nullptr, nullptr, nullptr);  // Fails where it is there already.
         writer_->Check(sqlite3_exec(opened, kCommentAge, nullptr, nullptr, nullptr) == SQLITE_OK);
@@ -217,26 +258,80 @@ public:
         // it is folded, one write's, and the index of the log are left out of the room for the file.
         room_ = std::max(bytes - 2 * log - 2 * kOneWrite, kOneWrite);
         writer_->Execute({fmt::format("PRAGMA journal_size_limit = {}", log)});
-        writer_->Execute({fmt::format("PRAGMA wal_autocheckpoint = {}", std::max<int64_t>(log / pageSize_, 1))});
+        logFrames_ = std::max<int64_t>(log / pageSize_, 1);
+        sqlite3_wal_hook(opened, AfterCommit, this);
     }
 
     std::vector<Value> Run(const Statement& statement, const std::string& now) override {
+        try {
+            return RunOnce(statement, now);
+        } catch (const DamagedFile& damaged) {
+            // Damage may show first to a statement that reads a page which no check has read since.
+            if (logFile_.empty()) throw;
+            {
+                const std::lock_guard lock(mutex_);
+                // The writer's copies of the pages may be whole where the disk's are not.
+                sqlite3_db_release_memory(writer_->get());
+                MendOrRefuse(damaged.what());
+            }
+            return RunOnce(statement, now);
+        }
+    }
+
+private:
+    std::vector<Value> RunOnce(const Statement& statement, const std::string& now) {
         if (statement.Reads() && !logFile_.empty()) return Read(statement, now);
         std::vector<Value> rows = RunAlone(statement, now);
         if (!statement.Reads() && !logFile_.empty()) FlushLog();
         return rows;
     }
 
-private:
+    /// Mends in place what rebuilding the indexes mends, since that loses nothing, and throws DamagedFile for the
+    /// rest. `verdict` is what found the damage, "ok" where nothing did.
+    void MendOrRefuse(const std::string& verdict) {
+        if (verdict == "ok") return;
+        if (!writer_->MendIndexes()) throw DamagedFile(file_, file_.string() + " is damaged: " + verdict);
+        boards_.clear();
+        LogError(fmt::format("{} was damaged ({}), and its indexes were rebuilt from its tables, losing nothing",
+                             file_.string(), verdict));
+    }
+
     std::vector<Value> RunAlone(const Statement& statement, const std::string& now) {
         const std::lock_guard lock(mutex_);
         std::vector<Value> rows = RunStatement(statement, now);
         const std::vector<BoundSql> upkeep = upkeep_.After(statement, now);
-        for (const BoundSql& work : upkeep) RunLogged([&] { writer_->Execute(work); });
+        for (const BoundSql& work : upkeep) RunLogged([&] { RunInBatches(work); });
         if (!upkeep.empty()) boards_.clear();  // Their comments may have gone by age.
         if (statement.kind == Statement::Kind::AddComment) KeepBoard(statement);
         if (!statement.Reads()) RunLogged([&] { KeepWithinBound(); });
         return rows;
+    }
+
+    void RunInBatches(const BoundSql& work) {
+        std::smatch parts;
+        if (!std::regex_match(work.sql, parts, kUpkeepForm)) throw std::logic_error(work.sql + " is no upkeep");
+        const BoundSql batch = {
+            fmt::format(fmt::runtime(kUpkeepBatch), parts[1].str(), parts[2].str(), parts[3].str(), kRowsDeletedAtOnce),
+            work.values};
+        do writer_->Execute(batch);
+        while (sqlite3_changes(writer_->get()) == kRowsDeletedAtOnce);
+    }
+
+    /// Folds the log into the file once it holds its share, as SQLite's own automatic checkpoint does. A log past
+    /// its share by more than a write is cut back there and then: left to the next write, it would stay as large
+    /// until someone writes again.
+    static int AfterCommit(void* kept, sqlite3* database, const char* name, int frames) {
+        const SqliteStore& store = *static_cast<const SqliteStore*>(kept);
+        if (frames < store.logFrames_) return SQLITE_OK;
+        if (frames <= store.logFrames_ + kOneWrite / store.pageSize_) {
+            sqlite3_wal_checkpoint_v2(database, name, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+            return SQLITE_OK;
+        }
+        // Without waiting: where someone still reads the log, this folds in what it can and leaves the rest to later.
+        sqlite3_busy_timeout(database, 0);
+        sqlite3_wal_checkpoint_v2(database, name, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+        sqlite3_busy_timeout(database, kBusyTimeoutMs);
+        return SQLITE_OK;
     }
 
     int64_t PragmaOf(const char* name) {
@@ -251,7 +346,7 @@ private:
         if ((PragmaOf("page_count") - PragmaOf("freelist_count")) * pageSize_ <= room_) return;
         const auto run = [this](const BoundSql& sql) { return writer_->Execute(sql); };
         while ((PragmaOf("page_count") - PragmaOf("freelist_count")) * pageSize_ > room_ - room_ / kFreedShare) {
-            if (!StoreRules::DeleteOldest(run, kRowsDeletedAtOnce)) break;
+            if (!StoreRules::DeleteOldest(run, kRowsDeletedAtOnce, kOldestRows)) break;
         }
         boards_.clear();
     }
@@ -266,7 +361,8 @@ private:
             StoreRules::CheckLevel(
                 statement, writer_->Execute(BoundSql::From(StoreRules::kHighestLevelQuery, statement.values, now)));
         }
-        const std::string_view pattern = statement.Pattern();
+        const std::string_view pattern =
+            statement.kind == Statement::Kind::AddComment ? kStampedComment : statement.Pattern();
         return writer_->Execute(
             BoundSql::From(pattern.substr(0, pattern.find(" ON DUPLICATE KEY")), statement.values, now));
     }
@@ -321,6 +417,8 @@ private:
 
     Path file_, logFile_;
     int64_t pageSize_ = 0, room_ = 0;
+    /// The log's share of the bound, in pages.
+    int64_t logFrames_ = 0;
     std::mutex mutex_;
     std::unique_ptr<Connection> writer_;
     StoreRules::Upkeep upkeep_;

@@ -39,8 +39,10 @@ constexpr int64_t kBytesPerRow = 1024;
 
 /// Deletes at least `count` of the oldest rows of whichever table holds the oldest, or all of that table: a full
 /// store keeps what players did lately, and takes every new write. False when there was nothing left to delete.
-/// `run` runs SQL in the store.
-bool DeleteOldest(const std::function<std::vector<Value>(const BoundSql&)>& run, int64_t count);
+/// `run` runs SQL in the store. A store may give its own `deletion` of the oldest `{2}` rows of table `{0}` in the
+/// order of column `{1}`; the one that both can run deletes, with the last of them, all that share its time.
+bool DeleteOldest(const std::function<std::vector<Value>(const BoundSql&)>& run, int64_t count,
+                  std::string_view deletion = {});
 
 /// A boss's levels fall one after the other: damage goes to a level that has some, or to the one after the highest.
 constexpr std::string_view kHighestLevelQuery = "SELECT MAX(level) AS level FROM TDailyBosses WHERE bossId = {0}";

@@ -10,7 +10,8 @@ namespace {
 
 using Kind = Statement::Kind;
 
-/// A comment is stamped by the first look after it, which also starts the clock for those stored before stamps.
+/// A comment that its store did not stamp as it stored it is stamped by the first look after it, which also starts
+/// the clock for those stored before stamps.
 const std::string kCommentAgeUpkeep[] = {
     "UPDATE TChats SET storedAt = NOW() WHERE storedAt IS NULL",
     "DELETE FROM TChats WHERE storedAt < {2}",
@@ -51,7 +52,8 @@ std::string DaysBefore(const std::string& now, int days) {
 
 }  // namespace
 
-bool DeleteOldest(const std::function<std::vector<Value>(const BoundSql&)>& run, int64_t count) {
+bool DeleteOldest(const std::function<std::vector<Value>(const BoundSql&)>& run, int64_t count,
+                  std::string_view deletion) {
     const Aging* chosen = nullptr;
     std::string chosenAge;
     for (const Aging& aging : kAgings) {
@@ -61,10 +63,14 @@ bool DeleteOldest(const std::function<std::vector<Value>(const BoundSql&)>& run,
         const std::string age = row["oldest"].AsText().empty() ? "~" : row["oldest"].AsText();
         if (!chosen || age < chosenAge) std::tie(chosen, chosenAge) = std::pair(&aging, age);
     }
-    if (chosen)
-        run({fmt::format(fmt::runtime(kOldestDeletion), chosen->table, chosen->order,
-                         std::max<int64_t>(count, 1) - 1)});
-    return chosen != nullptr;
+    if (!chosen) return false;
+    const int64_t rows = std::max<int64_t>(count, 1);
+    if (deletion.empty()) {
+        run({fmt::format(fmt::runtime(kOldestDeletion), chosen->table, chosen->order, rows - 1)});
+    } else {
+        run({fmt::format(fmt::runtime(deletion), chosen->table, chosen->order, rows)});
+    }
+    return true;
 }
 
 void CheckLevel(const Statement& statement, const std::vector<Value>& highest) {

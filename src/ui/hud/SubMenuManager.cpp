@@ -2,13 +2,13 @@
 #include "ui/hud/SubMenuManager.h"
 
 #include "core/ExClass.h"
-#include "core/GameMainController.h"
 #include "core/startup/ChangeSceneManager.h"
+#include "data/master/DbHelperMaster.h"
+#include "data/master/MStage.h"
 #include "data/save/PlayingDataSaveManager.h"
 #include "engine/base/Format.h"
 #include "engine/object/Clock.h"
 #include "features/boss/UI_BossMenu.h"
-#include "field/actor/Player.h"
 #include "field/map/WarpPoint.h"
 #include "inventory/drag/DragObject.h"
 #include "online/InternetStatus.h"
@@ -32,25 +32,25 @@ namespace gf {
 namespace {
 
 constexpr float kLoopSeconds = 5;
+constexpr auto kBackTo = static_cast<MTEXT_NUM>(3409);
 
 PlayingDataSave& Saved() { return PlayingDataSaveManager::Instance()->pData; }
+
+/// The scene comes back on the last map that was no battle's: a floor's is the arena's lobby, and a boss's wherever the
+/// battle was joined. Only a town is called one.
+std::string LeavingQuestion() {
+    const MAPENUM back = Saved().lastMap();
+    if (ExClass::IsInTown(back)) return ExClass::Text(MTEXT_NUM::UI_MENU_Backtotown) + "?";
+    const auto stage = MStage::Get(back);
+    return Format(ExClass::Text(kBackTo), stage ? DbHelperMaster::Instance()->GetText(stage->stageNameId) : "");
+}
 
 void AskToLeaveBattle() {
     const auto leave = [] {
         WebApiManager::Instance()->ClearBossData();
         ChangeSceneManager::Instance()->LoadScene(SCENE::GameScene);
     };
-    GlobalMenuManager::Instance()->ShowAlert(ExClass::Text(MTEXT_NUM::UI_MENU_Backtotown) + "?", "", nullptr, leave,
-                                             [] {});
-}
-
-Ref<Player> CurrentPlayer() {
-    const auto game = GameMainController::Instance();
-    return game ? game->CurrentPlayer : nullptr;
-}
-
-void ReloadPlayerSpeeds() {
-    if (const auto player = CurrentPlayer()) player->ReloadSpeedAndAtkSpeed();
+    GlobalMenuManager::Instance()->ShowAlert(LeavingQuestion(), "", nullptr, leave, [] {});
 }
 
 }  // namespace
@@ -152,8 +152,8 @@ void SubMenuManager::CheckBoosts() {
     if (autoBtn->IsActived() && !ProductAutoAtk::Instance()->isActive) autoBtn->SetIsActived(false);
     ProductAutoItem::Instance()->CheckTimeOut();
     ProductX2Speed::Instance()->CheckTimeOut([] { Clock::SetTimeScale(1); });
-    ProductSpdLimit::Instance()->CheckTimeOut(ReloadPlayerSpeeds);
-    ProductAtkSpdLimit::Instance()->CheckTimeOut(ReloadPlayerSpeeds);
+    ProductSpdLimit::Instance()->CheckTimeOut();
+    ProductAtkSpdLimit::Instance()->CheckTimeOut();
     ProductDmgLimit::Instance()->CheckTimeOut();
     ProductLuckyLimit::Instance()->CheckTimeOut();
     ProductMagicLimit::Instance()->CheckTimeOut();

@@ -66,7 +66,10 @@ void UI_StatusMenu::UpdateMe() {
     if (sp.CalGauge(*this, playing->CurrentPlayerSP, playing->CurrentPlayerMAXSP)) {
         sp.text->SetText(DefineUI::HPSPTextCal(sp.val, sp.maxval));
     }
+    // A new main character is drawn before the mirror has taken its level, often with the same experience: the level
+    // alone must redraw the text.
     const int level = playing->CurrentPlayerLevel;
+    if (std::exchange(shownLevel, level) != level) exp.Forget();
     if (level >= Define::MAX_CHAR_LEVEL) {
         if (exp.CalGauge(*this, 0, 1)) exp.text->SetText(Format("LV {0} MAX", level));
     } else if (exp.CalGauge(*this, stats.CurrentLevelFloorExp(), stats.MaxExp())) {

@@ -35,6 +35,7 @@ private:
     Gauge hp, sp, exp;
     int currentFrameCount = 0;
     int lastMId = -1;
+    int shownLevel = -1;
 
     Ref<Image> map;
     Ref<Box> map_frame, maprect, player_img;

@@ -76,7 +76,9 @@ TEST_F(Characters, PointsAreSpentBoughtAndEaten) {
     Play("gone l_plus50 0");
 
     const int gems = Gems();
-    Confirm("detailContent8_status/plus");
+    Press("detailContent8_status/plus");
+    Play("see \"Buy Status Point x2?\" 0\nsee \"Gems: 1\" 0");
+    Press("alert_menu/yes");
     Press("alert_menu/yes");
     EXPECT_EQ(Gems(), gems - 1);
     EXPECT_EQ(Row(kHero).statusPoint, 11);

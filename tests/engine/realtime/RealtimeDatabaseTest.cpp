@@ -5,6 +5,7 @@
 #include <signal.h>
 
 #include <algorithm>
+#include <future>
 #include <ranges>
 #include <set>
 #include <thread>
@@ -18,6 +19,7 @@
 #include "support/OldBroker.h"
 #include "support/PrivateNetwork.h"
 #include "support/Process.h"
+#include "support/RawClient.h"
 #include "support/RawMqttClient.h"
 #include "support/TempFolder.h"
 #include "support/TestBroker.h"
@@ -41,16 +43,21 @@ void PollUntil(const std::function<bool()>& condition, std::chrono::seconds limi
     }
 }
 
-Lines KeysOf(RealtimeDatabase& database, const RealtimeQuery& query) {
-    std::optional<Lines> keys;
+/// Each record as its key, and with its contents after the key too.
+Lines Read(RealtimeDatabase& database, const RealtimeQuery& query, bool contents) {
+    std::optional<Lines> read;
     database.Read(query, [&](const auto& records) {
-        keys.emplace();
-        for (const RealtimeRecord& record : records.value()) keys->push_back(record.key);
+        read.emplace();
+        for (const RealtimeRecord& record : records.value())
+            read->push_back(contents ? record.key + record.json : record.key);
     });
-    EXPECT_FALSE(keys) << "answered inside the call";
-    PollUntil([&] { return keys.has_value(); });
-    return *keys;
+    EXPECT_FALSE(read) << "answered inside the call";
+    PollUntil([&] { return read.has_value(); });
+    return *read;
 }
+
+Lines KeysOf(RealtimeDatabase& database, const RealtimeQuery& query) { return Read(database, query, false); }
+Lines RecordsOf(RealtimeDatabase& database, const RealtimeQuery& query) { return Read(database, query, true); }
 
 /// Ends once the broker has all of the writer's writes, and the reader has been told of them.
 void Settle(RealtimeDatabase& writer, RealtimeDatabase& reader) {
@@ -413,6 +420,11 @@ protected:
         const std::string address = cluster->Address(node);
         return std::stoi(address.substr(address.rfind(':') + 1));
     }
+    std::string Host(int node) const {
+        const std::string address = cluster->Address(node);
+        const size_t start = address.find("//") + 2;
+        return address.substr(start, address.rfind(':') - start);
+    }
 
     TempFolder folder;
     std::optional<PrivateNetwork> network;
@@ -466,6 +478,20 @@ TEST_F(ClusterBrokerTest, PlayersOfANodeLoseNothingTheyKeepWritingWhenTheOtherIs
     EXPECT_THAT(KeysOf(*Open(0, "dave"), {"users"}), ElementsAre("ann", "carol"));
 }
 
+// A node that restarts to rejoin the cluster has all of its players back at once. However busy it is then, each of
+// them waits in its queue, rather than for the retries of a connection that found the queue full, a second and more.
+TEST_F(ClusterBrokerTest, PlayersWhoArriveAtOnceAllWaitInTheNodesQueue) {
+    constexpr int kPlayers = 300;
+    cluster->Freeze(0);
+    std::vector<std::unique_ptr<RawClient>> players;
+    while (players.size() < kPlayers) {
+        players.push_back(std::make_unique<RawClient>(Port(0), false, 200ms));
+        if (!players.back()->connected()) break;
+    }
+    cluster->Thaw(0);
+    EXPECT_TRUE(players.back()->connected()) << "Only " << players.size() - 1 << " found room in the queue";
+}
+
 double SecondsSince(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
@@ -493,11 +519,13 @@ protected:
         }
         return true;
     }
-    /// Whether a player who connects to the node now reads those keys under the path.
-    bool NewcomerReads(int node, const std::string& path, const Lines& keys) const {
-        if (KeysOf(*Open(node, "newcomer"), {path}) == keys) return true;
-        std::this_thread::sleep_for(500ms);
-        return false;
+    /// Waits, for that long at most, until a player who then connects to the node reads those records under the path.
+    void AwaitNewcomerReads(int node, const std::string& path, const Lines& records, std::chrono::seconds limit) const {
+        Lines read;
+        for (const auto end = std::chrono::steady_clock::now() + limit;
+             (read = RecordsOf(*Open(node, "newcomer"), {path})) != records && std::chrono::steady_clock::now() < end;)
+            std::this_thread::sleep_for(500ms);
+        EXPECT_EQ(read, records) << "read by a newcomer on node " << node;
     }
 };
 
@@ -510,14 +538,25 @@ TEST_F(ClusterSplitTest, OnceASplitHealsTheNodesAreOneAgainAndNewcomersReadWhatB
                            bobEars = bob->Listen({"chatdata", "at", 0}, Into(heard[1]));
     ann->Set("chatdata/ann", Stamped(1));
     PollUntil([&] { return !heard[1].empty(); });
+    // The second node has served Ann's line to a newcomer too.
+    AwaitNewcomerReads(1, "chatdata", {"ann" + Stamped(1)}, 0s);
+
+    // Erin and Fay write on either side just as the network splits.
+    RawMqttClient erin(Host(0), Port(0), "erin", network->Address(0)),
+        fay(Host(1), Port(1), "fay", network->Address(0));
 
     network->Cut(1, 2);
     const auto cut = steady_clock::now();
-    // Players who arrive on either side wait only until their node gives the other up.
+    // They wait until their node gives the other up, and stay connected.
+    auto erinKept = std::async(std::launch::async, [&] { return erin.Keep("users/erin", "1"); }),
+         fayKept = std::async(std::launch::async, [&] { return fay.Keep("users/fay", "1"); });
+    // So do players who arrive on either side.
     const auto carol = Open(0, "carol"), dave = Open(1, "dave");
     const RealtimeListener carolEars = carol->Listen({"chatdata", "at", 0}, Into(heard[2])),
                            daveEars = dave->Listen({"chatdata", "at", 0}, Into(heard[3]));
     PollUntil([&] { return !heard[2].empty() && !heard[3].empty(); }, 2min);
+    EXPECT_TRUE(erinKept.get());
+    EXPECT_TRUE(fayKept.get());
     EXPECT_LT(SecondsSince(cut), 13);
 
     for (const auto& [player, key] : {std::pair{ann, "ann"}, {bob, "bob"}}) {
@@ -525,9 +564,14 @@ TEST_F(ClusterSplitTest, OnceASplitHealsTheNodesAreOneAgainAndNewcomersReadWhatB
         player->Set(std::string("chatdata/") + key, Stamped(2));
         Settle(*player, *player);
     }
-    // Both sides write to the one database, and each soon sends a newcomer what the other wrote there.
-    for (int node = 0; node < BrokerCluster::kNodes; ++node)
-        PollUntil([&] { return NewcomerReads(node, "worlddata", {"ann", "bob"}); }, 30s);
+    const auto written = steady_clock::now();
+    // Both sides write to the one database, and each soon sends a newcomer what the other wrote there: the records
+    // first written during the split, and Ann's newest line rather than the copy that the second node kept from before.
+    for (int node = 0; node < BrokerCluster::kNodes; ++node) {
+        AwaitNewcomerReads(node, "worlddata", {"ann1", "bob1"}, 30s);
+        AwaitNewcomerReads(node, "chatdata", {"ann" + Stamped(2), "bob" + Stamped(2)}, 30s);
+    }
+    EXPECT_LT(SecondsSince(written), 15);
     PollUntil([&] { return Sizes(1); }, 30s);
 
     network->Mend(1, 2);
@@ -545,8 +589,8 @@ TEST_F(ClusterSplitTest, OnceASplitHealsTheNodesAreOneAgainAndNewcomersReadWhatB
         2min);
     EXPECT_LT(SecondsSince(healed), 60);
     for (int node = 0; node < BrokerCluster::kNodes; ++node) {
-        for (const char* path : {"worlddata", "chatdata"})
-            EXPECT_TRUE(NewcomerReads(node, path, {"ann", "bob"})) << node;
+        AwaitNewcomerReads(node, "worlddata", {"ann1", "bob1"}, 0s);
+        AwaitNewcomerReads(node, "chatdata", {lines[1], lines[0]}, 0s);
     }
 }
 
@@ -579,17 +623,20 @@ TEST_F(ClusterBrokerTest, OneAddressAndOneClientLeaveBehindABoundedNumberOfRecor
             .Keep("otherdata/" + key + "/_basicData", std::string(3500, 'x'));
     }
     RawMqttClient one(Port(0), "one", "127.0.0.3");
-    // The last that it keeps lasts a second.
+    // The last that it keeps lasts a few seconds, counted in whole seconds, so that the four after it find no room.
+    const std::string shortLived = fmt::format("users/{}", kRecordsPerUser - 1);
     for (int record = 0; record < kRecordsPerUser + 4; ++record)
-        one.Keep(fmt::format("users/{}", record), "1", record == kRecordsPerUser - 1 ? 1 : 0);
+        one.Keep(fmt::format("users/{}", record), "1", record == kRecordsPerUser - 1 ? 3 : 0);
     // Its own records it may always write again, from another node too, and a player from elsewhere is kept.
     RawMqttClient(Port(1), "one", "127.0.0.3").Keep("users/0", "again");
     // A record that it takes away, and one that has lived its lifetime, each leave room for another.
     one.Keep("users/1", "");
     one.Keep("users/20", "1");
-    std::this_thread::sleep_for(1500ms);
+    PollUntil([&] { return !RawMqttClient(Port(1), "bob", "127.0.0.5").ReadAll("users/+").contains(shortLived); });
     one.Keep("users/21", "1");
     one.Keep("users/22", "1");
+    // Its own session deals with its writes in order, the refusal of the last included, before it reads.
+    one.ReadAll("users/+");
     RawMqttClient player(Port(0), "pip", "127.0.0.4");
     player.Keep("otherdata/pip/_basicData", "live");
 

@@ -1,3 +1,6 @@
+#include <fmt/format.h>
+
+#include "combat/attack/PlayerAttackManager.h"
 #include "combat/monster/Monster.h"
 #include "data/gift/DbHelperGift.h"
 #include "data/player/DbHelperPlayer.h"
@@ -6,16 +9,23 @@
 #include "data/sheets/CsvReaderHelper.h"
 #include "data/sheets/MDailyBosses.h"
 #include "engine/base/Format.h"
+#include "engine/canvas/Box.h"
+#include "engine/canvas/Canvas.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/widgets/InputField.h"
 #include "engine/device/Device.h"
+#include "engine/draw/Camera.h"
+#include "engine/draw/Collider.h"
+#include "engine/draw/Screen.h"
 #include "engine/net/Http.h"
 #include "features/boss/UI_BossMenu.h"
 #include "features/boss/UI_BossStatusMenu.h"
 #include "online/web/WebApiManager.h"
 #include "pilot/ScreenReader.h"
 #include "server/Statement.h"
+#include "support/BadDisk.h"
 #include "ui/hud/HudTest.h"
+#include "ui/menu/UIManager.h"
 #include "ui/overlay/GlobalMenuManager.h"
 
 namespace gf {
@@ -149,6 +159,17 @@ TEST_P(DailyBossScreens, ACommentIsPostedAndReadBack) {
     Play("tap chat_menu/send\ngone chat_menu 3\ngone lock_menu 3");  // Too soon.
     Play("wait 600\ntap boss_menu/chat_btn\nsee もち");              // The server's own copy.
     EXPECT_EQ(TextOf("chat_menu/main_content"), comments);
+
+    // One that the disk refuses is told of, as every write that fails is.
+    Play("wait 11\ngone lock_menu\ntap input_text\ntype lost");
+    {
+        const BadDisk full(Disk::Full, dataFolder.path());
+        Play(fmt::format("allow server.db3\ntap chat_menu/send\nsee \"{}\" 10\ngone chat_menu 3\ngone lock_menu 3",
+                         GetParam() == std::string("en") ? "This couldn't be saved" : "保存できなかったため"));
+    }
+    Look("comment_not_saved");
+    Play("tap alert_menu/yes\ngone alert_menu\nwait 600\ntap boss_menu/chat_btn\nsee もち");
+    EXPECT_EQ(TextOf("chat_menu/main_content"), comments);
 }
 
 TEST_P(DailyBossScreens, TheReviewQuestionWaitsUntilTheTimedFightIsOver) {
@@ -231,6 +252,58 @@ TEST_F(DailyBoss, ACommentSentAsTheBoardClosesLeavesNoLockScreen) {
     Play("tap chat_menu/send\nawait lock_menu 1\nwait 1");
     Below("chat_menu")->SetActive(false);
     Play("gone lock_menu 3");
+}
+
+TEST_F(DailyBoss, TheJoinQuestionWarnsWhomOneBlowCanFell) {
+    EnterYard();
+    OpenMenu();
+    const char* warning = "a single blow can end your fight";
+    Play("tap battle_btn\nawait alert_menu/no\nwait 0.6\nshot boss_warning.png");
+    Play("see \"Its attack is 101,966, your HP 612:\" 0");
+    Play(std::string("see \"") + warning + "\" 0\ntap alert_menu/no\ngone alert_menu");
+
+    Stats().hpPlus = 200'000;
+    Play("wait 0.5\ntap battle_btn\nawait alert_menu/no\nsee \"Join the\" 0");
+    EXPECT_FALSE(pilot::IsTextShown(warning));
+}
+
+TEST_F(DailyBoss, ALevelTwoNewcomerHitsTheBossWhereverItShows) {
+    ReachLobby();
+    TPlayerCharacter hero = *Owned().GetPlayerData(1)->tPlayerCharacter;
+    hero.level = 2;
+    hero.SaveToPlayerDB();
+    Owned().ClearAllPlayerData();
+    OpenEveryPanel();
+    EnterYard();
+    OpenMenu();
+    Join();
+    Play("await q3 1");
+    PlayUntil([] { return !UIManager::Instance()->IsOnGui(); });  // The arrival holds the field for a moment.
+    // The main character goes for the boss by itself, so what keeps a tap on the panel off the field is the canvas.
+    EXPECT_TRUE(Canvas::ObjectAt(Part<Box>("boss_status_menu/main_box").ScreenRect().Center()));
+    // A finger on the part of the boss that no panel hides, as near its middle as can be.
+    const auto openPart = [] {
+        const Rect body = Boss()->charGroup()->Get<Collider>()->WorldBounds();
+        const Vec2 middle = Camera::Main()->ToScreen(body.Center());
+        std::optional<Vec2> best;
+        for (float u = 0.05f; u < 1; u += 0.1f) {
+            for (float v = 0.05f; v < 1; v += 0.1f) {
+                const Vec2 point = Camera::Main()->ToScreen({body.x + body.width * u, body.y + body.height * v});
+                if (!Screen::kBounds.Contains(point) || Canvas::ObjectAt(point)) continue;
+                if (!best || Distance(point, middle) < Distance(*best, middle)) best = point;
+            }
+        }
+        return best;
+    };
+    while (UI_BossMenu::totalDmg == 0 && Boss() && !Stats().IsDead() && TextOf("boss_status_menu/time_text") != "END") {
+        const std::optional<Vec2> finger = openPart();
+        ASSERT_TRUE(finger) << "the boss stands under the panels";
+        Play(fmt::format("tap {} {}\nwait 0.5", finger->x, Screen::kHeight - finger->y));
+        if (Boss() && TextOf("boss_status_menu/time_text") != "END")
+            EXPECT_EQ(Hero().playerAtkManager()->targettingGameObject, Boss())
+                << "a tap at " << finger->x << ", " << Screen::kHeight - finger->y;
+    }
+    EXPECT_GT(UI_BossMenu::totalDmg, 0);
 }
 
 TEST_F(DailyBoss, WarpingAwayLeavesTheBossBehind) {

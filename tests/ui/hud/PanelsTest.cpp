@@ -1,11 +1,24 @@
 #include <fmt/format.h>
 
+#include <cmath>
+
 #include "HudTest.h"
+#include "combat/monster/Monster.h"
+#include "combat/monster/MonsterGenerateManager.h"
 #include "core/ExClass.h"
+#include "data/master/DbHelperMaster.h"
+#include "data/master/MStage.h"
 #include "data/player/DbHelperPlayer.h"
+#include "engine/base/Strings.h"
+#include "engine/canvas/Canvas.h"
 #include "engine/canvas/Image.h"
+#include "engine/draw/Camera.h"
+#include "engine/draw/Screen.h"
 #include "engine/object/Template.h"
+#include "field/camera/CameraController.h"
+#include "field/map/GroundGenerate.h"
 #include "field/map/WarpPoint.h"
+#include "field/npc/NPC.h"
 #include "inventory/InventoryDataConnector.h"
 #include "rules/GameParameterHelper.h"
 #include "rules/PlayingData.h"
@@ -172,6 +185,80 @@ TEST_F(HudTest, ALogKeepsTheNewestTenLines) {
     menu->Get<UI_LogMenu>()->Open();
     Play("wait 0.2\nfits\nshot hud_log.png");
     EXPECT_EQ(menu->GetInChildren<Label>()->text(), "1\n2\n3\n4\n5\n6\n7\n8\n9\n10");
+}
+
+TEST_F(HudTest, TheOfflineChatStripShowsWholeLinesAndSaysHowToChat) {
+    ReachLobby();
+    Saved().UI_Log_ON = true;
+    EnterYard();
+    for (int line = 1; line <= 8; ++line) Hub().ShowLogMessage("Picked up candy " + std::to_string(line));
+    Play("wait 0.5\nshot hud_chat_offline.png");
+    const Label& log = Part<Label>("online_chat/content");
+    EXPECT_THAT(log.PlainText(), testing::EndsWith("candy 8\n" + ExClass::Text(static_cast<MTEXT_NUM>(3112))));
+
+    // The lines stand on the strip's bottom, so the one at its top is whole when the window is a number of lines high.
+    const float line = log.size * log.lineSpacing;
+    const float window = Part<Box>("online_chat/log").ScreenRect().height;
+    EXPECT_GT(window, 4 * line);
+    EXPECT_NEAR(window, std::floor(window / line) * line, 0.5f);
+}
+
+class PanelTaps : public HudTest, public testing::WithParamInterface<MAPENUM> {};
+
+TEST_P(PanelTaps, NoTapOnAPanelReachesTheFieldBeneath) {
+    ReachLobby();
+    OpenEveryPanel();
+    Enter(GetParam());
+    Play("gone words 5\ngone stage_name_menu/name 5\nawait q2\nwait 0.5\nshot panels.png");
+    const auto standing = [] { return Hero().object().position(); };
+    // The mini-map comes last: a tap there makes it as large as the screen's top half.
+    for (const char* panel : {"status_menu/hp_row", "status_menu/sp_row", "status_menu/exp_row", "q1/title",
+                              "q2/detail", "online_chat/log", "online_chat/main_box", "skill_menu/1", "map_frame"}) {
+        // A monster that came near would draw the main character into a fight.
+        for (const Ref<Monster>& monster : MonsterGenerateManager::Instance()->object().GetAllInChildren<Monster>())
+            monster->object().SetActive(false);
+        const Vec3 before = standing();
+        Play("tap " + PointOf(Part<Box>(panel)) + "\nwait 1.5");
+        EXPECT_TRUE(standing() == before) << panel;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(In, PanelTaps, testing::Values(MAPENUM::PUD_TOWN_1001, MAPENUM::PUD_FLD_001),
+                         [](const auto& map) { return std::string(EnumName(map.param)); });
+
+TEST_F(HudTest, EveryPadAndKeeperOfEveryMapCanBeTappedWhereTheCameraShowsIt) {
+    ReachLobby();
+    OpenEveryPanel();
+    std::vector<MAPENUM> maps;
+    for (const auto& stage : DbHelperMaster::Instance()->GetMStageList()) {
+        const auto map = static_cast<MAPENUM>(stage->id);
+        // The tutorial's map is played through its own steps.
+        if (map != MAPENUM::TRN_052 && TemplateExists(GroundGenerate::kTemplateFolder + ToLower(EnumName(map))))
+            maps.push_back(map);
+    }
+    ASSERT_GT(maps.size(), 150u);
+
+    for (const MAPENUM map : maps) {
+        Enter(map);
+        Play("gone words 5\nawait q3 2\nwait 0.3");
+        std::vector<Ref<Object>> targets;
+        for (const Ref<WarpPoint>& pad : Object::FindComponents<WarpPoint>()) {
+            if (pad->warpAble) targets.push_back(pad->object());
+        }
+        for (const Ref<NPC>& keeper : Object::FindComponents<NPC>()) targets.push_back(keeper->object());
+        // The camera goes where it would rest with the main character beside each one.
+        Object& camera = Camera::Main()->object();
+        const Vec3 kept = camera.position();
+        for (const Ref<Object>& target : targets) {
+            camera.SetPosition(CameraController::Instance()->RestingPlace(target->position()));
+            const Vec2 shown = Camera::Main()->ToScreen(Vec2(target->position()));
+            const Ref<Object> cover = Canvas::ObjectAt(shown);
+            EXPECT_TRUE(Screen::kBounds.Contains(shown) && !cover)
+                << EnumName(map) << ": " << target->name() << " at " << shown.x << ", " << Screen::kHeight - shown.y
+                << (cover ? " under " + cover->FullPath() : "");
+        }
+        camera.SetPosition(kept);
+    }
 }
 
 class BusyHud : public HudTest, public testing::WithParamInterface<const char*> {};

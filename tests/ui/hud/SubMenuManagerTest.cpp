@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "HudTest.h"
 #include "core/ExClass.h"
 #include "core/GameMainController.h"
@@ -80,11 +82,23 @@ TEST_F(HudTest, ABattleSwitchesAutoAttackOffAndAsksBeforeItIsLeft) {
     EXPECT_TRUE(ProductAutoAtk::Instance()->isActive);
     EXPECT_TRUE(Part<CommonButton>("auto_btn").IsActived());
 
-    Enter(static_cast<MAPENUM>(62));
-    EXPECT_FALSE(ProductAutoAtk::Instance()->isActive);
-    for (const char* button : {"auto_btn", "homeBtn", "extra_menu_btn", "quest_view_btn"}) EXPECT_FALSE(Shown(button));
-    Play("tap closeBtn\nsee \"Back to town?\"\nwait 0.6\ntap alert_menu/yes\nexpect map == 1001 10\nawait homeBtn");
-    EXPECT_FALSE(Shown("closeBtn"));
+    // The question names where the floor is left for: only a town is called one.
+    const struct {
+        MAPENUM from;
+        const char* question;
+    } climbs[] = {{MAPENUM::PUD_TOWN_1001_TOWER_ENT_04, "Back to Pudding Arena Lobby?"},
+                  {MAPENUM::PUD_TOWN_1001, "Back to town?"}};
+    for (const auto& climb : climbs) {
+        Enter(climb.from);
+        Enter(static_cast<MAPENUM>(62));
+        EXPECT_FALSE(ProductAutoAtk::Instance()->isActive);
+        for (const char* button : {"auto_btn", "homeBtn", "extra_menu_btn", "quest_view_btn"})
+            EXPECT_FALSE(Shown(button));
+        Play(fmt::format(
+            "tap closeBtn\nsee \"{}\"\nwait 0.6\ntap alert_menu/yes\nexpect map == {} 10\nawait homeBtn\nwait 1",
+            climb.question, static_cast<int>(climb.from)));
+        EXPECT_FALSE(Shown("closeBtn"));
+    }
 }
 
 TEST_F(HudTest, NoticesShowGiftsLevelUpsAndRunningBoosts) {
