@@ -1,14 +1,18 @@
 // Loaded by Mosquitto: a connection is let in only when its password is the one in the file of the option
 // "password_file", whatever user key it names. The access list then keeps its writes under that key, and the record
-// bounds what it and its address leave behind.
+// bounds what it and its address leave behind. Clients reach Mosquitto only through the server's door, which puts the
+// address that it came from before the password, on a line of its own.
 
 #include <mosquitto.h>
 #include <mosquitto_broker.h>
 #include <mosquitto_plugin.h>
+#include <mqtt_protocol.h>
 
 #include <fstream>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <utility>
 
 #include "RecordBounds.h"
 
@@ -22,6 +26,12 @@ gf::RecordBounds gRecords;
 std::time_t gLastReport = 0;
 int gRefusals = 0;
 
+struct Client {
+    std::string user, address;
+};
+/// Those logged in, from their login to their end.
+std::unordered_map<const mosquitto*, Client> gClients;
+
 /// Takes as long for a wrong password as for a right one of the same length.
 bool SameText(std::string_view a, std::string_view b) {
     unsigned char difference = a.size() == b.size() ? 0 : 1;
@@ -31,26 +41,38 @@ bool SameText(std::string_view a, std::string_view b) {
 
 int CheckPassword(int, void* eventData, void*) {
     const auto& login = *static_cast<const mosquitto_evt_basic_auth*>(eventData);
-    const bool accepted =
-        login.username && login.username[0] != '\0' && login.password && SameText(login.password, gPassword);
-    return accepted ? MOSQ_ERR_SUCCESS : MOSQ_ERR_AUTH;
+    if (!login.username || login.username[0] == '\0' || !login.password) return MOSQ_ERR_AUTH;
+    const std::string_view given = login.password;
+    const size_t end = given.find('\n');
+    if (end == given.npos || !SameText(given.substr(end + 1), gPassword)) return MOSQ_ERR_AUTH;
+    if (gClients.try_emplace(login.client, login.username, std::string(given.substr(0, end))).second)
+        gRecords.Arrive(login.username);
+    return MOSQ_ERR_SUCCESS;
+}
+
+int Forget(int, void* eventData, void*) {
+    const auto found = gClients.find(static_cast<const mosquitto_evt_disconnect*>(eventData)->client);
+    if (found == gClients.end()) return MOSQ_ERR_SUCCESS;
+    gRecords.Leave(found->second.user);
+    gClients.erase(found);
+    return MOSQ_ERR_SUCCESS;
 }
 
 /// A record beyond the bounds is refused, and its writer told so in the acknowledgement.
 int CheckRecord(int, void* eventData, void*) {
     const auto& message = *static_cast<const mosquitto_evt_message*>(eventData);
     if (!message.retain) return MOSQ_ERR_SUCCESS;
-    const char* user = mosquitto_client_username(message.client);
-    const char* address = mosquitto_client_address(message.client);
+    const auto client = gClients.find(message.client);
+    if (client == gClients.end()) return MOSQ_ERR_ACL_DENIED;
+    const auto& [user, address] = client->second;
     const std::time_t now = std::time(nullptr);
-    if (gRecords.Write(message.topic, message.payloadlen == 0, user ? user : "", address ? address : "", now) ==
-        gf::Verdict::Kept)
-        return MOSQ_ERR_SUCCESS;
+    const std::string_view payload(static_cast<const char*>(message.payload), message.payloadlen);
+    if (gRecords.Write(message.topic, payload, user, address, now) == gf::Verdict::Kept) return MOSQ_ERR_SUCCESS;
     ++gRefusals;
     if (now - gLastReport >= kRefusalReportSeconds) {
         mosquitto_log_printf(MOSQ_LOG_ERR,
                              "Refused %d records past their bounds, the last from %s as %s under %s; %zu are kept",
-                             gRefusals, address ? address : "?", user ? user : "?", message.topic, gRecords.size());
+                             gRefusals, address.c_str(), user.c_str(), message.topic, gRecords.size());
         gLastReport = now;
         gRefusals = 0;
     }
@@ -65,7 +87,35 @@ int ExpireRecords(int, void*, void*) {
     return MOSQ_ERR_SUCCESS;
 }
 
+/// What the records file held, sent on as if its writers had written it again, with what is left of its lifetime.
+void Restore() {
+    const std::time_t now = std::time(nullptr);
+    for (const auto& [topic, record] : gRecords.records()) {
+        if (record.until <= now) continue;
+        mosquitto_property* lifetime = nullptr;
+        mosquitto_property_add_int32(&lifetime, MQTT_PROP_MESSAGE_EXPIRY_INTERVAL, uint32_t(record.until - now));
+        mosquitto_broker_publish_copy(nullptr, topic.c_str(), int(record.payload.size()), record.payload.data(), 1,
+                                      true, lifetime);
+    }
+}
+
+/// A record that Mosquitto saved but the plugin no longer knows, as one that it took away after Mosquitto's last save
+/// before a crash, is sent to no one and taken away when someone first asks for it.
+int CheckRead(int, void* eventData, void*) {
+    const auto& check = *static_cast<const mosquitto_evt_acl_check*>(eventData);
+    if (check.access != MOSQ_ACL_READ || !check.retain || check.payloadlen == 0 ||
+        gRecords.records().contains(check.topic))
+        return MOSQ_ERR_PLUGIN_DEFER;
+    mosquitto_broker_publish(nullptr, check.topic, 0, nullptr, 0, true, nullptr);
+    return MOSQ_ERR_ACL_DENIED;
+}
+
 mosquitto_plugin_id_t* gIdentifier = nullptr;
+
+const std::pair<int, MOSQ_FUNC_generic_callback> kCallbacks[] = {
+    {MOSQ_EVT_BASIC_AUTH, CheckPassword}, {MOSQ_EVT_DISCONNECT, Forget},   {MOSQ_EVT_MESSAGE, CheckRecord},
+    {MOSQ_EVT_TICK, ExpireRecords},       {MOSQ_EVT_ACL_CHECK, CheckRead},
+};
 
 }  // namespace
 
@@ -86,6 +136,10 @@ int mosquitto_plugin_init(mosquitto_plugin_id_t* identifier, void**, mosquitto_o
             mosquitto_log_printf(MOSQ_LOG_ERR, "record_lifetimes reads ROOT=SECONDS, separated by spaces");
             return MOSQ_ERR_INVAL;
         }
+        if (key == "records_file" && !gRecords.KeepIn(options[i].value)) {
+            mosquitto_log_printf(MOSQ_LOG_ERR, "The broker cannot write its records to %s", options[i].value);
+            return MOSQ_ERR_INVAL;
+        }
         if (key != "password_file") continue;
         std::ifstream file(options[i].value);
         std::getline(file, gPassword);
@@ -96,16 +150,17 @@ int mosquitto_plugin_init(mosquitto_plugin_id_t* identifier, void**, mosquitto_o
         return MOSQ_ERR_INVAL;
     }
     gIdentifier = identifier;
-    const int result = mosquitto_callback_register(identifier, MOSQ_EVT_BASIC_AUTH, CheckPassword, nullptr, nullptr);
-    if (result != MOSQ_ERR_SUCCESS) return result;
-    const int checked = mosquitto_callback_register(identifier, MOSQ_EVT_MESSAGE, CheckRecord, nullptr, nullptr);
-    if (checked != MOSQ_ERR_SUCCESS) return checked;
-    return mosquitto_callback_register(identifier, MOSQ_EVT_TICK, ExpireRecords, nullptr, nullptr);
+    Restore();
+    for (const auto& [event, callback] : kCallbacks) {
+        if (const int result = mosquitto_callback_register(identifier, event, callback, nullptr, nullptr))
+            return result;
+    }
+    return MOSQ_ERR_SUCCESS;
 }
 
 int mosquitto_plugin_cleanup(void*, mosquitto_opt*, int) {
-    mosquitto_callback_unregister(gIdentifier, MOSQ_EVT_TICK, ExpireRecords, nullptr);
-    mosquitto_callback_unregister(gIdentifier, MOSQ_EVT_MESSAGE, CheckRecord, nullptr);
-    return mosquitto_callback_unregister(gIdentifier, MOSQ_EVT_BASIC_AUTH, CheckPassword, nullptr);
+    for (const auto& [event, callback] : kCallbacks)
+        mosquitto_callback_unregister(gIdentifier, event, callback, nullptr);
+    return MOSQ_ERR_SUCCESS;
 }
 }

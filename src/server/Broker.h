@@ -2,6 +2,7 @@
 
 #include <sys/types.h>
 
+#include <memory>
 #include <string>
 
 #include "engine/base/Files.h"
@@ -20,10 +21,14 @@ struct BrokerOptions {
     Path passwordFile;
     /// Lifetimes of records in place of the broker's own, for the roots that it names: "chatdata=600 *=3600".
     std::string recordLifetimes;
+    /// Connections held at once, each of which takes two descriptors. Lowered to what the process may open.
+    int connections = 8000;
 };
 
-/// Runs Mosquitto, configured by the repository's "broker" folder, for as long as it lives. It lets in only those who
-/// give the password.
+class BrokerDoor;
+
+/// Runs Mosquitto, configured by the repository's "broker" folder, for as long as it lives, behind a door of its own
+/// that takes the connections. It lets in only those who give the password.
 class Broker {
 public:
     /// Listens by the time it returns. Throws std::runtime_error with a message for the operator.
@@ -41,9 +46,12 @@ private:
     Path WriteConfiguration() const;
     void Start(const Path& configuration);
     void AwaitListening() const;
+    /// Where Mosquitto listens, for the door alone.
+    Path InnerSocket() const;
 
     BrokerOptions options_;
     pid_t process_ = 0;
+    std::unique_ptr<BrokerDoor> door_;
 };
 
 }  // namespace gf

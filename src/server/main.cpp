@@ -25,6 +25,10 @@ constexpr int kDefaultPort = 8470, kDefaultBrokerPort = 8471;
 /// Each thread holds a database connection while it works, so N servers need N times this many of MariaDB.
 constexpr int kDefaultThreads = 8;
 constexpr const char* kDatabaseVariable = "GLIMMERFOLD_DATABASE";
+/// Files that the process keeps for its database, sheets and bundles besides its connections.
+constexpr int kSpareFiles = 128;
+/// Players that the broker takes even where the process may open few files.
+constexpr int kLeastBrokerConnections = 64;
 /// How long a server that starts before its database waits between tries.
 constexpr int kDatabaseRetrySeconds = 2;
 
@@ -144,8 +148,16 @@ int Serve(int argc, char** argv) {
     }
     std::optional<Broker> broker;
     if (withBroker && brokerAddress.empty()) {
-        broker.emplace(BrokerOptions{options.dataFolder / "broker", options.host, brokerPort, options.certificate,
-                                     options.privateKey, server->BrokerPasswordFile()});
+        // The web service may hold its connections as well, and each of the broker's takes two descriptors.
+        const int open = int(std::min<rlim_t>(files.rlim_cur, INT_MAX));
+        const int connections = std::max(0, open - options.connections - kSpareFiles) / 2;
+        broker.emplace(BrokerOptions{.dataFolder = options.dataFolder / "broker",
+                                     .host = options.host,
+                                     .port = brokerPort,
+                                     .certificate = options.certificate,
+                                     .privateKey = options.privateKey,
+                                     .passwordFile = server->BrokerPasswordFile(),
+                                     .connections = std::max(kLeastBrokerConnections, connections)});
         brokerAddress = PublicAddress(broker->Address(), joinHost);
     }
     fmt::print("Listening on {}\n", server->Address());

@@ -1,7 +1,9 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
+#include <signal.h>
 
 #include <chrono>
+#include <optional>
 #include <thread>
 
 #include "broker/RecordBounds.h"
@@ -79,6 +81,37 @@ TEST_F(BrokerBoundsTest, OneAddressAndOneClientLeaveBehindABoundedNumberOfRecord
     EXPECT_EQ(avatars.size(), kUsersPerAddress + 1u);
     EXPECT_EQ(avatars.at("otherdata/pip/_basicData").payload, "live");
     EXPECT_EQ(newcomer.ReadAll("users/+").at("users/0").payload, "again");
+}
+
+TEST(BrokerRestarts, NeitherLetARecordOutliveItsLifetimeNorTheBrokerHoldMore) {
+    const TempFolder folder, shortLived;
+    BrokerOptions options = TestBrokerOptions(folder.path());
+    std::optional<Broker> broker(options);
+    const auto restart = [&] {
+        broker.reset();
+        broker.emplace(options);
+    };
+    EXPECT_EQ(FillBroker(broker->port(), "first", kMostRecords), kMostRecords);
+    for (const char* name : {"second", "third"}) {
+        restart();
+        EXPECT_EQ(FillBroker(broker->port(), name, kMostRecords), 0) << name;
+    }
+    RawMqttClient newcomer(*broker, "bob", "127.0.0.5");
+    EXPECT_EQ(newcomer.ReadAll("#").size(), size_t(kMostRecords));
+
+    // A record that its writer gave no lifetime lasts through a restart, and goes at its root's all the same, a crash
+    // after it included.
+    options = TestBrokerOptions(shortLived.path());
+    options.recordLifetimes = kShortLifetimes;
+    restart();
+    RawMqttClient(*broker, "ann").Keep("users/ann", "1");
+    restart();
+    EXPECT_THAT(TopicsOf(RawMqttClient(*broker, "bob").ReadAll("#")), testing::ElementsAre("users/ann"));
+    // Mosquitto saves only so often: killed, it comes back with what it saved, the lapsed record too.
+    std::this_thread::sleep_for(3s);
+    kill(broker->processId(), SIGKILL);
+    restart();
+    EXPECT_THAT(TopicsOf(RawMqttClient(*broker, "bob").ReadAll("#")), testing::IsEmpty());
 }
 
 }  // namespace

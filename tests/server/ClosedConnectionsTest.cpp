@@ -46,14 +46,6 @@ void CloseUnread(int port, bool tls) {
     }
 }
 
-void MakeCertificate(const Path& folder) {
-    Process signing(
-        fmt::format("exec openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -subj /CN=test "
-                    "-addext subjectAltName=IP:127.0.0.1 -out '{}' -keyout '{}'",
-                    (folder / "chain.pem").string(), (folder / "key.pem").string()));
-    ASSERT_EQ(signing.ExitCode(), 0) << signing.Output();
-}
-
 /// The TCP ports that the process listens on, found through its descriptors as any tool finds them.
 std::set<int> ListeningPorts(pid_t process) {
     const Path folder = fmt::format("/proc/{}", process);
@@ -76,9 +68,7 @@ std::set<int> ListeningPorts(pid_t process) {
 
 TEST(ClosedConnections, NeitherEndTheServerNorItsBroker) {
     const TempFolder folder;
-    MakeCertificate(folder.path());
-    const std::string tls = fmt::format("--certificate '{}' --private-key '{}'", (folder / "chain.pem").string(),
-                                        (folder / "key.pem").string());
+    const std::string tls = SelfSignedTls(folder.path());
     const struct {
         const char* way;
         std::string options;

@@ -29,6 +29,10 @@ TEST(ClusterBounds, TheClusterModuleAndTheHostingPageGiveTheBoundsOfRecordBounds
          fmt::format("at most {} user keys with records from one address", kUsersPerAddress)},
         {fmt::format("-define(MOST_RECORDS, {}).", kMostRecords), most + " records in all"},
         {fmt::format("-define(LIFETIMES, \"{}\").", RecordBounds::kLifetimes), "`broker/RecordBounds.h`"},
+        // The server's door is in front of Mosquitto alone.
+        {"", fmt::format("A connection has {} seconds to log in", kLoginSeconds)},
+        {"", fmt::format("At most {} connections from one address, and {},{:03} from all", kWaitingPerAddress,
+                         kWaitingInAll / 1000, kWaitingInAll % 1000)},
     };
     for (const auto& c : cases) {
         EXPECT_TRUE(Contains(module, c.inModule)) << c.inModule;

@@ -679,7 +679,7 @@ TEST_F(ServerTest, EveryFileThatTheServerWritesIsTheOwnersAlone) {
         EXPECT_THAT(filesOfOthers(), testing::IsSupersetOf({"keycode", "server.db3", "server.db3-wal", "server.db3-shm",
                                                             "broker/mosquitto.conf"}));
     }
-    EXPECT_THAT(filesOfOthers(), testing::Contains("broker/mosquitto.db"));
+    EXPECT_THAT(filesOfOthers(), testing::IsSupersetOf({"broker/mosquitto.db", "broker/records"}));
 }
 
 TEST_F(ServerTest, ADatabasePasswordComesOnlyFromTheEnvironment) {

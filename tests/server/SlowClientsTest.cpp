@@ -112,13 +112,6 @@ private:
 
 constexpr const char* kDateRequest = "GET /getdate.php HTTP/1.1\r\nHost: localhost\r\nConnection: close\r\n\r\n";
 
-void RaiseFileLimit() {
-    rlimit files{};
-    getrlimit(RLIMIT_NOFILE, &files);
-    files.rlim_cur = files.rlim_max;
-    setrlimit(RLIMIT_NOFILE, &files);
-}
-
 TEST(SlowClients, HaveTheirRequestTimeAndTheirShareOfConnections) {
     const TempFolder folder;
     const Server server({.dataFolder = folder.path(), .connections = 2, .requestTime = 400ms});

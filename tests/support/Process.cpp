@@ -2,6 +2,7 @@
 
 #include <signal.h>
 #include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -64,6 +65,19 @@ void Process::AwaitOutput(const std::string& text) {
         if (Contains(Output(), text)) return;
         if (over) throw std::runtime_error("'" + text + "' never came. The output was: " + Output());
     }
+}
+
+void RaiseFileLimit() {
+    rlimit files{};
+    getrlimit(RLIMIT_NOFILE, &files);
+    files.rlim_cur = files.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &files);
+}
+
+int OpenFilesOf(pid_t process) {
+    std::error_code gone;
+    const std::filesystem::directory_iterator files(fmt::format("/proc/{}/fd", process), gone);
+    return int(std::distance(files, {}));
 }
 
 std::string ReadProcFile(const Path& file) {

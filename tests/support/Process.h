@@ -36,6 +36,11 @@ private:
     int exitCode_ = -1;
 };
 
+/// Lets this process open as many files as the system allows it.
+void RaiseFileLimit();
+/// The files that a process holds open, sockets included.
+int OpenFilesOf(pid_t process);
+
 /// A file of /proc, which gives its size as 0: empty when it is gone.
 std::string ReadProcFile(const Path& file);
 

@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 #include <mqtt_protocol.h>
 
+#include <algorithm>
 #include <chrono>
+#include <vector>
 
+#include "broker/RecordBounds.h"
 #include "server/Broker.h"
 #include "support/TestBroker.h"
 
@@ -16,14 +19,24 @@ RawMqttClient::RawMqttClient(const Broker& broker, const std::string& user, cons
     : RawMqttClient(broker.port(), user, from) {}
 
 RawMqttClient::RawMqttClient(int port, const std::string& user, const std::string& from)
-    : RawMqttClient("127.0.0.1", port, user, from) {}
+    : RawMqttClient(port, user, from, kTestBrokerPassword) {}
 
 RawMqttClient::RawMqttClient(const std::string& host, int port, const std::string& user, const std::string& from)
+    : RawMqttClient(host, port, user, from, kTestBrokerPassword, "") {}
+
+RawMqttClient::RawMqttClient(int port, const std::string& user, const std::string& from, const std::string& password,
+                             const std::string& certificate)
+    : RawMqttClient("127.0.0.1", port, user, from, password, certificate) {}
+
+RawMqttClient::RawMqttClient(const std::string& host, int port, const std::string& user, const std::string& from,
+                             const std::string& password, const std::string& certificate)
     : client_(mosquitto_new(nullptr, true, this), mosquitto_destroy), user_(user) {
     static const int initialised = mosquitto_lib_init();
     static_cast<void>(initialised);
     mosquitto_int_option(client_.get(), MOSQ_OPT_PROTOCOL_VERSION, MQTT_PROTOCOL_V5);
-    mosquitto_username_pw_set(client_.get(), user.c_str(), kTestBrokerPassword);
+    mosquitto_username_pw_set(client_.get(), user.c_str(), password.c_str());
+    if (!certificate.empty())
+        EXPECT_EQ(mosquitto_tls_set(client_.get(), certificate.c_str(), nullptr, nullptr, nullptr, nullptr), 0);
     mosquitto_message_v5_callback_set(client_.get(), OnMessage);
     mosquitto_publish_v5_callback_set(client_.get(), OnAcknowledged);
     mosquitto_connect_v5_callback_set(client_.get(), [](mosquitto*, void* self, int, int, const mosquitto_property*) {
@@ -42,6 +55,16 @@ bool RawMqttClient::Keep(const std::string& topic, const std::string& payload, u
     mosquitto_property_free_all(&properties);
     RunUntil([&] { return answers_.contains(id); });
     return answers_.contains(id) && answers_.at(id) < MQTT_RC_UNSPECIFIED;
+}
+
+int RawMqttClient::KeepAll(const std::map<std::string, std::string>& records) {
+    std::vector<int> ids;
+    for (const auto& [topic, payload] : records) {
+        mosquitto_publish_v5(client_.get(), &ids.emplace_back(), topic.c_str(), int(payload.size()), payload.data(), 1,
+                             true, nullptr);
+    }
+    RunUntil([&] { return std::ranges::all_of(ids, [&](int id) { return answers_.contains(id); }); });
+    return int(std::ranges::count_if(ids, [&](int id) { return answers_[id] < MQTT_RC_UNSPECIFIED; }));
 }
 
 std::map<std::string, RawMqttClient::Received> RawMqttClient::ReadAll(const std::string& filter) {
@@ -80,6 +103,19 @@ void RawMqttClient::OnMessage(mosquitto*, void* context, const mosquitto_message
 
 void RawMqttClient::OnAcknowledged(mosquitto*, void* context, int id, int reason, const mosquitto_property*) {
     static_cast<RawMqttClient*>(context)->answers_[id] = reason;
+}
+
+int FillBroker(int port, const std::string& name, int records) {
+    int kept = 0;
+    for (int user = 0; user * kRecordsPerUser < records; ++user) {
+        const std::string key = name + std::to_string(user);
+        RawMqttClient flood(port, key, "127.0.1." + std::to_string(user / kUsersPerAddress));
+        std::map<std::string, std::string> written;
+        for (int record = 0; record < std::min(kRecordsPerUser, records - user * kRecordsPerUser); ++record)
+            written["users/" + key + "/" + std::to_string(record)] = std::string(100, 'x');
+        kept += flood.KeepAll(written);
+    }
+    return kept;
 }
 
 }  // namespace gf

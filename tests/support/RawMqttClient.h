@@ -25,9 +25,16 @@ public:
     RawMqttClient(int port, const std::string& user, const std::string& from = "127.0.0.1");
     /// To a broker on another host, such as one of a PrivateNetwork.
     RawMqttClient(const std::string& host, int port, const std::string& user, const std::string& from);
+    /// With that password, over TLS when it names the broker's certificate.
+    RawMqttClient(int port, const std::string& user, const std::string& from, const std::string& password,
+                  const std::string& certificate = "");
+    RawMqttClient(const std::string& host, int port, const std::string& user, const std::string& from,
+                  const std::string& password, const std::string& certificate);
 
     /// Retained, at least once, with that lifetime unless it is 0. Tells whether the broker took it.
     bool Keep(const std::string& topic, const std::string& payload, uint32_t lifetime = 0);
+    /// All at once, each as Keep does. Tells how many the broker took.
+    int KeepAll(const std::map<std::string, std::string>& records);
     /// Everything that the broker holds under the filter, by topic.
     std::map<std::string, Received> ReadAll(const std::string& filter);
 
@@ -44,5 +51,9 @@ private:
     std::map<int, int> answers_;
     std::map<std::string, Received> received_;
 };
+
+/// Fills the broker with that many records under the probe's root, from as few machines as its bounds allow, 127.0.1.0
+/// and on, each user key NAME0, NAME1 and on with all the records that it may keep. Tells how many it took.
+int FillBroker(int port, const std::string& name, int records);
 
 }  // namespace gf

@@ -30,6 +30,16 @@ ServerProgram::ServerProgram(const Path& dataFolder, const std::string& options)
     brokerPort = line[4].matched ? ParseInt(line.str(4)).value() : 0;
 }
 
+std::string SelfSignedTls(const Path& folder) {
+    const std::string chain = (folder / "chain.pem").string(), key = (folder / "key.pem").string();
+    Process signing(
+        fmt::format("exec openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -subj /CN=test "
+                    "-addext subjectAltName=IP:127.0.0.1 -out '{}' -keyout '{}'",
+                    chain, key));
+    if (signing.ExitCode() != 0) throw std::runtime_error("openssl signed no certificate: " + signing.Output());
+    return fmt::format("--certificate '{}' --private-key '{}'", chain, key);
+}
+
 std::string KeyedPost(const std::string& keyCode, const std::string& iv, const std::string& sql,
                       const std::string& members) {
     const std::string query = EncodeBase64(EncryptRijndael256(keyCode, iv, sql));

@@ -21,6 +21,10 @@ public:
     int brokerPort = 0;
 };
 
+/// A certificate for 127.0.0.1 that signs itself, as chain.pem and key.pem in that folder, and the options with
+/// which the server serves TLS with it.
+std::string SelfSignedTls(const Path& folder);
+
 /// A form for /api, as a game sends it: the statement's text enciphered under that key code and IV.
 std::string KeyedPost(const std::string& keyCode, const std::string& iv, const std::string& sql,
                       const std::string& members);

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <deque>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -18,6 +19,7 @@ namespace {
 using namespace std::chrono_literals;
 using Message = RealtimeTransport::Message;
 using Event = RealtimeTransport::Event;
+using TimePoint = std::chrono::steady_clock::time_point;
 
 constexpr int kPlainPort = 1883, kSecurePort = 8883, kLastPort = 65535;
 constexpr int kAtLeastOnce = 1;
@@ -26,6 +28,8 @@ constexpr int kKeepAliveSeconds = 20;
 constexpr int kGraceSeconds = 60;
 constexpr int kTurnMilliseconds = 10;
 constexpr auto kFirstRetry = 250ms, kSlowestRetry = 4000ms, kFarewell = 200ms;
+/// Before a message that the broker refused is sent again.
+constexpr auto kRefusedRetry = 5s;
 /// Beyond this many unconfirmed messages, the oldest are given up.
 constexpr size_t kLongestOutbox = 1000;
 
@@ -71,6 +75,10 @@ public:
 
     void Publish(Message message) {
         const std::lock_guard lock(mutex_);
+        // One that the broker refused and that waits to be sent again would come after this one, and replace it.
+        std::erase_if(outbox_, [&](const Outgoing& waiting) {
+            return waiting.id == 0 && waiting.notBefore != TimePoint() && waiting.message.topic == message.topic;
+        });
         if (outbox_.size() == kLongestOutbox) outbox_.pop_front();
         outbox_.push_back({std::move(message)});
     }
@@ -97,6 +105,7 @@ public:
         std::unique_lock lock(mutex_);
         for (auto pause = kFirstRetry; !stopping_; pause = std::min(pause * 2, kSlowestRetry)) {
             for (Outgoing& unconfirmed : outbox_) unconfirmed.id = 0;
+            subscribing_.clear();
             lock.unlock();
             Converse();
             lock.lock();
@@ -112,6 +121,8 @@ private:
         Message message;
         /// 0 until it has been sent on this connection.
         int id = 0;
+        /// Not sent before then, once the broker has refused it.
+        TimePoint notBefore;
     };
     struct Change {
         std::string filter;
@@ -139,7 +150,8 @@ private:
                                   options_.password.empty() ? nullptr : options_.password.c_str());
         mosquitto_connect_callback_set(client, OnAnswered);
         mosquitto_message_callback_set(client, OnMessage);
-        mosquitto_publish_callback_set(client, OnConfirmed);
+        mosquitto_publish_v5_callback_set(client, OnConfirmed);
+        mosquitto_subscribe_v5_callback_set(client, OnSubscribed);
         if (endpoint_.secure && !UseTls(client)) return false;
         const Expiry grace(MQTT_PROP_SESSION_EXPIRY_INTERVAL, kGraceSeconds);
         return mosquitto_connect_bind_v5(client, endpoint_.host.c_str(), endpoint_.port, kKeepAliveSeconds, nullptr,
@@ -157,12 +169,16 @@ private:
     void Flush(mosquitto* client) {
         for (const Change& change : std::exchange(changes_, {})) {
             if (change.wanted) {
-                mosquitto_subscribe(client, nullptr, change.filter.c_str(), kAtLeastOnce);
+                int id = 0;
+                mosquitto_subscribe(client, &id, change.filter.c_str(), kAtLeastOnce);
+                subscribing_[id] = change.filter;
             } else {
                 mosquitto_unsubscribe(client, nullptr, change.filter.c_str());
             }
         }
-        std::erase_if(outbox_, [client](Outgoing& next) { return next.id == 0 && !Send(client, next); });
+        const auto now = std::chrono::steady_clock::now();
+        std::erase_if(outbox_,
+                      [&](Outgoing& next) { return next.id == 0 && now >= next.notBefore && !Send(client, next); });
     }
 
     /// False for a message that no later attempt could send either.
@@ -197,11 +213,32 @@ private:
         self.events_.push_back({.message = {received->topic, std::string(bytes, bytes + received->payloadlen)}});
     }
 
-    static void OnConfirmed(mosquitto*, void* context, int id) {
+    /// A refusal is no confirmation: the message waits to be sent again.
+    static void OnConfirmed(mosquitto*, void* context, int id, int reason, const mosquitto_property*) {
         Connection& self = *static_cast<Connection*>(context);
         const std::lock_guard lock(self.mutex_);
         const auto sent = std::ranges::find(self.outbox_, id, &Outgoing::id);
-        if (sent != self.outbox_.end()) self.outbox_.erase(sent);
+        if (sent == self.outbox_.end()) return;
+        const bool replaced = std::any_of(std::next(sent), self.outbox_.end(), [&](const Outgoing& later) {
+            return later.message.topic == sent->message.topic;
+        });
+        if (reason < MQTT_RC_UNSPECIFIED || replaced) {
+            self.outbox_.erase(sent);
+            return;
+        }
+        self.events_.push_back({.refusedWrite = sent->message.topic});
+        sent->id = 0;
+        sent->notBefore = std::chrono::steady_clock::now() + kRefusedRetry;
+    }
+
+    static void OnSubscribed(mosquitto*, void* context, int id, int count, const int* granted,
+                             const mosquitto_property*) {
+        Connection& self = *static_cast<Connection*>(context);
+        const std::lock_guard lock(self.mutex_);
+        const auto filter = self.subscribing_.find(id);
+        if (filter == self.subscribing_.end()) return;
+        if (count > 0 && granted[0] >= MQTT_RC_UNSPECIFIED) self.events_.push_back({.refusedRead = filter->second});
+        self.subscribing_.erase(filter);
     }
 
     const RealtimeOptions options_;
@@ -212,6 +249,8 @@ private:
     std::condition_variable changed_;
     std::deque<Outgoing> outbox_;
     std::vector<Change> changes_;
+    /// Subscriptions that the broker has not answered yet, by their message.
+    std::map<int, std::string> subscribing_;
     std::vector<Event> events_;
     bool accepted_ = false, stopping_ = false, ended_ = false;
 };

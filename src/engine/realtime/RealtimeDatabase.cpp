@@ -145,11 +145,13 @@ int RealtimeDatabase::SendMarker() {
 }
 
 void RealtimeDatabase::Poll() {
-    for (const auto& [connected, refusal, message] : transport_->TakeEvents()) {
+    for (const auto& [connected, refusal, message, refusedWrite, refusedRead] : transport_->TakeEvents()) {
         if (connected) {
             OnConnected();
         } else if (refusal != BrokerRefusal::None) {
             OnRefusal(refusal);
+        } else if (!refusedWrite.empty() || !refusedRead.empty()) {
+            OnRefusedMessage(refusedWrite, refusedRead);
         } else if (message.topic == markerTopic_) {
             OnMarker(ParseInt(message.payload).value_or(0));
         } else {
@@ -186,6 +188,14 @@ void RealtimeDatabase::OnRefusal(BrokerRefusal refusal) {
                  ? "The broker at " + address_ + " turns this game away: its password is wrong or missing"
                  : "The broker at " + address_ + " turns this game away: it does not speak MQTT 5");
     if (onRefused_) RunLogged([&] { onRefused_(refusal); });
+}
+
+void RealtimeDatabase::OnRefusedMessage(const std::string& write, const std::string& read) {
+    if (Clock::RealTime() < nextRefusalReport_) return;
+    nextRefusalReport_ = Clock::RealTime() + kRefusalReportSeconds;
+    LogInfo(write.empty() ? "The broker at " + address_ + " would not send this game " + read
+                          : "The broker at " + address_ + " would not take " + write +
+                                ", which is sent again shortly: it may hold all the records that it can");
 }
 
 void RealtimeDatabase::OnRecord(const std::string& filter, const RealtimeRecord& record) {

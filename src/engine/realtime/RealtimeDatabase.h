@@ -44,6 +44,7 @@ public:
     static constexpr double kReadSeconds = 10;
     /// How long a broker keeps a record that is to last, after its writer stopped renewing it.
     static constexpr int kLastingSeconds = 3600;
+    static constexpr double kRefusalReportSeconds = 60;
 
     static std::shared_ptr<RealtimeDatabase> Open(const RealtimeOptions& options);
     /// The frame loop calls it once a frame.
@@ -93,6 +94,8 @@ private:
     void Poll();
     void OnConnected();
     void OnRefusal(BrokerRefusal refusal);
+    /// Told in the log once a minute at most.
+    void OnRefusedMessage(const std::string& write, const std::string& read);
     void OnRecord(const std::string& filter, const RealtimeRecord& record);
     void OnMarker(int marker);
     void FailLateReads();
@@ -110,6 +113,7 @@ private:
     std::map<std::string, std::string> lasting_;
     /// When, in real time, they are written again.
     double nextRenewal_ = 0;
+    double nextRefusalReport_ = 0;
 };
 
 }  // namespace gf

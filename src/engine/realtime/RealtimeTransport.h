@@ -39,6 +39,11 @@ public:
         /// The broker answered, and turned the connection away. It is asked again all the same.
         BrokerRefusal refusal = BrokerRefusal::None;
         Message message;
+        /// The broker would not take the message of this topic, as when it holds all the records that it may: it is
+        /// sent again a little later, unless a newer one of the topic replaces it.
+        std::string refusedWrite;
+        /// The broker would not send what this filter takes.
+        std::string refusedRead;
     };
 
     virtual ~RealtimeTransport() = default;

@@ -333,6 +333,59 @@ TEST_F(BrokerTest, TurnsAwayWhoeverLacksThePasswordAndTheClientSaysSoOnce) {
     EXPECT_THAT(annRefusals.told, ElementsAre(BrokerRefusal::Password));
 }
 
+/// Waits until every line that the handler notes has come.
+void AwaitHeard(const Lines& heard, const Lines& wanted) {
+    PollUntil(
+        [&] { return std::ranges::all_of(wanted, [&](const auto& line) { return std::ranges::count(heard, line); }); },
+        30s);
+}
+
+TEST_F(BrokerTest, APlayersChatAndMovesGetThroughABrokerThatOthersFilledWhileTheirsLapsed) {
+    options.recordLifetimes = "chatdata=1 worlddata=1 *=3600";
+    StartBroker();
+    auto pip = Open("pip");
+    const auto bob = Open("bob");
+    const RealtimeListener chat = bob->Listen({"chatdata"}, Note()), moves = bob->Listen({"worlddata"}, Note());
+    pip->Set("chatdata/pip", "hello", 1);
+    pip->Set("worlddata/pip", "at home", 1);
+    AwaitHeard(heard, {"piphello", "pipat home"});
+    EXPECT_EQ(FillBroker(broker->port(), "flood", kMostRecords), kMostRecords - 2);
+
+    // Pip's records lapse, and their room is not for anyone else.
+    std::this_thread::sleep_for(2500ms);
+    EXPECT_EQ(RawMqttClient(*broker, "thief", "127.0.0.9").KeepAll({{"users/t1", "1"}, {"users/t2", "1"}}), 0);
+    pip->Set("chatdata/pip", "still here", 1);
+    pip->Set("worlddata/pip", "in town", 1);
+    AwaitHeard(heard, {"pipstill here", "pipin town"});
+
+    // Once Pip has gone, the room goes with the records.
+    pip.reset();
+    std::this_thread::sleep_for(2500ms);
+    EXPECT_EQ(RawMqttClient(*broker, "thief", "127.0.0.9").KeepAll({{"users/t1", "1"}, {"users/t2", "1"}}), 2);
+}
+
+TEST_F(BrokerTest, ARecordThatTheFullBrokerRefusesIsSentAgainOnceItHasRoom) {
+    StartBroker();
+    EXPECT_EQ(FillBroker(broker->port(), "flood", kMostRecords), kMostRecords);
+    const auto pip = Open("pip"), bob = Open("bob");
+    Refusals refusals(*pip);
+    const RealtimeListener chat = bob->Listen({"chatdata"}, Note());
+    pip->Set("chatdata/pip", "let me in", 600);
+    PollUntil([&] { return !refusals.logged.empty(); });
+    EXPECT_THAT(refusals.logged, ElementsAre(HasSubstr("would not take chatdata/pip")));
+
+    // A newer line replaces the one that waits.
+    pip->Set("chatdata/pip", "let me in now", 600);
+    std::map<std::string, std::string> gone;
+    for (int record = 0; record < kRecordsPerUser; ++record) gone[fmt::format("users/flood0/{}", record)] = "";
+    RawMqttClient(*broker, "flood0", "127.0.1.0").KeepAll(gone);
+    AwaitHeard(heard, {"piplet me in now"});
+    std::this_thread::sleep_for(6s);  // Past the time that the first line would have been sent again.
+    Settle(*pip, *bob);
+    EXPECT_THAT(heard, ElementsAre("piplet me in now"));
+    EXPECT_EQ(RawMqttClient(*broker, "cat").ReadAll("chatdata/+").at("chatdata/pip").payload, "let me in now");
+}
+
 TEST(OldBrokerTest, RefusingMqtt5IsReportedOnceAndTheClientAsksAgain) {
     for (const std::string& answer : {kOlderRefusal, kMqtt5Refusal}) {
         const OldBroker broker(answer);

@@ -1,0 +1,354 @@
+#include "server/BrokerDoor.h"
+
+#include <event2/buffer.h>
+#include <event2/bufferevent.h>
+#include <event2/bufferevent_ssl.h>
+#include <event2/event.h>
+#include <netdb.h>
+#include <netinet/tcp.h>
+#include <openssl/ssl.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstring>
+#include <optional>
+
+#include "broker/RecordBounds.h"
+#include "engine/net/BrokenPipes.h"
+#include "server/Listening.h"
+
+namespace gf {
+namespace {
+
+constexpr uint8_t kConnect = 0x10, kConnack = 0x20;
+constexpr uint8_t kWillFlag = 0x04, kPasswordFlag = 0x40, kUserFlag = 0x80;
+constexpr uint8_t kVersion5 = 5;
+constexpr size_t kLongestText = 65535;
+constexpr size_t kLongestHeader = 5;
+/// The broker takes no packet larger, and the address must still fit into the login.
+constexpr size_t kLargestLogin = 4096 - 64;
+/// What a side may have unsent before the other is read no further.
+constexpr size_t kMostUnsent = 256 * 1024;
+/// Connections taken at each turn of the loop of events, which closes those that they leave no room for only at its
+/// end.
+constexpr int kAcceptsInTurn = 64;
+/// After an accept that failed for want of descriptors, until some are free again.
+constexpr timeval kAcceptPause{.tv_sec = 0, .tv_usec = 100000};
+constexpr timeval kLoginTime{.tv_sec = kLoginSeconds, .tv_usec = 0};
+
+/// The fixed header of an MQTT packet: its own size, and that of the rest.
+struct Header {
+    size_t size = 0, rest = 0;
+};
+
+/// None while more bytes are needed; a size of 0 for what is no packet's header.
+std::optional<Header> ReadHeader(std::string_view bytes) {
+    size_t rest = 0;
+    for (size_t at = 1; at <= 4; ++at) {
+        if (at >= bytes.size()) return std::nullopt;
+        const auto digit = uint8_t(bytes[at]);
+        rest |= size_t(digit & 0x7f) << (7 * (at - 1));
+        if ((digit & 0x80) == 0) return Header{at + 1, rest};
+    }
+    return Header{};
+}
+
+std::string Length(size_t value) {
+    std::string bytes;
+    do {
+        const auto digit = uint8_t(value & 0x7f);
+        value >>= 7;
+        bytes += char(value > 0 ? digit | 0x80 : digit);
+    } while (value > 0);
+    return bytes;
+}
+
+/// Reads the fields of a packet, and remembers whether one ran past its end.
+class Fields {
+public:
+    explicit Fields(std::string_view bytes) : bytes_(bytes) {}
+
+    size_t at() const { return at_; }
+    bool whole() const { return !overrun_ && at_ == bytes_.size(); }
+
+    uint8_t Byte() { return Skip(1) ? uint8_t(bytes_[at_ - 1]) : 0; }
+    std::string_view Text() {
+        const size_t high = Byte();  // Apart, since the operands of | may be read in either order.
+        const size_t size = high << 8 | Byte();
+        return Skip(size) ? bytes_.substr(at_ - size, size) : std::string_view();
+    }
+    void SkipProperties() {
+        const std::optional<Header> length = ReadHeader(" " + std::string(bytes_.substr(at_, 4)));
+        if (!length || length->size == 0) return Fail();
+        Skip(length->size - 1 + length->rest);
+    }
+    bool Skip(size_t size) {
+        if (overrun_ || size > bytes_.size() - at_) return Fail(), false;
+        at_ += size;
+        return true;
+    }
+
+private:
+    void Fail() { overrun_ = true; }
+
+    std::string_view bytes_;
+    size_t at_ = 0;
+    bool overrun_ = false;
+};
+
+/// The login, whole, with the address before its password: what the broker's plugin reads it from. None for what
+/// is no login.
+std::optional<std::string> WithAddress(std::string_view body, const std::string& address) {
+    Fields fields(body);
+    fields.Text();  // The protocol's name.
+    const uint8_t version = fields.Byte(), flags = fields.Byte();
+    fields.Skip(2);  // The keep-alive.
+    if (version == kVersion5) fields.SkipProperties();
+    fields.Text();  // The client.
+    if (flags & kWillFlag) {
+        if (version == kVersion5) fields.SkipProperties();
+        fields.Text();
+        fields.Text();
+    }
+    if (flags & kUserFlag) fields.Text();
+    const size_t passwordAt = fields.at();
+    const std::string password = flags & kPasswordFlag ? address + '\n' + std::string(fields.Text()) : "";
+    if (!fields.whole() || password.size() > kLongestText) return std::nullopt;
+    // Without a password the broker turns it away itself.
+    std::string login(body.substr(0, (flags & kPasswordFlag) ? passwordAt : body.size()));
+    if (flags & kPasswordFlag)
+        login += std::string{char(password.size() >> 8), char(password.size() & 0xff)} + password;
+    return char(kConnect) + Length(login.size()) + login;
+}
+
+std::string_view Peek(evbuffer* buffer, size_t size) {
+    size = std::min(size, evbuffer_get_length(buffer));
+    return {reinterpret_cast<const char*>(evbuffer_pullup(buffer, ssize_t(size))), size};
+}
+
+}  // namespace
+
+/// One client's connection, and once it has logged in, the broker's that it is passed on to.
+struct BrokerDoor::Link {
+    enum class Stage { Login, Welcome, Open, Closing };
+
+    BrokerDoor& door;
+    const std::string address;
+    bufferevent* client = nullptr;
+    bufferevent* broker = nullptr;
+    std::unique_ptr<event, void (*)(event*)> deadline{nullptr, event_free};
+    Stage stage = Stage::Login;
+    bool waiting = true;
+
+    ~Link() {
+        if (client) bufferevent_free(client);
+        if (broker) bufferevent_free(broker);
+    }
+    bufferevent* Other(bufferevent* side) const { return side == client ? broker : client; }
+};
+
+BrokerDoor::BrokerDoor(int listening, ssl_ctx_st* tls, Path broker, int connections)
+    : broker_(std::move(broker)),
+      connections_(connections),
+      tls_(tls, SSL_CTX_free),
+      base_(MakeBase(), event_base_free),
+      listening_(listening),
+      accepting_(nullptr, event_free),
+      resume_(nullptr, event_free) {
+    // A client that closes before it has read what it was sent must cost only its own connection.
+    IgnoreBrokenPipes();
+    if (base_) {
+        accepting_.reset(event_new(base_.get(), listening, EV_READ | EV_PERSIST, OnAcceptable, this));
+        resume_.reset(evtimer_new(
+            base_.get(),
+            [](int, short, void* self) { event_add(static_cast<BrokerDoor*>(self)->accepting_.get(), nullptr); },
+            this));
+    }
+    if (!accepting_ || !resume_) {
+        close(listening);
+        throw std::bad_alloc();
+    }
+    event_add(accepting_.get(), nullptr);
+    loop_ = std::jthread([this] {
+        event_base_loop(base_.get(), EVLOOP_NO_EXIT_ON_EMPTY);
+        waiting_.clear();
+        links_.clear();
+    });
+}
+
+BrokerDoor::~BrokerDoor() {
+    // From inside the loop: a break that comes before the loop has begun would be forgotten.
+    const timeval now{};
+    event_base_once(
+        base_.get(), -1, EV_TIMEOUT,
+        [](int, short, void* base) { event_base_loopbreak(static_cast<event_base*>(base)); }, base_.get(), &now);
+    loop_.join();
+    close(listening_);
+}
+
+void BrokerDoor::OnAcceptable(int listening, short, void* self) {
+    auto& door = *static_cast<BrokerDoor*>(self);
+    for (int accepted = 0; accepted < kAcceptsInTurn; ++accepted) {
+        sockaddr_storage address{};
+        socklen_t size = sizeof address;
+        const int socket =
+            accept4(listening, reinterpret_cast<sockaddr*>(&address), &size, SOCK_NONBLOCK | SOCK_CLOEXEC);
+        if (socket < 0) {
+            if (errno == EMFILE || errno == ENFILE || errno == ENOBUFS || errno == ENOMEM) {
+                event_del(door.accepting_.get());
+                evtimer_add(door.resume_.get(), &kAcceptPause);
+            }
+            return;
+        }
+        char host[NI_MAXHOST] = {};
+        getnameinfo(reinterpret_cast<sockaddr*>(&address), size, host, sizeof host, nullptr, 0, NI_NUMERICHOST);
+        const int yes = 1;
+        setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
+        door.Admit(socket, host);
+    }
+}
+
+void BrokerDoor::Admit(int socket, const std::string& address) {
+    MakeRoomFor(address);
+    if (std::ssize(links_) >= connections_) {
+        close(socket);
+        return;
+    }
+    SSL* tls = tls_ ? SSL_new(tls_.get()) : nullptr;
+    bufferevent* client =
+        tls ? bufferevent_openssl_socket_new(base_.get(), socket, tls, BUFFEREVENT_SSL_ACCEPTING, BEV_OPT_CLOSE_ON_FREE)
+            : bufferevent_socket_new(base_.get(), socket, BEV_OPT_CLOSE_ON_FREE);
+    if (!client) {
+        if (tls) SSL_free(tls);
+        close(socket);
+        return;
+    }
+    if (tls) bufferevent_openssl_set_allow_dirty_shutdown(client, 1);
+    auto link = std::make_unique<Link>(*this, address, client);
+    link->deadline.reset(evtimer_new(base_.get(), OnDeadline, link.get()));
+    evtimer_add(link->deadline.get(), &kLoginTime);
+    bufferevent_setcb(client, OnRead, nullptr, OnEvent, link.get());
+    // Until it has logged in, no more is read than a login takes.
+    bufferevent_setwatermark(client, EV_READ, 0, kLargestLogin + kLongestHeader);
+    bufferevent_enable(client, EV_READ | EV_WRITE);
+    waiting_[address].push_back(link.get());
+    ++waitingInAll_;
+    links_.emplace(link.get(), std::move(link));
+}
+
+void BrokerDoor::MakeRoomFor(const std::string& address) {
+    const auto own = waiting_.find(address);
+    if (own != waiting_.end() && std::ssize(own->second) >= kWaitingPerAddress) return Close(*own->second.front());
+    if (waitingInAll_ < kWaitingInAll && std::ssize(links_) < connections_) return;
+    const auto most = std::ranges::max_element(waiting_, {}, [](const auto& from) { return from.second.size(); });
+    if (most != waiting_.end()) Close(*most->second.front());
+}
+
+void BrokerDoor::OnRead(bufferevent* side, void* link) {
+    Link& open = *static_cast<Link*>(link);
+    BrokerDoor& door = open.door;
+    if (open.stage == Link::Stage::Login && (!door.ReadLogin(open) || open.stage == Link::Stage::Login)) return;
+    if (open.stage == Link::Stage::Welcome && side == open.broker) door.ReadWelcome(open);
+    door.Relay(open, side);
+}
+
+bool BrokerDoor::ReadLogin(Link& link) {
+    evbuffer* input = bufferevent_get_input(link.client);
+    const std::string_view start = Peek(input, kLongestHeader);
+    if (start.empty()) return true;
+    const std::optional<Header> header = ReadHeader(start);
+    if (uint8_t(start[0]) != kConnect || (header && (header->size == 0 || header->rest > kLargestLogin))) {
+        Close(link);
+        return false;
+    }
+    if (!header || evbuffer_get_length(input) < header->size + header->rest) return true;
+    const std::optional<std::string> login =
+        WithAddress(Peek(input, header->size + header->rest).substr(header->size), link.address);
+    sockaddr_un to{.sun_family = AF_UNIX};
+    std::strncpy(to.sun_path, broker_.c_str(), sizeof to.sun_path - 1);
+    link.broker = login ? bufferevent_socket_new(base_.get(), -1, BEV_OPT_CLOSE_ON_FREE) : nullptr;
+    if (!link.broker || bufferevent_socket_connect(link.broker, reinterpret_cast<sockaddr*>(&to), sizeof to) != 0) {
+        Close(link);
+        return false;
+    }
+    evbuffer_drain(input, header->size + header->rest);
+    bufferevent_setwatermark(link.client, EV_READ, 0, 0);
+    bufferevent_setcb(link.broker, OnRead, nullptr, OnEvent, &link);
+    bufferevent_enable(link.broker, EV_READ | EV_WRITE);
+    bufferevent_write(link.broker, login->data(), login->size());
+    link.stage = Link::Stage::Welcome;
+    return true;
+}
+
+/// The broker's first answer tells whether the client has logged in. A refusal is passed on, and the broker hangs
+/// up after it.
+void BrokerDoor::ReadWelcome(Link& link) {
+    const std::string_view start = Peek(bufferevent_get_input(link.broker), 7);
+    const std::optional<Header> header = ReadHeader(start);
+    if (!header || start.size() < header->size + 2) return;
+    link.stage = Link::Stage::Open;
+    if (uint8_t(start[0]) != kConnack || header->size == 0 || start[header->size + 1] != 0) return;
+    StopWaiting(link);
+    evtimer_del(link.deadline.get());
+}
+
+void BrokerDoor::Relay(Link& link, bufferevent* from) {
+    bufferevent* to = link.Other(from);
+    if (!to) return;
+    bufferevent_write_buffer(to, bufferevent_get_input(from));
+    if (evbuffer_get_length(bufferevent_get_output(to)) <= kMostUnsent) return;
+    bufferevent_disable(from, EV_READ);
+    bufferevent_setwatermark(to, EV_WRITE, kMostUnsent / 2, 0);
+    bufferevent_setcb(to, OnRead, OnDrained, OnEvent, &link);
+}
+
+void BrokerDoor::OnDrained(bufferevent* side, void* link) {
+    Link& open = *static_cast<Link*>(link);
+    if (open.stage == Link::Stage::Closing) {
+        if (evbuffer_get_length(bufferevent_get_output(side)) == 0) open.door.Close(open);
+        return;
+    }
+    bufferevent_setcb(side, OnRead, nullptr, OnEvent, link);
+    bufferevent_enable(open.Other(side), EV_READ);
+}
+
+void BrokerDoor::OnEvent(bufferevent* side, short what, void* link) {
+    if (what & (BEV_EVENT_EOF | BEV_EVENT_ERROR)) {
+        Link& open = *static_cast<Link*>(link);
+        open.door.Finish(open, side);
+    }
+}
+
+void BrokerDoor::Finish(Link& link, bufferevent* gone) {
+    bufferevent* left = link.Other(gone);
+    bufferevent_free(gone);
+    (gone == link.client ? link.client : link.broker) = nullptr;
+    if (!left || evbuffer_get_length(bufferevent_get_output(left)) == 0) return Close(link);
+    link.stage = Link::Stage::Closing;
+    bufferevent_disable(left, EV_READ);
+    bufferevent_setwatermark(left, EV_WRITE, 0, 0);
+    bufferevent_setcb(left, nullptr, OnDrained, OnEvent, &link);
+    evtimer_add(link.deadline.get(), &kLoginTime);
+}
+
+void BrokerDoor::OnDeadline(int, short, void* link) {
+    Link& open = *static_cast<Link*>(link);
+    if (open.waiting || open.stage == Link::Stage::Closing) open.door.Close(open);
+}
+
+void BrokerDoor::StopWaiting(Link& link) {
+    if (!std::exchange(link.waiting, false)) return;
+    const auto from = waiting_.find(link.address);
+    std::erase(from->second, &link);
+    if (from->second.empty()) waiting_.erase(from);
+    --waitingInAll_;
+}
+
+void BrokerDoor::Close(Link& link) {
+    StopWaiting(link);
+    links_.erase(&link);
+}
+
+}  // namespace gf
