@@ -645,10 +645,12 @@ TEST_F(ClusterBrokerTest, OneAddressAndOneClientLeaveBehindABoundedNumberOfRecor
     EXPECT_EQ(avatars.size(), kUsersPerAddress + 1u);
     EXPECT_EQ(avatars.at("otherdata/pip/_basicData").payload, "live");
     const auto users = newcomer.ReadAll("users/+");
-    Lines topics;
-    for (const auto& [topic, record] : users) topics.push_back(topic);
-    EXPECT_THAT(topics,
-                ElementsAre("users/0", "users/2", "users/20", "users/21", "users/3", "users/4", "users/5", "users/6"));
+    // The first and the lasting ones but the one taken away, and the two that found room.
+    std::set<std::string> kept = {"users/0", "users/20", "users/21"};
+    for (int record = 2; record < kRecordsPerUser - 1; ++record) kept.insert(fmt::format("users/{}", record));
+    std::set<std::string> topics;
+    for (const auto& [topic, record] : users) topics.insert(topic);
+    EXPECT_EQ(topics, kept);
     EXPECT_EQ(users.at("users/0").payload, "again");
 
     // Each node tells of the flood, once in the minute. Its log has each line twice: from the file, and as printed.
