@@ -721,7 +721,10 @@ TEST_F(DamagedStore, DamagePastMendingThatRequestsMeetIsSetAsideAndANewStoreAnsw
     EXPECT_EQ(ReadFile(aside[0]), damaged);
     EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr(File().string() + " is damaged"),
                                                 HasSubstr("set aside as " + aside[0].string()))));
-    EXPECT_THAT(told, ElementsAre(File().string() + " " + aside[0].string()));
+    {
+        const std::lock_guard lock(toldMutex);
+        EXPECT_THAT(told, ElementsAre(File().string() + " " + aside[0].string()));
+    }
     ASSERT_EQ(StatusOf(server, {AddComment, {3, 7, "Pip", "anew"}}), "success");
     EXPECT_EQ(ReplyTo(server, Post(server, Statement{Comments, {3, 7}}.ToSql(), "message")),
               R"({"Status":"success","arrObject":[{"message":"anew"}]})");

@@ -106,7 +106,8 @@ Routine SystemInit::StartProcess() {
 
 /// At once, wherever the player is, as a save that failed is told of: the lobby is seen again only at the next start.
 Routine SystemInit::TellOfRemadeInPlay() {
-    for (std::vector<Server::Remade> remade;; remade.clear()) {
+    std::vector<Server::Remade> remade;
+    while (true) {
         co_await WaitUntil([&remade] { return !(remade = Services::TakeRemadeInPlay()).empty(); });
         for (const Server::Remade& file : remade) GlobalMenuManager::Instance()->ShowAlert(ToldOfRemade(file));
     }
