@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <iterator>
+#include <mutex>
 
 #include "app/Settings.h"
 #include "engine/FreshStart.h"
@@ -26,11 +27,21 @@ constexpr const char* kFolders[] = {"Db", "Icon", "Server", "csvdata", "BundleCa
 
 std::optional<DiskError> serverRefusal;
 std::vector<Server::Remade> remadeFiles;
+/// Filled by the server's threads, and emptied by the game's.
+std::mutex remadeInPlayMutex;
+std::vector<Server::Remade> remadeInPlay;
 
 const KeptForGood kept([] {
     serverRefusal.reset();
     remadeFiles.clear();
+    const std::lock_guard lock(remadeInPlayMutex);
+    remadeInPlay.clear();
 });
+
+void KeepRemadeInPlay(const Path& file, const Path& aside) {
+    const std::lock_guard lock(remadeInPlayMutex);
+    remadeInPlay.push_back({file, aside});
+}
 
 /// A file where one of the folders belongs would fail every write into it, start after start: it is set aside, and
 /// the folder made.
@@ -93,8 +104,9 @@ Services::Services(const Options& options) {
     }
     if (settings.server.empty()) {
         try {
-            embedded_ = std::make_unique<Server>(
-                ServerOptions{.dataFolder = DataFolder() / "Server", .remakesDamagedFiles = true});
+            embedded_ = std::make_unique<Server>(ServerOptions{.dataFolder = DataFolder() / "Server",
+                                                               .remakesDamagedFiles = true,
+                                                               .remadeWhileRunning = KeepRemadeInPlay});
             settings.keyCode = embedded_->keyCode();
             std::ranges::copy(embedded_->remade(), std::back_inserter(remadeFiles));
         } catch (const std::exception& failure) {
@@ -115,6 +127,11 @@ const std::optional<DiskError>& Services::ServerRefusal() { return serverRefusal
 const std::vector<Server::Remade>& Services::RemadeFiles() { return remadeFiles; }
 
 std::vector<Server::Remade> Services::TakeRemadeFiles() { return std::exchange(remadeFiles, {}); }
+
+std::vector<Server::Remade> Services::TakeRemadeInPlay() {
+    const std::lock_guard lock(remadeInPlayMutex);
+    return std::exchange(remadeInPlay, {});
+}
 
 Services::~Services() {
     Http::AbortAll();  // Or the embedded server would wait for transfers that nobody polls any more.

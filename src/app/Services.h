@@ -37,6 +37,8 @@ public:
     /// settings.yaml, and the damaged files of the server inside the game, in that order.
     static const std::vector<Server::Remade>& RemadeFiles();
     static std::vector<Server::Remade> TakeRemadeFiles();
+    /// What the server inside the game set aside and made anew since, as a request met damage. Any thread may ask.
+    static std::vector<Server::Remade> TakeRemadeInPlay();
 
 private:
     std::unique_ptr<FolderLock> lock_;

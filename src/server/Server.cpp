@@ -12,6 +12,7 @@
 #include "engine/crypto/Rijndael.h"
 #include "server/HttpFront.h"
 #include "server/WebService.h"
+#include "server/store/RemakingStore.h"
 
 namespace gf {
 namespace {
@@ -25,24 +26,29 @@ constexpr int kNotFound = 404;
 /// Each file that one opening may find damaged: a database and the three beside it.
 constexpr int kMostDamagedFiles = 4;
 
-/// Runs `open` again once the damaged file that it threw for has been set aside, when `remakes` allows that, and adds
-/// it to `remade`. The disk's refusals, and whatever else goes wrong, reach the caller with every file as it was.
-template <class Open>
-auto OpenRemaking(bool remakes, std::vector<Server::Remade>& remade, Open open) -> decltype(open()) {
+/// Sets the damaged file aside under a dated name, and says so. A log of the old database beside it would be played
+/// back into the new one, so it goes too.
+Server::Remade SetAsideDamaged(const DamagedFile& damaged) {
+    const Server::Remade remade{damaged.file, SetAside(damaged.file)};
+    for (const char* companion : {"-wal", "-shm", "-journal"}) {
+        const Path log = damaged.file.string() + companion;
+        if (fs::exists(fs::symlink_status(log))) fs::rename(log, remade.aside.string() + companion);
+    }
+    LogError(fmt::format("{} The damaged file was set aside as {}, and a new one made.", damaged.what(),
+                         remade.aside.string()));
+    return remade;
+}
+
+/// Runs `open` again once the damaged file that it threw for has been set aside, when `remakes` allows that, and tells
+/// `remade` of it. The disk's refusals, and whatever else goes wrong, reach the caller with every file as it was.
+template <class Open, class Remade>
+auto OpenRemaking(bool remakes, const Remade& remade, Open open) -> decltype(open()) {
     for (int damagedFiles = 0;; ++damagedFiles) {
         try {
             return open();
         } catch (const DamagedFile& damaged) {
             if (!remakes || damagedFiles == kMostDamagedFiles) throw;
-            remade.push_back({damaged.file, SetAside(damaged.file)});
-            const Path& aside = remade.back().aside;
-            // A log of the old database would be played back into the new one.
-            for (const char* companion : {"-wal", "-shm", "-journal"}) {
-                const Path log = damaged.file.string() + companion;
-                if (fs::exists(fs::symlink_status(log))) fs::rename(log, aside.string() + companion);
-            }
-            LogError(fmt::format("{} The damaged file was set aside as {}, and a new one made.", damaged.what(),
-                                 aside.string()));
+            remade(SetAsideDamaged(damaged));
         }
     }
 }
@@ -98,20 +104,30 @@ HttpAnswer Send(const std::optional<std::string>& body, const char* type) {
 
 Server::Server(ServerOptions options)
     : options_(std::move(options)),
-      keyCode_(OpenRemaking(options_.remakesDamagedFiles, remade_,
+      keyCode_(OpenRemaking(options_.remakesDamagedFiles, KeepRemade(),
                             [this] { return LoadSecret(options_.dataFolder / "keycode"); })),
-      brokerPassword_(
-          OpenRemaking(options_.remakesDamagedFiles, remade_, [this] { return LoadSecret(BrokerPasswordFile()); })),
-      webService_(std::make_unique<WebService>(
-          keyCode_, options_.database.empty() ? OpenRemaking(options_.remakesDamagedFiles, remade_,
-                                                             [this] {
-                                                                 return OpenSqliteStore(
-                                                                     options_.dataFolder / "server.db3",
-                                                                     options_.storeBytes);
-                                                             })
-                                              : OpenMariaDbStore(options_.database, options_.storeBytes))),
+      brokerPassword_(OpenRemaking(options_.remakesDamagedFiles, KeepRemade(),
+                                   [this] { return LoadSecret(BrokerPasswordFile()); })),
+      webService_(std::make_unique<WebService>(keyCode_, OpenStore())),
       http_(std::make_unique<HttpFront>(options_, [this](const HttpAsk& ask) { return Answer(ask); })) {
     options_.port = http_->port();
+}
+
+std::function<void(Server::Remade)> Server::KeepRemade() {
+    return [this](Remade remade) { remade_.push_back(std::move(remade)); };
+}
+
+std::unique_ptr<Store> Server::OpenStore() {
+    if (!options_.database.empty()) return OpenMariaDbStore(options_.database, options_.storeBytes);
+    const auto open = [this] { return OpenSqliteStore(options_.dataFolder / "server.db3", options_.storeBytes); };
+    std::unique_ptr<Store> store = OpenRemaking(options_.remakesDamagedFiles, KeepRemade(), open);
+    // Once it runs, the server goes on answering: stopping it would stop every player at once.
+    const auto tell = [this](const Remade& remade) {
+        if (options_.remadeWhileRunning) options_.remadeWhileRunning(remade.file, remade.aside);
+    };
+    return std::make_unique<RemakingStore>(
+        std::move(store), [tell](const DamagedFile& damaged) { tell(SetAsideDamaged(damaged)); },
+        [open, tell] { return OpenRemaking(true, tell, open); });
 }
 
 Server::~Server() = default;

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -41,6 +42,9 @@ struct ServerOptions {
     /// password or SQLite database is set aside under a dated name and made anew, rather than stopping the start. A
     /// file that the disk refuses to write or read is never taken for damage.
     bool remakesDamagedFiles = false;
+    /// Told, on the thread of the request that met it, of each file that the running server set aside and made anew:
+    /// a request may meet damage in its database that rebuilding the indexes does not mend, whatever the above says.
+    std::function<void(const Path& file, const Path& aside)> remadeWhileRunning;
 };
 
 /// The web service, date page, sheets and bundles, served from threads of its own for as long as it lives.
@@ -69,6 +73,9 @@ public:
 
 private:
     HttpAnswer Answer(const HttpAsk& ask) const;
+    /// Adds a file made anew at the start to remade().
+    std::function<void(Remade)> KeepRemade();
+    std::unique_ptr<Store> OpenStore();
 
     ServerOptions options_;
     std::vector<Remade> remade_;

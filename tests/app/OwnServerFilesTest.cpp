@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <fstream>
+
 #include "app/Services.h"
 #include "core/Define.h"
 #include "data/db/SqliteConnection.h"
@@ -9,6 +11,7 @@
 #include "pilot/ScreenReader.h"
 #include "support/BadDisk.h"
 #include "support/FieldTest.h"
+#include "ui/hud/SubMenuManager.h"
 
 namespace gf {
 namespace {
@@ -132,6 +135,43 @@ TEST_F(OwnServerFiles, ADamagedIndexIsRebuiltWithoutAWordAndEveryCommentStays) {
     });
     EXPECT_EQ(StoredComments(), 1);
     EXPECT_THAT(SetAside(), testing::IsEmpty());
+}
+
+TEST_F(OwnServerFiles, DamageThatABoardMeetsInPlayIsSetAsideAndToldWhereThePlayerStands) {
+    const std::string standing = PlayUntilTheField();
+    const struct {
+        LANGUAGE language;
+        const char* told;
+    } cases[] = {{LANGUAGE::JPN, "コメントとデイリーボスへのダメージを新しくしました"},
+                 {LANGUAGE::ENG, "so its comments and the damage dealt to daily bosses start over"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.told);
+        SpeakFromNowOn(c.language);
+        Comment();  // On an empty board the request reads only the index, and never meets the damage.
+        EarlierVisit([&] {
+            Play("include steps/continue.play");
+            const int page = SqliteConnection(Comments())
+                                 .Query<Root>("select rootpage from sqlite_master where name = 'TChats'")
+                                 .at(0)
+                                 ->rootpage;
+            // The kind of the comments' page, as a failing disk might flip it under the running server.
+            std::fstream file(Comments(), std::ios::in | std::ios::out | std::ios::binary);
+            file.seekg(static_cast<std::streamoff>(page - 1) * 4096);
+            const char kind = static_cast<char>(file.get() ^ 0x40);
+            file.seekp(static_cast<std::streamoff>(page - 1) * 4096);
+            file.put(kind);
+            file.close();
+            SubMenuManager::Instance()->ShowChat(CHAT_TYPE::EQUIPMENT, 1, "Toque");
+            Play(fmt::format("allow \"is damaged\"\n see \"{}\" 60\n fits\n gone lock_menu 10", c.told));
+            EXPECT_TRUE(pilot::IsTextShown((Folder() / "Server/server.damaged-").string()));
+            EXPECT_FALSE(pilot::IsTextShown("hello"));
+            Play(fmt::format("wait 0.6\n shot damaged_in_play_{}.png\n press alert_menu/yes\n gone alert_menu 5",
+                             EnumName(c.language)));
+            EXPECT_EQ(Standing(), standing);
+        });
+    }
+    EXPECT_EQ(SetAside().size(), 2u);
+    EXPECT_EQ(StoredComments(), 0);
 }
 
 TEST_F(OwnServerFiles, AFolderInThePlaceOfTheLogIsSetAsideAloneAndNothingIsSaidToStartOver) {

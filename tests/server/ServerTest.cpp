@@ -9,6 +9,8 @@
 
 #include <atomic>
 #include <fstream>
+#include <mutex>
+#include <regex>
 #include <thread>
 
 #include "engine/base/DateTime.h"
@@ -48,16 +50,25 @@ HttpRequest Await(const std::shared_ptr<HttpRequest>& request) {
     return *request;
 }
 
+std::shared_ptr<HttpRequest> PostTo(const std::string& address, const std::string& key, const std::string& sql,
+                                    const std::string& members = "") {
+    const std::string query = EncodeBase64(EncryptRijndael256(key, kIv, sql));
+    return Http::Post(address + "/api", {{"ivkey", kIv}, {"query", query}, {"resultparam", members}});
+}
+
 std::shared_ptr<HttpRequest> Post(const Server& server, const std::string& sql, const std::string& members = "",
                                   const std::string& key = "") {
-    const std::string query = EncodeBase64(EncryptRijndael256(key.empty() ? server.keyCode() : key, kIv, sql));
-    return Http::Post(server.Address() + "/api", {{"ivkey", kIv}, {"query", query}, {"resultparam", members}});
+    return PostTo(server.Address(), key.empty() ? server.keyCode() : key, sql, members);
+}
+
+/// The answer to a request that has been answered.
+std::string Deciphered(const std::string& key, const HttpRequest& answered) {
+    if (answered.body == kRefusal) return answered.body;
+    return DecryptRijndael256(key, kIv, DecodeBase64(answered.body).value()).value().c_str();
 }
 
 std::string ReplyTo(const Server& server, const std::shared_ptr<HttpRequest>& request) {
-    const std::string body = Await(request).body;
-    if (body == kRefusal) return body;
-    return DecryptRijndael256(server.keyCode(), kIv, DecodeBase64(body).value()).value().c_str();
+    return Deciphered(server.keyCode(), Await(request));
 }
 
 /// Runs SQL on the server's SQLite file beside it, as another program would.
@@ -518,6 +529,14 @@ std::map<std::string, int> RootPages(const Path& file) {
     return pages;
 }
 
+/// What was set aside beside the file, under the dated name that a start gives it too.
+std::vector<Path> DamagedCopies(const Path& file) {
+    std::vector<Path> aside;
+    for (const auto& entry : fs::directory_iterator(file.parent_path()))
+        if (entry.path().filename().string().starts_with(file.stem().string() + ".damaged-")) aside.push_back(entry);
+    return aside;
+}
+
 /// Every row of the three tables, as text.
 std::string Rows(const Path& file) {
     std::string rows;
@@ -647,6 +666,68 @@ TEST_F(DamagedStore, TheServerStartedAsAShellStartsItMendsAnIndexAndStopsAtOther
     EXPECT_EQ(server->ExitCode(), 1);
     EXPECT_THAT(server->Output(), HasSubstr(File().string() + " is damaged"));
     EXPECT_EQ(ReadFile(File()), damaged);
+}
+
+TEST_F(DamagedStore, TheServerStartedAsAShellStartsItSetsAsideWhatARequestMeetsPastMendingAndGoesOnAnswering) {
+    const std::map<std::string, int> pages = RootPages(File());
+    Process server(fmt::format("exec '{}' --data '{}' --port 0", (ProgramFolder() / "glimmerfold-server").string(),
+                               (folder_ / "data").string()));
+    server.AwaitOutput("\n");
+    std::smatch listening;
+    const std::string output = server.Output();
+    ASSERT_TRUE(std::regex_search(output, listening, std::regex(R"(Listening on (\S+))")));
+    const std::string address = listening.str(1), key(Trim(ReadFile(folder_ / "data/keycode").value()));
+    const auto reply = [&](const Statement& statement, const std::string& members = "") {
+        return Deciphered(key, Await(PostTo(address, key, statement.ToSql(), members)));
+    };
+
+    const std::string damaged = FlipPage(File(), pages.at("TChats"), Flip::Kind);
+    EXPECT_EQ(reply({Comments, {3, 7}}, "id"), R"({"Status":"success","arrObject":[]})");
+    const std::vector<Path> aside = DamagedCopies(File());
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(ReadFile(aside[0]), damaged);
+    EXPECT_THAT(server.Output(),
+                AllOf(HasSubstr(File().string() + " is damaged"), HasSubstr("set aside as " + aside[0].string())));
+    EXPECT_EQ(reply({AddComment, {3, 7, "Pip", "anew"}}), R"({"Status":"success"})");
+    EXPECT_EQ(reply({Comments, {3, 7}}, "message"), R"({"Status":"success","arrObject":[{"message":"anew"}]})");
+    server.Signal(SIGTERM);
+    EXPECT_EQ(server.ExitCode(), 0);
+}
+
+TEST_F(DamagedStore, DamagePastMendingThatRequestsMeetIsSetAsideAndANewStoreAnswersEveryOneInFlight) {
+    const std::map<std::string, int> pages = RootPages(File());
+    std::mutex toldMutex;
+    std::vector<std::string> told;
+    ServerOptions options = Options();
+    options.remadeWhileRunning = [&](const Path& file, const Path& aside) {
+        const std::lock_guard lock(toldMutex);
+        told.push_back(file.string() + " " + aside.string());
+    };
+    const Server server(options);
+    const std::string damaged = FlipPage(File(), pages.at("TChats"), Flip::Kind);
+    // Far more at once than the server has threads, so that many meet the damage together and others arrive as the
+    // store is made anew. Those that read another table may still be answered by the damaged store.
+    std::vector<std::shared_ptr<HttpRequest>> requests;
+    for (int i = 0; i < 24; ++i) {
+        const Statement statement = i % 3 ? Statement{Comments, {3, 7}} : Statement{BossStatus, {9}};
+        requests.push_back(Post(server, statement.ToSql(), "id"));
+    }
+    Http::WaitUntilIdle();
+    for (const auto& request : requests)
+        EXPECT_THAT(Deciphered(server.keyCode(), *request), HasSubstr(R"("Status":"success")"));
+
+    const std::vector<Path> aside = DamagedCopies(File());
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(ReadFile(aside[0]), damaged);
+    EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr(File().string() + " is damaged"),
+                                                HasSubstr("set aside as " + aside[0].string()))));
+    {
+        const std::lock_guard lock(toldMutex);
+        EXPECT_THAT(told, ElementsAre(File().string() + " " + aside[0].string()));
+    }
+    ASSERT_EQ(StatusOf(server, {AddComment, {3, 7, "Pip", "anew"}}), "success");
+    EXPECT_EQ(ReplyTo(server, Post(server, Statement{Comments, {3, 7}}.ToSql(), "message")),
+              R"({"Status":"success","arrObject":[{"message":"anew"}]})");
 }
 
 TEST_F(DamagedStore, DamageThatARequestMeetsLaterIsMendedWhereTheIndexesHeldIt) {

@@ -101,6 +101,16 @@ Routine SystemInit::StartProcess() {
     for (std::string& notice : PlayingDataSaveManager::Instance()->TakeNotices())
         GlobalMenuManager::Instance()->ShowAlert(std::move(notice));
     for (std::string& notice : remade) GlobalMenuManager::Instance()->ShowAlert(std::move(notice));
+    StartRoutine(TellOfRemadeInPlay());
+}
+
+/// At once, wherever the player is, as a save that failed is told of: the lobby is seen again only at the next start.
+Routine SystemInit::TellOfRemadeInPlay() {
+    std::vector<Server::Remade> remade;
+    while (true) {
+        co_await WaitUntil([&remade] { return !(remade = Services::TakeRemadeInPlay()).empty(); });
+        for (const Server::Remade& file : remade) GlobalMenuManager::Instance()->ShowAlert(ToldOfRemade(file));
+    }
 }
 
 void SystemInit::InitDragEvent() {

@@ -32,6 +32,7 @@ protected:
 
 private:
     Routine StartProcess();
+    Routine TellOfRemadeInPlay();
     void InitDragEvent();
     void ShowFailure(const std::string& reason);
     Routine SetLoadingText(Ref<Label> label, int min, int max);
