@@ -1,9 +1,6 @@
 #pragma once
 
-#include <fmt/format.h>
-#include <netinet/in.h>
 #include <poll.h>
-#include <sys/socket.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -15,6 +12,8 @@
 #include <thread>
 #include <vector>
 
+#include "support/LoopbackListener.h"
+
 namespace gf {
 
 /// A broker of MQTT 5 for one client at a time, which lets everyone in and keeps what it is sent, but refuses a
@@ -25,23 +24,10 @@ public:
     /// How the refusal is worded: "not authorized".
     static constexpr char kRefusal = '\x87';
 
-    explicit RefusingBroker(std::map<std::string, int> refusals) : refusalsLeft_(std::move(refusals)) {
-        sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}};
-        socklen_t size = sizeof address;
-        bind(listener_, reinterpret_cast<sockaddr*>(&address), size);
-        listen(listener_, SOMAXCONN);
-        getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &size);
-        port_ = ntohs(address.sin_port);
-        thread_ = std::jthread([this](const std::stop_token& stop) { Serve(stop); });
-    }
-    RefusingBroker(const RefusingBroker&) = delete;
-    ~RefusingBroker() {
-        thread_.request_stop();
-        thread_.join();
-        close(listener_);
-    }
+    explicit RefusingBroker(std::map<std::string, int> refusals)
+        : refusalsLeft_(std::move(refusals)), thread_([this](const std::stop_token& stop) { Serve(stop); }) {}
 
-    std::string Address() const { return fmt::format("mqtt://127.0.0.1:{}", port_); }
+    std::string Address() const { return listener_.Address(); }
     /// How often the filter has been asked for.
     int subscriptions(const std::string& filter) {
         const std::lock_guard lock(mutex_);
@@ -50,10 +36,9 @@ public:
 
 private:
     void Serve(const std::stop_token& stop) {
-        pollfd waiting{.fd = listener_, .events = POLLIN};
         while (!stop.stop_requested()) {
-            if (poll(&waiting, 1, kTurnMilliseconds) != 1) continue;
-            const int client = accept(listener_, nullptr, nullptr);
+            const int client = listener_.Accept(kTurnMilliseconds);
+            if (client < 0) continue;
             Converse(client, stop);
             close(client);
         }
@@ -193,10 +178,11 @@ private:
     }
 
     static constexpr int kTurnMilliseconds = 10;
-    int listener_ = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0), port_ = 0;
+    const LoopbackListener listener_;
     std::mutex mutex_;
     std::map<std::string, int> refusalsLeft_, asked_;
     std::map<std::string, std::string> retained_;
+    /// Stopped and joined before the rest goes.
     std::jthread thread_;
 };
 
