@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <limits>
 
 #include "engine/base/Json.h"
 #include "engine/base/Log.h"
@@ -17,6 +18,8 @@ constexpr size_t kLongestKey = 64;
 constexpr size_t kRememberedPerKey = 64;
 /// A lasting record is written again well before the broker lets it go, whatever the delays on the way.
 constexpr int kRenewals = 3;
+/// What a listener or read waits for while the broker refuses its subscription: no marker that comes back.
+constexpr int kNoMarker = std::numeric_limits<int>::max();
 
 std::vector<std::weak_ptr<RealtimeDatabase>> gOpen;
 
@@ -114,7 +117,7 @@ void RealtimeDatabase::PublishLasting() {
 
 void RealtimeDatabase::Read(const RealtimeQuery& query, Reader reader) {
     Subscription& subscription = Subscribed(Checked(query.path) + "/+");
-    subscription.reads.push_back({query, std::move(reader), SendMarker(), Clock::RealTime() + kReadSeconds});
+    subscription.reads.push_back({query, std::move(reader), MarkerFor(subscription), Clock::RealTime() + kReadSeconds});
 }
 
 RealtimeListener RealtimeDatabase::Listen(const RealtimeQuery& query, Handler handler) {
@@ -127,8 +130,8 @@ RealtimeListener RealtimeDatabase::ListenTo(const std::string& path, Handler han
 
 RealtimeListener RealtimeDatabase::AddListener(const std::string& filter, const RealtimeQuery& query, Handler handler) {
     Subscription& subscription = Subscribed(filter);
-    const auto listener =
-        std::make_shared<Listener>(Listener{query, std::move(handler), SendMarker(), RecordsOf(subscription.mirror)});
+    const auto listener = std::make_shared<Listener>(
+        Listener{query, std::move(handler), MarkerFor(subscription), RecordsOf(subscription.mirror)});
     subscription.listeners.push_back(listener);
     return listener;
 }
@@ -142,6 +145,17 @@ RealtimeDatabase::Subscription& RealtimeDatabase::Subscribed(const std::string& 
 int RealtimeDatabase::SendMarker() {
     transport_->Publish({markerTopic_, std::to_string(++lastMarker_)});
     return lastMarker_;
+}
+
+int RealtimeDatabase::MarkerFor(const Subscription& subscription) {
+    return subscription.retryAt == 0 ? SendMarker() : kNoMarker;
+}
+
+void RealtimeDatabase::AwaitMarker(Subscription& subscription, int marker) {
+    for (PendingRead& read : subscription.reads) read.marker = marker;
+    for (const std::weak_ptr<Listener>& each : subscription.listeners) {
+        if (const auto listener = each.lock()) listener->marker = marker;
+    }
 }
 
 void RealtimeDatabase::Poll() {
@@ -162,6 +176,7 @@ void RealtimeDatabase::Poll() {
     }
     FailLateReads();
     DropUnusedSubscriptions();
+    RetryRefusedSubscriptions();
     if (Clock::RealTime() >= nextRenewal_) PublishLasting();
 }
 
@@ -175,10 +190,8 @@ void RealtimeDatabase::OnConnected() {
     const int marker = SendMarker();
     for (auto& [filter, subscription] : subscriptions_) {
         subscription.mirror.clear();
-        for (PendingRead& read : subscription.reads) read.marker = marker;
-        for (const std::weak_ptr<Listener>& each : subscription.listeners) {
-            if (const auto listener = each.lock()) listener->marker = marker;
-        }
+        subscription.retryAt = 0;
+        AwaitMarker(subscription, marker);
     }
 }
 
@@ -191,11 +204,31 @@ void RealtimeDatabase::OnRefusal(BrokerRefusal refusal) {
 }
 
 void RealtimeDatabase::OnRefusedMessage(const std::string& write, const std::string& read) {
+    if (!read.empty()) OnRefusedSubscription(read);
     if (Clock::RealTime() < nextRefusalReport_) return;
     nextRefusalReport_ = Clock::RealTime() + kRefusalReportSeconds;
     LogInfo(write.empty() ? "The broker at " + address_ + " would not send this game " + read
                           : "The broker at " + address_ + " would not take " + write +
                                 ", which is sent again shortly: it may hold all the records that it can");
+}
+
+void RealtimeDatabase::OnRefusedSubscription(const std::string& filter) {
+    const auto found = subscriptions_.find(filter);
+    if (found == subscriptions_.end()) return;
+    Subscription& subscription = found->second;
+    subscription.retryAt = Clock::RealTime() + kRefusedRetrySeconds;
+    AwaitMarker(subscription, kNoMarker);
+    for (const PendingRead& read : std::exchange(subscription.reads, {})) RunLogged([&] { read.reader(std::nullopt); });
+}
+
+/// The marker sent after the subscription comes back once the broker has answered it.
+void RealtimeDatabase::RetryRefusedSubscriptions() {
+    for (auto& [filter, subscription] : subscriptions_) {
+        if (subscription.retryAt == 0 || Clock::RealTime() < subscription.retryAt) continue;
+        subscription.retryAt = 0;
+        transport_->Subscribe(filter);
+        AwaitMarker(subscription, SendMarker());
+    }
 }
 
 void RealtimeDatabase::OnRecord(const std::string& filter, const RealtimeRecord& record) {

@@ -45,6 +45,7 @@ public:
     /// How long a broker keeps a record that is to last, after its writer stopped renewing it.
     static constexpr int kLastingSeconds = 3600;
     static constexpr double kRefusalReportSeconds = 60;
+    static constexpr double kRefusedRetrySeconds = 5;
 
     static std::shared_ptr<RealtimeDatabase> Open(const RealtimeOptions& options);
     /// The frame loop calls it once a frame.
@@ -60,11 +61,12 @@ public:
     void Set(const std::string& path, std::string json, int lifetimeSeconds = 0);
     void Remove(const std::string& path) { Set(path, ""); }
 
-    /// The answer includes every earlier write of this client. It fails after kReadSeconds of real time. Reading what
-    /// is being listened to fetches no record again.
+    /// The answer includes every earlier write of this client. It fails after kReadSeconds of real time, or once the
+    /// broker refuses to send what it asks for. Reading what is being listened to fetches no record again.
     void Read(const RealtimeQuery& query, Reader reader);
 
-    // Both deliver what is there and then each later write, this client's too, once. Removals deliver nothing.
+    // Both deliver what is there and then each later write, this client's too, once. Removals deliver nothing. While
+    // the broker refuses to send what one asks for, it hears nothing, and the broker is asked again every little while.
     [[nodiscard]] RealtimeListener Listen(const RealtimeQuery& query, Handler handler);
     [[nodiscard]] RealtimeListener ListenTo(const std::string& path, Handler handler);
 
@@ -84,18 +86,27 @@ private:
         std::map<std::string, std::string> mirror;
         std::vector<std::weak_ptr<Listener>> listeners;
         std::vector<PendingRead> reads;
+        /// When, in real time, the broker is asked again for what it refused; 0 while it has not refused.
+        double retryAt = 0;
     };
 
     Subscription& Subscribed(const std::string& filter);
     RealtimeListener AddListener(const std::string& filter, const RealtimeQuery& query, Handler handler);
     /// The broker keeps order, so when a marker comes back, all that was asked for before it has arrived.
     int SendMarker();
+    /// The marker to wait for before a new listener or read of the subscription is answered.
+    int MarkerFor(const Subscription& subscription);
+    /// Its listeners and reads are answered once that marker comes back.
+    static void AwaitMarker(Subscription& subscription, int marker);
 
     void Poll();
     void OnConnected();
     void OnRefusal(BrokerRefusal refusal);
     /// Told in the log once a minute at most.
     void OnRefusedMessage(const std::string& write, const std::string& read);
+    /// Its reads fail, and its listeners wait for it to be made.
+    void OnRefusedSubscription(const std::string& filter);
+    void RetryRefusedSubscriptions();
     void OnRecord(const std::string& filter, const RealtimeRecord& record);
     void OnMarker(int marker);
     void FailLateReads();

@@ -21,6 +21,7 @@
 #include "support/Process.h"
 #include "support/RawClient.h"
 #include "support/RawMqttClient.h"
+#include "support/RefusingBroker.h"
 #include "support/TempFolder.h"
 #include "support/TestBroker.h"
 
@@ -399,6 +400,33 @@ TEST(OldBrokerTest, RefusingMqtt5IsReportedOnceAndTheClientAsksAgain) {
 }
 
 /// The same rules on two ejabberd nodes in a cluster. A client may connect to either.
+TEST(RefusingBrokerTest, ARefusedSubscriptionFailsItsReadsAndIsAskedForAgainUntilTheBrokerTakesIt) {
+    RefusingBroker broker({{"chatdata/+", 2}});
+    const auto ann = RealtimeDatabase::Open({broker.Address(), "ann", kTestBrokerPassword});
+    Refusals refusals(*ann);
+    Lines heard;
+    const RealtimeListener chat =
+        ann->Listen({"chatdata"}, [&](const RealtimeRecord& record) { heard.push_back(record.key + record.json); });
+    ann->Set("chatdata/ann", "hello");
+    std::optional<bool> answered;
+    ann->Read({"chatdata"}, [&](const auto& records) { answered = records.has_value(); });
+    PollUntil([&] { return answered.has_value(); }, 10s);
+    EXPECT_FALSE(*answered) << "a read of a refused subscription was answered as if it had been made";
+
+    // Refused again a little later; the log says so only once.
+    Clock::BeginFrame(6);
+    PollUntil([&] { return broker.subscriptions("chatdata/+") == 2; }, 10s);
+    KeysOf(*ann, {"users/nobody"});
+    EXPECT_THAT(heard, IsEmpty());
+
+    Clock::BeginFrame(6);
+    PollUntil([&] { return !heard.empty(); }, 10s);
+    EXPECT_THAT(heard, ElementsAre("annhello"));
+    EXPECT_THAT(KeysOf(*ann, {"chatdata"}), ElementsAre("ann"));
+    EXPECT_THAT(refusals.logged, ElementsAre(HasSubstr("would not send this game chatdata/+")));
+    EXPECT_EQ(broker.subscriptions("chatdata/+"), 3);
+}
+
 class ClusterBrokerTest : public testing::Test {
 protected:
     void SetUp() override {
