@@ -84,7 +84,8 @@ DbHelperPlayer& FieldTest::Owned() { return *DbHelperPlayer::Instance(); }
 Player& FieldTest::Hero() { return *GameMainController::ReadyPlayer(); }
 
 void FieldTest::WalkTo(Cell cell) {
-    Play(fmt::format("tapcell {} {}\nwait 0.3", cell.x, cell.y));
+    // The map's name holds the taps beneath it, just below the main character, for its moment on arrival.
+    Play(fmt::format("gone stage_name_menu/main_box 5\ntapcell {} {}\nwait 0.3", cell.x, cell.y));
     PlayUntil([] { return !Hero().movementController()->isMoving; });
 }
 

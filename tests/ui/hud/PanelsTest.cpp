@@ -18,10 +18,12 @@
 #include "field/camera/CameraController.h"
 #include "field/map/GroundGenerate.h"
 #include "field/map/WarpPoint.h"
+#include "field/movement/MovementController.h"
 #include "field/npc/NPC.h"
 #include "inventory/InventoryDataConnector.h"
 #include "rules/GameParameterHelper.h"
 #include "rules/PlayingData.h"
+#include "rules/boost/Products.h"
 #include "ui/button/CommonButton.h"
 #include "ui/hud/UI_ComboMenu.h"
 #include "ui/hud/UI_LogMenu.h"
@@ -208,15 +210,39 @@ class PanelTaps : public HudTest, public testing::WithParamInterface<MAPENUM> {}
 TEST_P(PanelTaps, NoTapOnAPanelReachesTheFieldBeneath) {
     ReachLobby();
     OpenEveryPanel();
+    NonProductGoldPlus::Instance()->ActivateAfterAds();  // Its icon stands among the notices.
     Enter(GetParam());
     Play("gone words 5\ngone stage_name_menu/name 5\nawait q2\nwait 0.5\nshot panels.png");
     const auto standing = [] { return Hero().object().position(); };
-    // The mini-map comes last: a tap there makes it as large as the screen's top half.
-    for (const char* panel : {"status_menu/hp_row", "status_menu/sp_row", "status_menu/exp_row", "q1/title",
-                              "q2/detail", "online_chat/log", "online_chat/main_box", "skill_menu/1", "map_frame"}) {
-        // A monster that came near would draw the main character into a fight.
+    // Those that come and go are called up before the tap. The mini-map comes last: a tap there makes it as large as
+    // the screen's top half.
+    const struct {
+        const char* panel;
+        std::function<void()> show;
+    } rows[] = {
+        {"status_menu/hp_row", {}},
+        {"status_menu/sp_row", {}},
+        {"status_menu/exp_row", {}},
+        {"push_menu/gold", {}},
+        {"q1/title", {}},
+        {"q2/detail", {}},
+        {"online_chat/log", {}},
+        {"online_chat/main_box", {}},
+        {"skill_menu/1", {}},
+        {"stage_name_menu/ribbon", [] { Hub().ShowStageName(); }},
+        {"stage_name_menu/detail", [] { Hub().ShowStageName(); }},
+        {"map_frame", {}},
+    };
+    for (const auto& [panel, show] : rows) {
+        if (show) {
+            show();
+            Play(fmt::format("await {}\nwait 0.3", panel));
+        }
+        // A monster that came near would draw the main character into a fight, and a walk that a tap before set off
+        // would go on: so a failure names only the panel that let a tap through.
         for (const Ref<Monster>& monster : MonsterGenerateManager::Instance()->object().GetAllInChildren<Monster>())
             monster->object().SetActive(false);
+        Hero().movementController()->StopPlayer();
         const Vec3 before = standing();
         Play("tap " + PointOf(Part<Box>(panel)) + "\nwait 1.5");
         EXPECT_TRUE(standing() == before) << panel;
