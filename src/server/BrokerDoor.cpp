@@ -141,6 +141,8 @@ struct BrokerDoor::Link {
     std::unique_ptr<event, void (*)(event*)> deadline{nullptr, event_free};
     Stage stage = Stage::Login;
     bool waiting = true;
+    /// Its place among all the connections admitted, the oldest first.
+    uint64_t admitted = 0;
 
     ~Link() {
         if (client) bufferevent_free(client);
@@ -227,6 +229,7 @@ void BrokerDoor::Admit(int socket, const std::string& address) {
     }
     if (tls) bufferevent_openssl_set_allow_dirty_shutdown(client, 1);
     auto link = std::make_unique<Link>(*this, address, client);
+    link->admitted = ++admitted_;
     link->deadline.reset(evtimer_new(base_.get(), OnDeadline, link.get()));
     evtimer_add(link->deadline.get(), &kLoginTime);
     bufferevent_setcb(client, OnRead, nullptr, OnEvent, link.get());
@@ -242,7 +245,12 @@ void BrokerDoor::MakeRoomFor(const std::string& address) {
     const auto own = waiting_.find(address);
     if (own != waiting_.end() && std::ssize(own->second) >= kWaitingPerAddress) return Close(*own->second.front());
     if (waitingInAll_ < kWaitingInAll && std::ssize(links_) < connections_) return;
-    const auto most = std::ranges::max_element(waiting_, {}, [](const auto& from) { return from.second.size(); });
+    // Of the addresses that have most waiting, the one that has waited longest: where every outsider comes from an
+    // address of its own, a player who has only just arrived is never the one closed.
+    const auto most = std::ranges::max_element(waiting_, [](const auto& a, const auto& b) {
+        if (a.second.size() != b.second.size()) return a.second.size() < b.second.size();
+        return a.second.front()->admitted > b.second.front()->admitted;
+    });
     if (most != waiting_.end()) Close(*most->second.front());
 }
 

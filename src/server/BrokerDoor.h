@@ -60,6 +60,7 @@ private:
     /// Those that have not logged in yet, by address, the oldest first.
     std::map<std::string, std::deque<Link*>> waiting_;
     int waitingInAll_ = 0;
+    uint64_t admitted_ = 0;
 
     std::jthread loop_;
 };

@@ -28,8 +28,8 @@ using std::chrono::steady_clock;
 
 /// More than the broker could hold open if it waited for them, from two processes, since each may open fewer.
 constexpr int kOutsiders = 20500, kOutsiderProcesses = 2;
-/// Each process's outsiders come from this many machines of their own: 127.0.0.2 and on.
-constexpr int kMachinesEach = 100;
+/// The outsiders' machines come after 127.0.0.255, and so after the players' addresses in any order of addresses.
+constexpr int kFirstMachine = 256;
 /// The server's own files besides the outsiders that it holds: its database, its threads' and the players'.
 constexpr int kServersOwnFiles = 200;
 
@@ -40,14 +40,15 @@ constexpr int kOpeningMilliseconds = 30000;
 /// the broker closes it, for as long as they live.
 class Outsiders {
 public:
-    Outsiders(int port, int count, int firstMachine) {
+    /// `count` connections from `machines` machines, from `firstMachine` on.
+    Outsiders(int port, int count, int firstMachine, int machines) {
         // Made before the fork: the child allocates nothing.
         std::vector<int> sockets(size_t(count), -1);
         std::vector<char> made(size_t(count), 0);
         int ready[2];
         if (pipe2(ready, O_CLOEXEC) != 0) throw std::runtime_error("No pipe");
         process_ = fork();
-        if (process_ == 0) Run(port, sockets, made, firstMachine, ready[1]);
+        if (process_ == 0) Run(port, sockets, made, firstMachine, machines, ready[1]);
         close(ready[1]);
         // Where the broker waits for them, it may not take them all: a player then comes after they have had time.
         pollfd opened{.fd = ready[0], .events = POLLIN};
@@ -62,14 +63,14 @@ public:
 
 private:
     [[noreturn]] static void Run(int port, std::vector<int>& sockets, std::vector<char>& made, int firstMachine,
-                                 int ready) {
+                                 int machines, int ready) {
         prctl(PR_SET_PDEATHSIG, SIGKILL);
         RaiseFileLimit();
         const int events = epoll_create1(EPOLL_CLOEXEC);
         const auto open = [&](uint32_t i) {
             const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
             sockaddr_in from{.sin_family = AF_INET}, to{.sin_family = AF_INET, .sin_port = htons(uint16_t(port))};
-            from.sin_addr.s_addr = htonl(INADDR_LOOPBACK + uint32_t(firstMachine) + i % kMachinesEach);
+            from.sin_addr.s_addr = htonl(INADDR_LOOPBACK + uint32_t(firstMachine) + i % uint32_t(machines));
             to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
             epoll_event wanted{.events = EPOLLIN | EPOLLRDHUP | (made[i] ? 0 : EPOLLOUT), .data = {.u32 = i}};
             if (bind(socket, reinterpret_cast<sockaddr*>(&from), sizeof from) == 0 &&
@@ -105,12 +106,16 @@ private:
 TEST(BrokerDoor, OutsidersWhoNeverLogInKeepNoPlayerOut) {
     RaiseFileLimit();
     const TempFolder folder;
+    // Many from each machine, or each from a machine of its own, so that no address has more waiting than a player's.
+    constexpr int kEach = kOutsiders / kOutsiderProcesses;
     const struct {
         const char* way;
         std::string options, certificate;
+        int machinesEach;
     } cases[] = {
-        {"plain", "", ""},
-        {"TLS", SelfSignedTls(folder.path()), (folder / "chain.pem").string()},
+        {"plain", "", "", 100},
+        {"TLS", SelfSignedTls(folder.path()), (folder / "chain.pem").string(), 100},
+        {"plain, a machine each", "", "", kEach},
     };
     for (const auto& c : cases) {
         const TempFolder data;
@@ -124,8 +129,8 @@ TEST(BrokerDoor, OutsidersWhoNeverLogInKeepNoPlayerOut) {
 
         std::vector<std::unique_ptr<Outsiders>> outsiders;
         for (int i = 0; i < kOutsiderProcesses; ++i) {
-            outsiders.push_back(
-                std::make_unique<Outsiders>(server.brokerPort, kOutsiders / kOutsiderProcesses, 2 + i * kMachinesEach));
+            outsiders.push_back(std::make_unique<Outsiders>(server.brokerPort, kEach,
+                                                            kFirstMachine + i * c.machinesEach, c.machinesEach));
         }
         const auto start = steady_clock::now();
         RawMqttClient listener(server.brokerPort, "bob", "127.0.0.251", server.brokerPassword, c.certificate);
