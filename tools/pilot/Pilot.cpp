@@ -110,7 +110,7 @@ Pilot::~Pilot() {
 void Pilot::NoteLog(LogLevel level, std::string_view line) {
     // The game shrugs off a missing part, but it always means that a template is wrong.
     if (level != LogLevel::Error && !line.starts_with("Parts Error ")) return;
-    fmt::print(stderr, "error: {}\n", line);
+    WriteToStandardError(fmt::format("error: {}", line));
     const std::lock_guard lock(logMutex_);
     errors_.emplace_back(line);
 }

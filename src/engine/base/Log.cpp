@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <mutex>
 #include <utility>
@@ -22,8 +23,8 @@ const KeptForGood kept([] {
 void Write(LogLevel level, std::string_view line) {
     static const bool verbose = std::getenv("GLIMMERFOLD_VERBOSE") != nullptr;
     const std::lock_guard lock(gMutex);
-    if (level == LogLevel::Error && !gSink) fmt::print(stderr, "error: {}\n", line);
-    if (level == LogLevel::Info && verbose) fmt::print(stderr, "{}\n", line);
+    if (level == LogLevel::Error && !gSink) WriteToStandardError(fmt::format("error: {}", line));
+    if (level == LogLevel::Info && verbose) WriteToStandardError(line);
     if (gSink) gSink(level, line);
 }
 
@@ -31,6 +32,11 @@ void Write(LogLevel level, std::string_view line) {
 
 void LogInfo(std::string_view line) { Write(LogLevel::Info, line); }
 void LogError(std::string_view line) { Write(LogLevel::Error, line); }
+
+void WriteToStandardError(std::string_view line) {
+    std::fwrite(line.data(), 1, line.size(), stderr);
+    std::fputc('\n', stderr);
+}
 
 LogSink SetLogSink(LogSink sink) {
     const std::lock_guard lock(gMutex);

@@ -17,6 +17,10 @@ void LogError(std::string_view line);
 /// when GLIMMERFOLD_VERBOSE is set.
 LogSink SetLogSink(LogSink sink);
 
+/// Writes a line to standard error, or loses it where that cannot be written (a pipe that nobody reads, a full disk):
+/// a log line never ends the thread that wrote it.
+void WriteToStandardError(std::string_view line);
+
 /// Runs a callback so that a failure in it is logged and ends only that call. False when it failed.
 template <class Callback>
 bool RunLogged(Callback&& callback) {
