@@ -1,5 +1,6 @@
 #include "RecordBounds.h"
 
+#include <algorithm>
 #include <charconv>
 #include <optional>
 
@@ -51,7 +52,7 @@ void RecordBounds::Leave(const std::string& user) {
 }
 
 Verdict RecordBounds::Write(const std::string& topic, std::string_view payload, const std::string& user,
-                            const std::string& address, std::time_t now) {
+                            const std::string& address, std::time_t now, std::time_t lifetime) {
     // A record that replaces another takes its room first, and gives it back when it is refused.
     std::optional<Record> replaced;
     if (const auto found = records_.find(topic); found != records_.end()) {
@@ -72,7 +73,9 @@ Verdict RecordBounds::Write(const std::string& topic, std::string_view payload, 
         if (replaced) Remember(topic, std::move(*replaced));
         return Verdict::Refused;
     }
-    Remember(topic, {user, address, now + LifetimeOf(topic), std::string(payload)});
+    const std::time_t longest = LifetimeOf(topic);
+    Remember(topic,
+             {user, address, now + (lifetime > 0 ? std::min(lifetime, longest) : longest), std::string(payload)});
     if (journal_) {
         journal_->Kept(topic, records_.at(topic));
         if (journal_->Outgrown()) journal_->Rewrite(records_);

@@ -63,9 +63,10 @@ public:
     void Arrive(const std::string& user);
     void Leave(const std::string& user);
 
-    /// A record written with the retain flag. An empty one takes the topic's record away.
+    /// A record written with the retain flag. An empty one takes the topic's record away. It is kept for the lifetime
+    /// that its writer gave it, in seconds, but no longer than its topic's; 0 for none.
     Verdict Write(const std::string& topic, std::string_view payload, const std::string& user,
-                  const std::string& address, std::time_t now);
+                  const std::string& address, std::time_t now, std::time_t lifetime = 0);
     /// Forgets the records that have lived their lifetime, and names them, for the broker to take away. It looks at
     /// most once a second.
     std::vector<std::string> Expire(std::time_t now);

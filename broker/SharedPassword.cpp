@@ -1,19 +1,22 @@
 // Loaded by Mosquitto: a connection is let in only when its password is the one in the file of the option
 // "password_file", whatever user key it names. The access list then keeps its writes under that key, and the record
 // bounds what it and its address leave behind. Clients reach Mosquitto only through the server's door, which puts the
-// address that it came from before the password, on a line of its own.
+// address that it came from before the password, on a line of its own, and repeats the lifetime of each record where
+// the plugin can read it (LifetimeNote.h).
 
 #include <mosquitto.h>
 #include <mosquitto_broker.h>
 #include <mosquitto_plugin.h>
 #include <mqtt_protocol.h>
 
+#include <charconv>
 #include <fstream>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <utility>
 
+#include "LifetimeNote.h"
 #include "RecordBounds.h"
 
 namespace {
@@ -58,16 +61,94 @@ int Forget(int, void* eventData, void*) {
     return MOSQ_ERR_SUCCESS;
 }
 
+/// Whether the property is a note of a record's lifetime, whose seconds it then reads into `lifetime`.
+bool IsLifetimeNote(const mosquitto_property* property, std::time_t* lifetime = nullptr) {
+    if (mosquitto_property_identifier(property) != MQTT_PROP_USER_PROPERTY) return false;
+    char *name = nullptr, *value = nullptr;
+    mosquitto_property_read_string_pair(property, MQTT_PROP_USER_PROPERTY, &name, &value, false);
+    const bool note = name && gf::kLifetimeNote == name;
+    if (note && lifetime && value) {
+        const std::string_view text = value;
+        std::from_chars(text.data(), text.data() + text.size(), *lifetime);
+    }
+    mosquitto_free(name);
+    mosquitto_free(value);
+    return note;
+}
+
+/// Copies one of the properties that Mosquitto passes on with a message; false for one that it does not know.
+bool CopyProperty(const mosquitto_property* property, mosquitto_property** to) {
+    const int identifier = mosquitto_property_identifier(property);
+    switch (identifier) {
+        case MQTT_PROP_PAYLOAD_FORMAT_INDICATOR: {
+            uint8_t value = 0;
+            mosquitto_property_read_byte(property, identifier, &value, false);
+            return mosquitto_property_add_byte(to, identifier, value) == MOSQ_ERR_SUCCESS;
+        }
+        case MQTT_PROP_CONTENT_TYPE:
+        case MQTT_PROP_RESPONSE_TOPIC: {
+            char* value = nullptr;
+            mosquitto_property_read_string(property, identifier, &value, false);
+            const bool copied = value && mosquitto_property_add_string(to, identifier, value) == MOSQ_ERR_SUCCESS;
+            mosquitto_free(value);
+            return copied;
+        }
+        case MQTT_PROP_CORRELATION_DATA: {
+            void* value = nullptr;
+            uint16_t size = 0;
+            mosquitto_property_read_binary(property, identifier, &value, &size, false);
+            const bool copied = mosquitto_property_add_binary(to, identifier, value, size) == MOSQ_ERR_SUCCESS;
+            mosquitto_free(value);
+            return copied;
+        }
+        case MQTT_PROP_USER_PROPERTY: {
+            char *name = nullptr, *value = nullptr;
+            mosquitto_property_read_string_pair(property, identifier, &name, &value, false);
+            const bool copied =
+                name && value && mosquitto_property_add_string_pair(to, identifier, name, value) == MOSQ_ERR_SUCCESS;
+            mosquitto_free(name);
+            mosquitto_free(value);
+            return copied;
+        }
+        default: return false;
+    }
+}
+
+/// The lifetime that the server's door noted for the record, which it takes away from the message, so that nobody is
+/// sent it; 0 for none.
+std::time_t TakeLifetimeNote(mosquitto_evt_message& message) {
+    std::time_t lifetime = 0;
+    bool noted = false;
+    for (const mosquitto_property* property = message.properties; property;
+         property = mosquitto_property_next(property))
+        noted |= IsLifetimeNote(property, &lifetime);
+    if (!noted) return 0;
+    mosquitto_property* kept = nullptr;
+    for (const mosquitto_property* property = message.properties; property;
+         property = mosquitto_property_next(property)) {
+        if (IsLifetimeNote(property)) continue;
+        // Whatever cannot be copied stays as it came, the note with it, rather than be lost.
+        if (!CopyProperty(property, &kept)) {
+            mosquitto_property_free_all(&kept);
+            return lifetime;
+        }
+    }
+    mosquitto_property_free_all(&message.properties);
+    message.properties = kept;
+    return lifetime;
+}
+
 /// A record beyond the bounds is refused, and its writer told so in the acknowledgement.
 int CheckRecord(int, void* eventData, void*) {
-    const auto& message = *static_cast<const mosquitto_evt_message*>(eventData);
+    auto& message = *static_cast<mosquitto_evt_message*>(eventData);
     if (!message.retain) return MOSQ_ERR_SUCCESS;
     const auto client = gClients.find(message.client);
     if (client == gClients.end()) return MOSQ_ERR_ACL_DENIED;
     const auto& [user, address] = client->second;
-    const std::time_t now = std::time(nullptr);
+    const std::time_t now = std::time(nullptr), lifetime = TakeLifetimeNote(message);
     const std::string_view payload(static_cast<const char*>(message.payload), message.payloadlen);
-    if (gRecords.Write(message.topic, payload, user, address, now) == gf::Verdict::Kept) return MOSQ_ERR_SUCCESS;
+    if (gRecords.Write(message.topic, payload, user, address, now, lifetime) == gf::Verdict::Kept)
+        return MOSQ_ERR_SUCCESS;
     ++gRefusals;
     if (now - gLastReport >= kRefusalReportSeconds) {
         mosquitto_log_printf(MOSQ_LOG_ERR,

@@ -17,6 +17,7 @@
 
 #include "broker/RecordBounds.h"
 #include "engine/net/BrokenPipes.h"
+#include "server/LifetimeNotes.h"
 #include "server/Listening.h"
 
 namespace gf {
@@ -143,6 +144,8 @@ struct BrokerDoor::Link {
     bool waiting = true;
     /// Its place among all the connections admitted, the oldest first.
     uint64_t admitted = 0;
+    /// For a client of MQTT 5, whose records may carry their lifetimes.
+    std::optional<LifetimeNotes> notes;
 
     ~Link() {
         if (client) bufferevent_free(client);
@@ -281,6 +284,9 @@ bool BrokerDoor::ReadLogin(Link& link) {
         Close(link);
         return false;
     }
+    Fields fields(Peek(input, header->size + header->rest).substr(header->size));
+    fields.Text();  // The protocol's name.
+    if (fields.Byte() == kVersion5) link.notes.emplace();
     evbuffer_drain(input, header->size + header->rest);
     bufferevent_setwatermark(link.client, EV_READ, 0, 0);
     bufferevent_setcb(link.broker, OnRead, nullptr, OnEvent, &link);
@@ -305,7 +311,11 @@ void BrokerDoor::ReadWelcome(Link& link) {
 void BrokerDoor::Relay(Link& link, bufferevent* from) {
     bufferevent* to = link.Other(from);
     if (!to) return;
-    bufferevent_write_buffer(to, bufferevent_get_input(from));
+    if (from == link.client && link.notes) {
+        link.notes->Pass(bufferevent_get_input(from), bufferevent_get_output(to));
+    } else {
+        bufferevent_write_buffer(to, bufferevent_get_input(from));
+    }
     if (evbuffer_get_length(bufferevent_get_output(to)) <= kMostUnsent) return;
     bufferevent_disable(from, EV_READ);
     bufferevent_setwatermark(to, EV_WRITE, kMostUnsent / 2, 0);

@@ -28,6 +28,10 @@ constexpr size_t kMaxBodyBytes = 8192;
 constexpr size_t kMaxHeaderBytes = 16384;
 /// Descriptors kept back from connections for the database, the sheets and the bundles.
 constexpr rlim_t kOtherFiles = 64;
+/// One address, or one IPv6 /64, holds at most this share of the connections, so that a single machine that opens
+/// and never asks takes no other's place; but never fewer than this many, for the players behind one router.
+constexpr int kAddressShare = 16;
+constexpr int kFewestPerAddress = 64;
 constexpr auto kStopWithin = std::chrono::milliseconds(1500);
 constexpr int kServerError = 500, kUnavailable = 503;
 
@@ -106,6 +110,10 @@ struct HttpFront::Connection {
     bool withWorker = false;
     /// Its answer is not all sent yet.
     bool writing = false;
+    /// Its address's group, once it is known.
+    std::string address;
+
+    bool Busy() const { return withWorker || writing; }
 
     void StartDeadline() {
         const timeval time = TimeValue(front.options_.requestTime);
@@ -126,6 +134,7 @@ HttpFront::HttpFront(ServerOptions options, Route route)
     // A client that closes before it has read its answer must cost only its own connection.
     IgnoreBrokenPipes();
     options_.connections = ConnectionsAllowed(options_.connections, options_.threads);
+    perAddress_ = std::max(kFewestPerAddress, options_.connections / kAddressShare);
 
     evhttp* http = http_.get();
     evhttp_set_allowed_methods(http, EVHTTP_REQ_GET | EVHTTP_REQ_POST);
@@ -221,14 +230,31 @@ void HttpFront::OnAdopt(int, short, void* self) {
         bufferevent_getcb(connection->buffers, nullptr, nullptr, nullptr, &owner);
         connection->http = static_cast<evhttp_connection*>(owner);
         evhttp_connection_set_closecb(connection->http, OnClosed, &front);
+        const int socket = bufferevent_getfd(connection->buffers);
         const int yes = 1;
-        setsockopt(bufferevent_getfd(connection->buffers), IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
-        if (front.stopping_) {
+        setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
+        sockaddr_storage peer{};
+        socklen_t size = sizeof peer;
+        if (getpeername(socket, reinterpret_cast<sockaddr*>(&peer), &size) == 0)
+            connection->address = AddressGroup(reinterpret_cast<const sockaddr&>(peer));
+        if (front.stopping_ || !front.MakeRoomFrom(connection->address)) {
             front.Close(*connection);
         } else {
+            front.byAddress_[connection->address].push_back(connection);
             connection->StartDeadline();
         }
     }
+}
+
+/// At its share, the address's oldest connection that no answer is owed on makes way for the new one. Those that
+/// wait for their answers are never closed: then the new one is.
+bool HttpFront::MakeRoomFrom(const std::string& address) {
+    const auto same = byAddress_.find(address);
+    if (same == byAddress_.end() || std::ssize(same->second) < perAddress_) return true;
+    const auto idle = std::ranges::find_if(same->second, [](const Connection* open) { return !open->Busy(); });
+    if (idle == same->second.end()) return false;
+    Close(**idle);
+    return true;
 }
 
 void HttpFront::OnRequest(evhttp_request* request, void* self) {
@@ -320,7 +346,14 @@ void HttpFront::Close(Connection& connection) { evhttp_connection_free(connectio
 
 void HttpFront::OnClosed(evhttp_connection* http, void* self) {
     auto& front = *static_cast<HttpFront*>(self);
-    front.connections_.erase(evhttp_connection_get_bufferevent(http));
+    if (const auto found = front.connections_.find(evhttp_connection_get_bufferevent(http));
+        found != front.connections_.end()) {
+        if (const auto same = front.byAddress_.find(found->second->address); same != front.byAddress_.end()) {
+            std::erase(same->second, found->second.get());
+            if (same->second.empty()) front.byAddress_.erase(same);
+        }
+        front.connections_.erase(found);
+    }
     if (std::ssize(front.connections_) < front.options_.connections) front.PauseAccepting(false);
     front.FinishStopping();
 }
@@ -336,9 +369,8 @@ void HttpFront::PauseAccepting(bool pause) {
 void HttpFront::FinishStopping() {
     if (!stopping_) return;
     const std::lock_guard lock(mutex_);
-    const bool answersOut = workersGone_ && done_.empty() && std::ranges::none_of(connections_, [](const auto& open) {
-                                return open.second->withWorker || open.second->writing;
-                            });
+    const bool answersOut = workersGone_ && done_.empty() &&
+                            std::ranges::none_of(connections_, [](const auto& open) { return open.second->Busy(); });
     if (answersOut) event_base_loopbreak(base_.get());
 }
 

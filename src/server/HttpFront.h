@@ -40,7 +40,7 @@ struct HttpAnswer {
 };
 
 /// HTTP and HTTPS on one thread of events, which hands whole requests to a few workers. So no number of slow or idle
-/// clients takes a worker from anyone.
+/// clients takes a worker from anyone, and one address holds only its share of the connections.
 class HttpFront {
 public:
     using Route = std::function<HttpAnswer(const HttpAsk&)>;
@@ -73,6 +73,8 @@ private:
 
     void Work();
     void Send(Done& done);
+    /// Whether a new connection from that address may stay.
+    bool MakeRoomFrom(const std::string& address);
     void Close(Connection& connection);
     void PauseAccepting(bool pause);
     void FinishStopping();
@@ -89,6 +91,9 @@ private:
     // Only the thread of events touches these.
     std::unordered_map<bufferevent*, std::unique_ptr<Connection>> connections_;
     std::vector<Connection*> unadopted_;
+    /// By address, each in the order of its arrival, and how many one may hold.
+    std::unordered_map<std::string, std::deque<Connection*>> byAddress_;
+    int perAddress_ = 0;
 
     std::mutex mutex_;
     std::condition_variable hasWork_;

@@ -1,5 +1,6 @@
 #include "server/Listening.h"
 
+#include <arpa/inet.h>
 #include <event2/event.h>
 #include <event2/thread.h>
 #include <netdb.h>
@@ -7,6 +8,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <iterator>
 #include <memory>
 #include <stdexcept>
 
@@ -35,6 +38,19 @@ int PortOf(int socket) {
     getsockname(socket, reinterpret_cast<sockaddr*>(&address), &size);
     return ntohs(address.ss_family == AF_INET6 ? reinterpret_cast<sockaddr_in6&>(address).sin6_port
                                                : reinterpret_cast<sockaddr_in&>(address).sin_port);
+}
+
+std::string AddressGroup(const sockaddr& address) {
+    char text[INET6_ADDRSTRLEN] = {};
+    if (address.sa_family == AF_INET) {
+        return inet_ntop(AF_INET, &reinterpret_cast<const sockaddr_in&>(address).sin_addr, text, sizeof text);
+    }
+    if (address.sa_family != AF_INET6) return "";
+    in6_addr bytes = reinterpret_cast<const sockaddr_in6&>(address).sin6_addr;
+    if (IN6_IS_ADDR_V4MAPPED(&bytes)) return inet_ntop(AF_INET, &bytes.s6_addr[12], text, sizeof text);
+    constexpr size_t kHomeBytes = 8;
+    std::fill(std::begin(bytes.s6_addr) + kHomeBytes, std::end(bytes.s6_addr), 0);
+    return std::string(inet_ntop(AF_INET6, &bytes, text, sizeof text)) + "/64";
 }
 
 ssl_ctx_st* MakeTls(const Path& certificate, const Path& privateKey) {

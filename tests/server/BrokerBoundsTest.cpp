@@ -3,12 +3,14 @@
 #include <signal.h>
 
 #include <chrono>
+#include <fstream>
 #include <optional>
 #include <thread>
 
 #include "broker/RecordBounds.h"
 #include "server/Broker.h"
 #include "support/RawMqttClient.h"
+#include "support/ServerProgram.h"
 #include "support/TempFolder.h"
 #include "support/TestBroker.h"
 
@@ -112,6 +114,56 @@ TEST(BrokerRestarts, NeitherLetARecordOutliveItsLifetimeNorTheBrokerHoldMore) {
     kill(broker->processId(), SIGKILL);
     restart();
     EXPECT_THAT(TopicsOf(RawMqttClient(*broker, "bob").ReadAll("#")), testing::IsEmpty());
+}
+
+/// The processes that this one started, as /proc lists them under each of its threads.
+std::vector<pid_t> ChildrenOf(pid_t process) {
+    std::vector<pid_t> children;
+    for (const auto& thread : std::filesystem::directory_iterator(fmt::format("/proc/{}/task", process))) {
+        std::ifstream listed(thread.path() / "children");
+        for (pid_t child = 0; listed >> child;) children.push_back(child);
+    }
+    return children;
+}
+
+TEST(BrokerRestarts, KeepEachRecordNoLongerThanItsWriterAsked) {
+    constexpr uint32_t kShort = 2, kLonger = 60, kRootsOwn = 600;
+    for (const int stop : {SIGTERM, SIGKILL}) {
+        const TempFolder data;
+        std::optional<ServerProgram> server(std::in_place, data.path(), "--with-broker --broker-port 0");
+        {
+            RawMqttClient writer(server->brokerPort, "ann", "127.0.0.2", server->brokerPassword);
+            EXPECT_TRUE(writer.Keep("chatdata/ann", "soon gone", kShort));
+            EXPECT_TRUE(writer.Keep("partyrequest/ann", "for a minute", kLonger));
+            EXPECT_TRUE(writer.Keep("worlddata/ann", "for its root's lifetime"));
+        }
+        std::this_thread::sleep_for(std::chrono::seconds(kShort) + 500ms);
+        const auto living =
+            RawMqttClient(server->brokerPort, "bob", "127.0.0.3", server->brokerPassword).ReadAll("+/ann");
+        EXPECT_THAT(TopicsOf(living), testing::ElementsAre("partyrequest/ann", "worlddata/ann")) << stop;
+        // What tells the broker of the lifetime reaches nobody else.
+        for (const auto& [topic, record] : living) EXPECT_EQ(record.userProperties, 0) << topic << stop;
+
+        // Killed, Mosquitto has saved nothing since it started, and the server may not stop it either.
+        if (stop == SIGKILL) {
+            for (const pid_t child : ChildrenOf(server->process.id())) kill(child, SIGKILL);
+        }
+        server->process.Signal(stop);
+        server->process.ExitCode();
+        server.emplace(data.path(), "--with-broker --broker-port 0");
+
+        const auto records =
+            RawMqttClient(server->brokerPort, "cid", "127.0.0.4", server->brokerPassword).ReadAll("+/ann");
+        const auto lifetimeOf = [&](const char* topic) {
+            return records.contains(topic) ? records.at(topic).lifetime : 0;
+        };
+        EXPECT_THAT(TopicsOf(records), testing::ElementsAre("partyrequest/ann", "worlddata/ann"))
+            << stop << ", the first back for " << lifetimeOf("chatdata/ann") << " s";
+        EXPECT_THAT(lifetimeOf("partyrequest/ann"), testing::AllOf(testing::Gt(0u), testing::Le(kLonger - kShort)))
+            << stop;
+        EXPECT_GT(lifetimeOf("worlddata/ann"), kRootsOwn - 30) << stop;
+        for (const auto& [topic, record] : records) EXPECT_EQ(record.userProperties, 0) << topic << stop;
+    }
 }
 
 }  // namespace

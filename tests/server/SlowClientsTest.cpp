@@ -5,14 +5,19 @@
 #include <netinet/in.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/epoll.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <thread>
+#include <vector>
 
+#include "server/Listening.h"
 #include "server/Server.h"
 #include "server/Statement.h"
 #include "soak/Round.h"
@@ -31,18 +36,21 @@ constexpr auto kPrompt = 100ms;
 constexpr auto kStopWithin = 2s;
 constexpr const char* kIv = "1b4e28ba-2fa1-11d2-883f-0016d3cc";
 
-/// Nonblocking, so that a thousand of them can be driven from one thread.
-int ConnectTo(int port) {
+/// Nonblocking, so that a thousand of them can be driven from one thread. Every 127.0.0.x is this machine, and to the
+/// server a machine of its own: `machine` is the x.
+int ConnectTo(int port, uint32_t machine = 1) {
     const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
-    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(port))};
+    sockaddr_in from{.sin_family = AF_INET}, address{.sin_family = AF_INET, .sin_port = htons(uint16_t(port))};
+    from.sin_addr.s_addr = htonl(INADDR_LOOPBACK - 1 + machine);
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    bind(socket, reinterpret_cast<const sockaddr*>(&from), sizeof from);
     connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address);
     return socket;
 }
 
 /// Sends the request on a fresh connection and reads the whole answer, or gives up at the deadline.
-std::string Exchange(int port, const std::string& request, steady_clock::time_point deadline) {
-    const int socket = ConnectTo(port);
+std::string Exchange(int port, const std::string& request, steady_clock::time_point deadline, uint32_t machine = 1) {
+    const int socket = ConnectTo(port, machine);
     std::string answer;
     size_t sent = 0;
     for (bool open = true; open && steady_clock::now() < deadline;) {
@@ -110,6 +118,67 @@ private:
     std::jthread thread_;
 };
 
+/// Connections from one machine that never send a byte, held by a process of their own, each opened again soon after
+/// the server closes it.
+class IdleMachine {
+public:
+    IdleMachine(int port, int count, uint32_t machine) {
+        int ready[2];
+        if (pipe2(ready, O_CLOEXEC) != 0) throw std::runtime_error("No pipe");
+        process_ = fork();
+        if (process_ == 0) Run(port, count, machine, ready[1]);
+        close(ready[1]);
+        pollfd opened{.fd = ready[0], .events = POLLIN};
+        poll(&opened, 1, kOpening);
+        close(ready[0]);
+    }
+    IdleMachine(const IdleMachine&) = delete;
+    ~IdleMachine() {
+        kill(process_, SIGKILL);
+        waitpid(process_, nullptr, 0);
+    }
+
+private:
+    /// Bounds the work of this machine's test, not what the server could take.
+    static constexpr int kReopensInTurn = 20;
+    static constexpr int kOpening = 30000;
+
+    [[noreturn]] static void Run(int port, int count, uint32_t machine, int ready) {
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        RaiseFileLimit();
+        const int events = epoll_create1(EPOLL_CLOEXEC);
+        std::vector<int> sockets(size_t(count), -1);
+        std::vector<uint32_t> closed;
+        const auto open = [&](uint32_t i) {
+            sockets[i] = ConnectTo(port, machine);
+            epoll_event wanted{.events = EPOLLOUT | EPOLLRDHUP, .data = {.u32 = i}};
+            epoll_ctl(events, EPOLL_CTL_ADD, sockets[i], &wanted);
+        };
+        for (uint32_t i = 0; i < uint32_t(count); ++i) open(i);
+        int made = 0;
+        for (epoll_event happened[256];;) {
+            const int count = epoll_wait(events, happened, 256, 10);
+            for (int k = 0; k < count; ++k) {
+                const uint32_t i = happened[k].data.u32;
+                if (happened[k].events == EPOLLOUT) {
+                    if (++made == count) static_cast<void>(write(ready, "", 1));
+                    epoll_event closing{.events = EPOLLRDHUP, .data = {.u32 = i}};
+                    epoll_ctl(events, EPOLL_CTL_MOD, sockets[i], &closing);
+                    continue;
+                }
+                close(sockets[i]);
+                closed.push_back(i);
+            }
+            for (int k = 0; k < kReopensInTurn && !closed.empty(); ++k) {
+                open(closed.back());
+                closed.pop_back();
+            }
+        }
+    }
+
+    pid_t process_ = 0;
+};
+
 constexpr const char* kDateRequest = "GET /getdate.php HTTP/1.1\r\nHost: localhost\r\nConnection: close\r\n\r\n";
 
 TEST(SlowClients, HaveTheirRequestTimeAndTheirShareOfConnections) {
@@ -124,6 +193,65 @@ TEST(SlowClients, HaveTheirRequestTimeAndTheirShareOfConnections) {
     EXPECT_THAT(steady_clock::now() - start, testing::AllOf(testing::Ge(250ms), testing::Lt(1s)));
     std::this_thread::sleep_for(200ms);  // Until each has tried its next byte.
     EXPECT_GE(tricklers.reconnections(), 2);
+}
+
+TEST(SlowClients, AreCountedByHomeAnIpv6HomeBeingA64) {
+    const struct {
+        const char* address;
+        std::string group;
+    } cases[] = {
+        {"203.0.113.7", "203.0.113.7"},
+        {"::ffff:203.0.113.7", "203.0.113.7"},
+        {"2001:db8:1:2:aaaa:bbbb:cccc:dddd", "2001:db8:1:2::/64"},
+        {"2001:db8:1:2::1", "2001:db8:1:2::/64"},
+        {"2001:db8:1:3::1", "2001:db8:1:3::/64"},
+        {"::1", "::/64"},
+    };
+    for (const auto& c : cases) {
+        sockaddr_storage address{};
+        auto& four = reinterpret_cast<sockaddr_in&>(address);
+        auto& six = reinterpret_cast<sockaddr_in6&>(address);
+        if (inet_pton(AF_INET, c.address, &four.sin_addr) == 1) {
+            four.sin_family = AF_INET;
+        } else {
+            ASSERT_EQ(inet_pton(AF_INET6, c.address, &six.sin6_addr), 1) << c.address;
+            six.sin6_family = AF_INET6;
+        }
+        EXPECT_EQ(AddressGroup(reinterpret_cast<const sockaddr&>(address)), c.group) << c.address;
+    }
+}
+
+// One machine that opens more connections than the server holds, and never asks, takes only its share of them: the
+// requests of players elsewhere are answered at once.
+TEST(SlowClients, OneMachineHoldsOnlyItsShareOfConnections) {
+    constexpr int kIdle = 4500, kPlayers = 20;
+    constexpr uint32_t kIdleMachine = 2, kFirstPlayer = 10;
+    // A sixteenth of the 4,000 that the server holds, and the files that it keeps for itself.
+    constexpr int kShare = 250, kServersOwnFiles = 200;
+    RaiseFileLimit();
+    const TempFolder folder;
+    ServerProgram program(folder.path());
+    const IdleMachine idle(program.port, kIdle, kIdleMachine);
+    // Until the server has taken the first of them, which went to its queue all at once, and closed most of them.
+    std::this_thread::sleep_for(1s);
+
+    std::vector<milliseconds> waits;
+    int unanswered = 0;
+    for (uint32_t player = 0; player < kPlayers; ++player) {
+        const auto start = steady_clock::now();
+        const std::string answer = Exchange(program.port, kDateRequest, start + 2s, kFirstPlayer + player % 4);
+        waits.push_back(duration_cast<milliseconds>(steady_clock::now() - start));
+        unanswered += !answer.starts_with("HTTP/1.1 200");
+    }
+    // One behind the same router gets in too, in the place of one that waits there.
+    EXPECT_THAT(Exchange(program.port, kDateRequest, steady_clock::now() + 2s, kIdleMachine),
+                testing::StartsWith("HTTP/1.1 200"));
+    std::ranges::sort(waits);
+    EXPECT_EQ(unanswered, 0) << "of " << kPlayers;
+    EXPECT_LT(waits.back(), 250ms);
+    EXPECT_LT(OpenFilesOf(program.process.id()), kShare + kServersOwnFiles);
+    RecordProperty("median_ms", int(waits[waits.size() / 2].count()));
+    RecordProperty("worst_ms", int(waits.back().count()));
 }
 
 // A thousand slow clients must neither keep players out nor hold up a stop. SOAK_LENGTH is how long they stay, in

@@ -98,6 +98,8 @@ void RawMqttClient::OnMessage(mosquitto*, void* context, const mosquitto_message
     } else {
         Received& received = self.received_[message->topic] = {payload};
         mosquitto_property_read_int32(properties, MQTT_PROP_MESSAGE_EXPIRY_INTERVAL, &received.lifetime, false);
+        for (const mosquitto_property* property = properties; property; property = mosquitto_property_next(property))
+            received.userProperties += mosquitto_property_identifier(property) == MQTT_PROP_USER_PROPERTY;
     }
 }
 

@@ -19,6 +19,8 @@ public:
         std::string payload;
         /// What is left of its lifetime, as the broker told; 0 for none.
         uint32_t lifetime = 0;
+        /// The user properties that came with it.
+        int userProperties = 0;
     };
 
     RawMqttClient(const Broker& broker, const std::string& user, const std::string& from = "127.0.0.1");
