@@ -1,15 +1,13 @@
 #include "app/Game.h"
 
-#include <fmt/format.h>
-
 #include <functional>
-#include <optional>
 
 #include "app/ComponentTypes.h"
+#include "app/StartRefusal.h"
 #include "core/startup/SystemInit.h"
 #include "engine/Frame.h"
 #include "engine/audio/AudioDevice.h"
-#include "engine/canvas/Label.h"
+#include "engine/base/Log.h"
 #include "engine/device/Device.h"
 #include "engine/object/Scenes.h"
 #include "engine/window/FramePacer.h"
@@ -19,8 +17,18 @@ namespace gf {
 
 std::string Game::Version() { return "Glimmerfold " + std::string(Device::AppVersion()); }
 
-Game::Game(const Options& options) : services_(options) {
+Game::Game(const Options& options) {
     AddComponentTypes();
+    SystemInit::Refusal.clear();
+    try {
+        services_.emplace(options);
+    } catch (const std::exception& failure) {
+        // The launch screen is not reached: the scene of a failure alone tells the player.
+        LogError(failure.what());
+        SystemInit::Refusal = ToldOfFailedStart(failure);
+        Scenes::Load("Failure");
+        return;
+    }
     Scenes::Load(options.firstScene);
 }
 
@@ -39,31 +47,15 @@ void RunUntilClosed(Window& window, const std::function<void()>& eachFrame = {})
     }
 }
 
-/// The launch screen's account of a failed start, for one that failed before the game had any scene.
-void ShowFailure(Window& window, const std::string& reason) {
-    AddComponentTypes();
-    Scenes::Load("Failure");
-    RunUntilClosed(window, [&reason] {
-        const Ref<Object> label = Object::FindActive("Canvas/failure/reason");
-        if (label && label->Get<Label>()->text() != reason) label->Get<Label>()->SetText(reason);
-    });
-    DestroyWorld();
-}
-
 }  // namespace
 
 void Game::PlayInWindow(const Options& options) {
     Window window("Glimmerfold", Window::Display::Desktop);
     const AudioDevice sound;
-    std::optional<Game> game;
-    try {
-        game.emplace(options);
-    } catch (const std::exception& failure) {
-        fmt::print(stderr, "{}\n", failure.what());
-        ShowFailure(window, failure.what());
-        throw ShownFailure(failure.what());
+    {
+        const Game game(options);
+        RunUntilClosed(window);
     }
-    RunUntilClosed(window);
     // Closing the window on a refused start is no success either.
     if (!SystemInit::Refusal.empty()) throw ShownFailure(SystemInit::Refusal);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -21,17 +22,17 @@ public:
     };
 
     static std::string Version();
-    /// Plays until the window is closed. Throws std::runtime_error with a message for the player, a ShownFailure
-    /// once the window has shown it.
+    /// Plays until the window is closed. Throws a ShownFailure, once the window has shown it, for a start that was
+    /// refused.
     static void PlayInWindow(const Options& options);
 
+    /// Where the services will not start, the scene of a failure tells the player why, and SystemInit::Refusal holds
+    /// it.
     explicit Game(const Options& options);
     ~Game();
 
-    const Services& services() const { return services_; }
-
 private:
-    Services services_;
+    std::optional<Services> services_;
 };
 
 }  // namespace gf

@@ -8,6 +8,7 @@
 #include <mutex>
 
 #include "app/Settings.h"
+#include "app/StartRefusal.h"
 #include "engine/FreshStart.h"
 #include "engine/base/Log.h"
 #include "engine/crypto/Rijndael.h"
@@ -63,10 +64,44 @@ void ClearTheWayForTheFolders() {
     }
 }
 
-void CheckRemoteServer(const Settings& settings) {
-    if (!settings.server.starts_with("https://") && !settings.server.starts_with("http://")) {
-        throw std::runtime_error("A server's address starts with https:// or http://");
+/// The folder's lock, whose refusals the player reads in their language.
+std::unique_ptr<FolderLock> LockTheFolder() {
+    try {
+        return std::make_unique<FolderLock>(DataFolder());
+    } catch (const FolderLock::Taken& taken) {
+        throw StartRefusal(MTEXT_NUM::SYSTEM_FolderInUse, DataFolder(), 0, "", taken.what());
+    } catch (const fs::filesystem_error& unusable) {
+        throw StartRefusal(MTEXT_NUM::SYSTEM_FileUnusable, unusable.path1(), 0, "", unusable.what());
     }
+}
+
+/// An address given on the command line, which the settings' own are checked against as they are read.
+void CheckGivenAddresses(const Services::Options& options) {
+    if (!options.server.empty() && !IsServerAddress(options.server)) {
+        throw StartRefusal(MTEXT_NUM::SYSTEM_WrongServerAddress, "--server", 0, "",
+                           "A server's address starts with https:// or http://");
+    }
+    if (!options.broker.empty() && !IsBrokerAddress(options.broker)) {
+        throw StartRefusal(MTEXT_NUM::SYSTEM_WrongBrokerAddress, "--broker", 0, "",
+                           "A broker's address is mqtt://HOST:PORT or mqtts://HOST:PORT");
+    }
+}
+
+/// Anything but a file where the device keeps its preferences holds none of them, and would refuse every one.
+void ClearTheWayForThePreferences() {
+    const Path file = DataFolder() / "preferences.json";
+    if (!fs::exists(fs::symlink_status(file)) || fs::is_regular_file(file)) return;
+    try {
+        const Path aside = SetAside(file);
+        LogError(fmt::format("{} was no file, and is kept as {}", file.string(), aside.string()));
+        remadeFiles.push_back({file, aside});
+    } catch (const std::exception& failure) {
+        if (!DiskErrorOf(failure)) throw;
+        LogError(failure.what());
+    }
+}
+
+void CheckRemoteServer(const Settings& settings) {
     if (settings.keyCode.size() != kRijndaelSize) {
         // The game goes on, as it does when that server cannot be reached.
         LogError(fmt::format(
@@ -81,18 +116,18 @@ Services::Services(const Options& options) {
     // Whichever server and broker it plays on, and whoever reads its output, may go away in the middle of a write.
     IgnoreBrokenPipes();
     SetDataFolder(options.dataFolder.empty() ? DefaultDataFolder() : options.dataFolder);
-    lock_ = std::make_unique<FolderLock>(DataFolder());
+    lock_ = LockTheFolder();
     serverRefusal.reset();
     remadeFiles.clear();
     ClearTheWayForTheFolders();
+    ClearTheWayForThePreferences();
 
     Path damagedSettings;
     Settings settings = Settings::Load(DataFolder(), &damagedSettings);
     if (!damagedSettings.empty()) remadeFiles.push_back({Settings::FileIn(DataFolder()), damagedSettings});
+    CheckGivenAddresses(options);
     if (!options.server.empty()) settings.server = options.server;
     if (!options.broker.empty()) settings.broker = options.broker;
-    if (!settings.broker.empty() && !IsBrokerAddress(settings.broker))
-        throw std::runtime_error("A broker's address is mqtt://HOST:PORT or mqtts://HOST:PORT");
     if (const char* keyCode = std::getenv("GLIMMERFOLD_KEY_CODE")) settings.keyCode = keyCode;
     if (const char* password = std::getenv("GLIMMERFOLD_BROKER_PASSWORD")) settings.brokerPassword = password;
     if (!settings.broker.empty() && settings.brokerPassword.empty()) {

@@ -24,7 +24,8 @@ public:
         std::string broker;
     };
 
-    /// Throws std::runtime_error with a message for the player, save where the disk refuses the server's files.
+    /// Throws StartRefusal, or another exception that ToldOfFailedStart words for the player, save where the disk
+    /// refuses the server's files.
     explicit Services(const Options& options);
     ~Services();
 
@@ -33,8 +34,9 @@ public:
     // The launch screen tells of these in the player's language, once it has the words. They are of the latest start.
     /// The disk's refusal that kept the server inside the game from starting, which stops the game there.
     static const std::optional<DiskError>& ServerRefusal();
-    /// What this start set aside and made anew: a file where one of the data folder's folders belongs, a damaged
-    /// settings.yaml, and the damaged files of the server inside the game, in that order.
+    /// What this start set aside and made anew: a file where one of the data folder's folders belongs, whatever stood
+    /// in the place of preferences.json, a damaged settings.yaml, and the damaged or lost files of the server inside
+    /// the game, in that order.
     static const std::vector<Server::Remade>& RemadeFiles();
     static std::vector<Server::Remade> TakeRemadeFiles();
     /// What the server inside the game set aside and made anew since, as a request met damage. Any thread may ask.

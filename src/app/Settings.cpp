@@ -4,9 +4,11 @@
 
 #include <cstdlib>
 
+#include "app/StartRefusal.h"
 #include "engine/FreshStart.h"
 #include "engine/base/Log.h"
 #include "engine/base/Yaml.h"
+#include "engine/realtime/RealtimeTransport.h"
 
 namespace gf {
 namespace {
@@ -38,17 +40,40 @@ serverSheetKey: "live"
 serverSheetGid: "MServerSelects"
 )";
 
-/// The settings' tree, or none where the file is no YAML.
+/// The settings' tree, or none where the file holds no names with values: no YAML, or a lone text or list.
 std::optional<Value> Parsed(const std::string& text, const Path& file) {
     try {
-        return ParseYaml(text, file.string());
+        Value tree = ParseYaml(text, file.string());
+        if (tree.IsMap() || tree.IsNull()) return tree;
+        LogError(fmt::format("{}:{}: expected names with values", file.string(), tree.line()));
     } catch (const ValueError& damaged) {
         LogError(damaged.what());
-        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+/// Refuses, naming its line, an entry that a person got wrong.
+void CheckEntries(const Value& tree, const Path& file) {
+    Settings known;
+    for (const auto& [name, value] : tree.entries()) {
+        const auto refuse = [&](MTEXT_NUM told, std::string_view problem) {
+            throw StartRefusal(told, file, value.line(), name, fmt::format("{}: {}", value.Origin(), problem));
+        };
+        if (!FieldsOf(known).Find(name)) refuse(MTEXT_NUM::SYSTEM_SettingsUnknownEntry, "there is no such setting");
+        if (value.IsList() || value.IsMap()) refuse(MTEXT_NUM::SYSTEM_SettingsWrongValue, "expected one value");
+        const std::string address = value.AsText();
+        if (name == "server" && !address.empty() && !IsServerAddress(address))
+            refuse(MTEXT_NUM::SYSTEM_WrongServerAddress, "a server's address starts with https:// or http://");
+        if (name == "broker" && !address.empty() && !IsBrokerAddress(address))
+            refuse(MTEXT_NUM::SYSTEM_WrongBrokerAddress, "a broker's address is mqtt://HOST:PORT or mqtts://HOST:PORT");
     }
 }
 
 }  // namespace
+
+bool IsServerAddress(std::string_view address) {
+    return address.starts_with("https://") || address.starts_with("http://");
+}
 
 Path DefaultDataFolder() {
     const char* dataHome = std::getenv("XDG_DATA_HOME");
@@ -85,8 +110,10 @@ Settings Settings::Load(const Path& dataFolder, Path* damagedAside) {
         }
     }
     if (!text) text = ReadFile(file);
-    if (!text) throw ValueError(file.string() + " cannot be read");
-    return FromValue<Settings>(tree ? *tree : ParseYaml(*text, file.string()), {.strict = true});
+    if (!text) throw StartRefusal(MTEXT_NUM::SYSTEM_FileUnusable, file, 0, "", file.string() + " cannot be read");
+    const Value read = tree ? *tree : ParseYaml(*text, file.string());
+    CheckEntries(read, file);
+    return FromValue<Settings>(read, {.strict = true});
 }
 
 Settings& Settings::Current() {

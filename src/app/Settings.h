@@ -7,6 +7,9 @@
 
 namespace gf {
 
+/// Whether it names a web service: https:// or http://.
+bool IsServerAddress(std::string_view address);
+
 /// "glimmerfold" in the user's XDG data folder.
 Path DefaultDataFolder();
 
@@ -29,8 +32,9 @@ struct Settings {
     static Path FileIn(const Path& dataFolder) { return dataFolder / "settings.yaml"; }
     /// Empty when none is set.
     Path CertificateFile() const { return certificate.empty() ? Path() : DataFolder() / certificate; }
-    /// Writes a commented file when there is none. One that is no YAML is damaged: it is set aside, `damagedAside`
-    /// tells where, and the first file takes its place. Throws ValueError, naming the line, for a wrong one.
+    /// Writes a commented file when there is none. One that holds no names with values is damaged: it is set aside,
+    /// `damagedAside` tells where, and the first file takes its place. Throws StartRefusal, naming the line, for a
+    /// wrong entry, and where something other than a file that can be read stands in its place.
     static Settings Load(const Path& dataFolder, Path* damagedAside = nullptr);
     /// The settings of this run. With the embedded server, `server` is empty and `keyCode` is that server's.
     static Settings& Current();

@@ -33,7 +33,6 @@ using enum MTEXT_NUM;
 using ExClass::Text;
 
 constexpr int kSpecialGiftGems = 5;
-constexpr int kFirstReviewLevel = 7;
 
 constexpr struct {
     int everyLevels;

@@ -20,6 +20,8 @@ enum class DAILY_SPECIAL_GIFT { SHARE = 99 };
 /// Puts rewards into the gift box. Each Add answers false when nothing was stored.
 class GiftSys : public MonoSingleton<GiftSys> {
 public:
+    /// The main character's level at which the player is first asked for a review.
+    static constexpr int kFirstReviewLevel = 7;
     /// The hour of the last gift check.
     static inline int bufferTime = -1;
     static inline const KeptForGood keptForGood_{[] { bufferTime = -1; }};

@@ -80,6 +80,11 @@ std::string LoadSecret(const Path& file) {
     if (!bytes && DiskRefusalOf(unread)) throw DiskError(unread, file, file.string() + " cannot be read");
     const std::string secret(Trim(bytes.value_or("")));
     if (secret.size() != kRijndaelSize) throw DamagedFile(file, file.string() + " must hold 32 characters");
+    // One drawn here holds digits and letters, and one that an operator chose is typed and pasted: either way only
+    // printable ASCII. The file holds no check of its own, so a changed character that is still one of those cannot
+    // be told.
+    if (!std::ranges::all_of(secret, [](char letter) { return letter > ' ' && letter <= '~'; }))
+        throw DamagedFile(file, file.string() + " holds a byte that no typed key has: it is damaged");
     return secret;
 }
 
@@ -113,13 +118,26 @@ Server::Server(ServerOptions options)
     options_.port = http_->port();
 }
 
+void Server::TellOfALostDatabase(const Path& file) {
+    const fs::file_status status = fs::symlink_status(file);
+    if (!fs::exists(status)) {
+        LogError(fmt::format("{} was missing, and a new one is made", file.string()));
+        remade_.push_back({file, {}});
+    } else if (std::error_code unread; fs::is_regular_file(status) && fs::file_size(file, unread) == 0 && !unread) {
+        // An emptied file makes the database drop its log, which may hold all of it.
+        remade_.push_back(SetAsideDamaged(DamagedFile(file, file.string() + " is empty.")));
+    }
+}
+
 std::function<void(Server::Remade)> Server::KeepRemade() {
     return [this](Remade remade) { remade_.push_back(std::move(remade)); };
 }
 
 std::unique_ptr<Store> Server::OpenStore() {
     if (!options_.database.empty()) return OpenMariaDbStore(options_.database, options_.storeBytes);
-    const auto open = [this] { return OpenSqliteStore(options_.dataFolder / "server.db3", options_.storeBytes); };
+    const Path file = options_.dataFolder / "server.db3";
+    if (options_.remakesDamagedFiles && hasRun_) TellOfALostDatabase(file);
+    const auto open = [this, file] { return OpenSqliteStore(file, options_.storeBytes); };
     std::unique_ptr<Store> store = OpenRemaking(options_.remakesDamagedFiles, KeepRemade(), open);
     // Once it runs, the server goes on answering: stopping it would stop every player at once.
     const auto tell = [this](const Remade& remade) {

@@ -68,7 +68,7 @@ public:
     /// What players give the broker, ours or any other.
     const std::string& brokerPassword() const { return brokerPassword_; }
     Path BrokerPasswordFile() const;
-    /// What this start found damaged and made anew, in that order.
+    /// What this start found damaged and made anew, in that order. A database that was missing has no `aside`.
     const std::vector<Remade>& remade() const { return remade_; }
 
 private:
@@ -76,9 +76,14 @@ private:
     /// Adds a file made anew at the start to remade().
     std::function<void(Remade)> KeepRemade();
     std::unique_ptr<Store> OpenStore();
+    /// Beside the files of a server that has run, a database that is missing or emptied has lost what it held: that is
+    /// told as a file made anew, and an emptied one set aside with its log.
+    void TellOfALostDatabase(const Path& file);
 
     ServerOptions options_;
     std::vector<Remade> remade_;
+    /// Whether this folder's server has started before, when its database held what was written then.
+    bool hasRun_ = std::filesystem::exists(options_.dataFolder / "keycode");
     std::string keyCode_, brokerPassword_;
     std::unique_ptr<WebService> webService_;
     std::unique_ptr<HttpFront> http_;

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <fstream>
+#include <optional>
 
 #include "app/Services.h"
 #include "core/Define.h"
@@ -77,40 +78,47 @@ protected:
 
 TEST_F(OwnServerFiles, ADamagedOneIsMadeAnewAndToldAndThePlayerGoesOnWhereTheyWere) {
     const std::string standing = PlayUntilTheField();
+    // None stands for a file that is gone.
     const struct {
         LANGUAGE language;
         const char* file;
-        std::string (*damage)(std::string);
+        std::optional<std::string> (*damage)(std::string);
         const char* told;
     } cases[] = {
         {LANGUAGE::JPN, "server.db3",
-         [](std::string bytes) {
+         [](std::string bytes) -> std::optional<std::string> {
              bytes[4096] ^= 0x40;  // In the first table's page.
              return bytes;
          },
          "コメントとデイリーボスへのダメージを新しくしました"},
-        {LANGUAGE::ENG, "brokerpassword", [](std::string bytes) { return bytes.substr(0, 9); },
+        {LANGUAGE::ENG, "brokerpassword",
+         [](std::string bytes) -> std::optional<std::string> { return bytes.substr(0, 9); },
          "so its passwords start over"},
-        {LANGUAGE::ENG, "server.db3", [](std::string) { return std::string(); }, ""},
-        {LANGUAGE::JPN, "keycode", [](std::string) { return std::string(); }, "サーバーの合言葉を新しくしました"},
+        {LANGUAGE::ENG, "server.db3", [](std::string) -> std::optional<std::string> { return ""; },
+         "so its comments and the damage dealt to daily bosses start over"},
+        {LANGUAGE::JPN, "server.db3", [](std::string) -> std::optional<std::string> { return std::nullopt; },
+         "このゲームのサーバーのファイルが見つからなかったため、コメントとデイリーボスへのダメージを新しくしました"},
+        {LANGUAGE::ENG, "server.db3", [](std::string) -> std::optional<std::string> { return std::nullopt; },
+         "A file of this game's own server was missing, so its comments and the damage dealt to daily bosses start "
+         "over"},
+        {LANGUAGE::JPN, "keycode", [](std::string) -> std::optional<std::string> { return ""; },
+         "サーバーの合言葉を新しくしました"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.file);
+        SCOPED_TRACE(c.told);
         SpeakFromNowOn(c.language);
         const Path file = Folder() / "Server" / c.file;
-        WriteFileSafely(file, c.damage(ReadFile(file).value()));
+        const std::optional<std::string> damaged = c.damage(ReadFile(file).value());
+        damaged ? WriteFileSafely(file, *damaged) : static_cast<void>(fs::remove(file));
         EarlierVisit([&] {
-            if (*c.told) {
-                Play(fmt::format("allow \"set aside\"\n see \"{}\" 60\n fits", c.told));
-                EXPECT_TRUE(pilot::IsTextShown(".damaged-"));
-                Play("press alert_menu/yes");
-            }
-            Play("include steps/continue.play");
+            Play(fmt::format("allow \"set aside\"\n allow missing\n see \"{}\" 60\n fits", c.told));
+            const Path aside = Folder() / "Server" / Path(c.file).stem();
+            EXPECT_TRUE(pilot::IsTextShown(damaged ? aside.string() + ".damaged-" : file.string()));
+            Play("press alert_menu/yes\n include steps/continue.play");
             EXPECT_EQ(Standing(), standing);
         });
     }
-    // An emptied database is a new one, and nothing to tell of.
-    EXPECT_EQ(SetAside().size(), 3u);
+    EXPECT_EQ(SetAside().size(), 4u);
 }
 
 struct Root {
@@ -199,6 +207,34 @@ TEST_F(OwnServerFiles, AFolderInThePlaceOfTheLogIsSetAsideAloneAndNothingIsSaidT
     }
     EXPECT_EQ(StoredComments(), 1);
     EXPECT_EQ(SetAside().size(), 2u);
+}
+
+TEST_F(OwnServerFiles, AFolderWhereASavesJournalBelongsIsSetAsideAndTheGoodSaveOpens) {
+    const std::string standing = PlayUntilTheField();
+    const struct {
+        LANGUAGE language;
+        const char* file;
+        const char* told;
+    } cases[] = {
+        {LANGUAGE::JPN, "Player.db3-wal", " の場所に別のものがあったため、移動しました。何も失われていません。"},
+        {LANGUAGE::ENG, "Player.db3-journal", ", so it was moved aside. Nothing has been lost."},
+        {LANGUAGE::ENG, "Player2.db3-wal", ", so it was moved aside. Nothing has been lost."},
+        {LANGUAGE::JPN, "Player2.db3-shm", " の場所に別のものがあったため、移動しました。何も失われていません。"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        SpeakFromNowOn(c.language);
+        const Path file = Folder() / "Db" / c.file;
+        fs::create_directories(file / "in the way");
+        EarlierVisit([&] {
+            Play(fmt::format("allow \"no file\"\n see \"{}\" 60\n fits", file.string() + c.told));
+            EXPECT_TRUE(pilot::IsTextShown((Folder() / "Db/").string() + Path(c.file).stem().string() + ".damaged-"));
+            Play("press alert_menu/yes\n include steps/continue.play");
+            EXPECT_EQ(Standing(), standing);
+        });
+        EXPECT_FALSE(fs::exists(file));
+    }
+    EXPECT_EQ(SetAside().size(), std::size(cases));
 }
 
 /// What a player finds where a file stands in the place of one of the data folder's folders, or of a damaged

@@ -88,6 +88,43 @@ TEST(Services, AFileInTheWayIsNamed) {
     }
 }
 
+TEST(Services, SettingsThatHoldNoNamesWithValuesAreSetAsideAndTheGameGoesOnWithTheFirstOnes) {
+    const std::string damaged[] = {"hello world",
+                                   std::string("\x00\x01"
+                                               "abc",
+                                               5),
+                                   "- server\n- broker\n", "server: [\"https://example.org\"\n"};
+    for (const std::string& bytes : damaged) {
+        const TempFolder folder;
+        const Path file = Settings::FileIn(folder.path());
+        WriteFileSafely(file, bytes);
+        Path aside;
+        const LogSink before = SetLogSink([](LogLevel, std::string_view) {});
+        const Settings settings = Settings::Load(folder.path(), &aside);
+        SetLogSink(before);
+        EXPECT_EQ(ReadFile(aside), bytes) << bytes;
+        EXPECT_THAT(ReadFile(file).value(), testing::StartsWith("# Glimmerfold's settings.")) << bytes;
+        EXPECT_EQ(settings.advertGameId, "1234") << bytes;
+    }
+}
+
+TEST(Services, AFolderWhereThePreferencesBelongIsSetAsideAndThePreferencesAreKeptAgain) {
+    const TempFolder folder;
+    fs::create_directories(folder / "preferences.json/in the way");
+    {
+        const LogSink before = SetLogSink([](LogLevel, std::string_view) {});
+        const Services services({folder.path()});
+        SetLogSink(before);
+        ASSERT_EQ(Services::RemadeFiles().size(), 1u);
+        EXPECT_EQ(Services::RemadeFiles()[0].file, folder / "preferences.json");
+        EXPECT_TRUE(fs::is_directory(Services::RemadeFiles()[0].aside / "in the way"));
+        Device::SetPreference("colour", 3);
+    }
+    const Services again({folder.path()});
+    EXPECT_THAT(Services::RemadeFiles(), testing::IsEmpty());
+    EXPECT_EQ(Device::GetPreference("colour", 0), 3);
+}
+
 /// Starts the server inside the game on `folder`, and checks that it answers.
 void StartAndAsk(const Path& folder) {
     const Services services({folder});
@@ -136,6 +173,7 @@ TEST(Services, DamagedFilesOfTheGamesOwnServerAreSetAsideAndMadeAnew) {
                  {"brokerpassword", nullptr, {"brokerpassword"}},
                  {"server.db3", [](std::string) { return "SQLite format 3" + std::string(200, 'x'); }, {"server.db3"}},
                  {"server.db3", flip, {"server.db3"}},
+                 {"server.db3", [](std::string) { return ""; }, {"server.db3"}},
                  {"server.db3", nullptr, {"server.db3"}},
                  {"server.db3-wal", nullptr, {"server.db3-wal"}},
                  {"server.db3-shm", nullptr, {"server.db3-shm"}}};

@@ -7,12 +7,14 @@
 #include "data/player/TPlayerCharacter.h"
 #include "data/save/PlayingDataSaveManager.h"
 #include "data/save/TrainingStep.h"
+#include "engine/object/Clock.h"
 #include "field/actor/Player.h"
 #include "field/map/Map.h"
 #include "field/map/MapData.h"
 #include "pilot/ScreenReader.h"
 #include "rules/CharacterParameter.h"
 #include "rules/GameParameterHelper.h"
+#include "rules/GiftSys.h"
 #include "rules/PlayingData.h"
 #include "support/FieldTest.h"
 
@@ -45,10 +47,10 @@ struct Loss {
 };
 
 constexpr const char* kDamagedEn =
-    "Part of your save was damaged, so your settings, boost timers and last location are back to how they started. "
+    "Part of your save was damaged, so the game has reset your settings, boost timers and last location. "
     "Everything you own is safe.\nYou carry on from Pudding Town, with full HP.\n\nWhat was damaged is kept as:\n";
 constexpr const char* kMissingEn =
-    "Part of your save was missing, so your settings, boost timers and last location are back to how they started. "
+    "Part of your save was missing, so the game has reset your settings, boost timers and last location. "
     "Everything you own is safe.\nYou carry on from Pudding Town, with full HP.";
 constexpr const char* kDamagedJa =
     "セーブデータの一部が壊れていたため、設定、ブーストの残り時間、最後にいた場所を最初の状態に戻しました。"
@@ -151,6 +153,26 @@ TEST_P(LostRecord, ANamedPlayerResumesWholeInTheFirstTownAndIsToldWhatWasReset) 
 
 INSTANTIATE_TEST_SUITE_P(Losses, LostRecord, testing::ValuesIn(kLosses),
                          [](const auto& info) { return std::string(info.param.name); });
+
+/// A player who was asked for a review before their record was lost is not asked again the moment they are back.
+using AfterALostRecord = FieldTest;
+
+TEST_F(AfterALostRecord, APlayerPastTheLevelOfTheReviewIsNotAskedForOneAgainAtOnce) {
+    EarlierVisit([&] {
+        ReachLobby();
+        TPlayerCharacter row = *Owned().GetCurrentPlayerData()->tPlayerCharacter;
+        row.level = GiftSys::kFirstReviewLevel + 1;
+        row.SaveToPlayerDB();
+        Owned().ClearAllPlayerData();
+        Saved().isAppReviewed = true;  // Asked, and declined.
+        ASSERT_TRUE(PlayingDataSaveManager::Instance()->Save() && PlayingDataSaveManager::Instance()->Save());
+    });
+    EachGeneration(dataFolder / "Icon", [](const Path& file) { fs::remove(file); });
+    Play("await alert_menu/yes\n wait 1\n press alert_menu/yes\n gone alert_menu\n include steps/continue.play");
+    const double start = Clock::RealTime();
+    PlayUntil([start] { return pilot::IsVisible("alert_menu") || Clock::RealTime() > start + 20; });
+    EXPECT_FALSE(pilot::IsTextShown("Would you like to leave a review?"));
+}
 
 }  // namespace
 }  // namespace gf

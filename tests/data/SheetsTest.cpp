@@ -81,6 +81,19 @@ TEST_F(Sheets, ComeFromTheServerElseTheCacheElseTheShippedCopy) {
     EXPECT_THAT(TakeErrors(), SizeIs(7));
 }
 
+TEST_F(Sheets, AFolderWhereACopyBelongsIsSetAsideOnceAndTheCopyKeptAgain) {
+    const Path copy = dataFolder / "csvdata/MNews.qjv";
+    std::filesystem::create_directories(copy / "in the way");
+    EXPECT_EQ(NewsAfterStart([](HttpRequest& request) {
+                  request.Answer(Contains(request.url, "gid=MNews") ? 200 : 404, "active;1,title;fresh");
+              }),
+              "fresh");
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(copy.string() + " was no file")));
+    EXPECT_TRUE(std::filesystem::is_regular_file(copy));
+    EXPECT_EQ(NewsAfterStart([](HttpRequest& request) { request.Fail("offline"); }), "fresh");
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+}
+
 TEST_F(Sheets, ASilentServerHoldsStartUpForALimitedTimeAndMayStillAnswer) {
     std::shared_ptr<HttpRequest> news;
     Http::SetTransport([&](const auto& request) {

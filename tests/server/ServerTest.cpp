@@ -654,7 +654,7 @@ TEST_F(DamagedStore, TheServerStartedAsAShellStartsItMendsAnIndexAndStopsAtOther
         const std::unique_ptr<Process> server = start();
         server->AwaitOutput("Listening on");
         EXPECT_THAT(server->Output(), AllOf(HasSubstr(File().string() + " was damaged"),
-                                            HasSubstr("its indexes were rebuilt from its tables, losing nothing")));
+                                            HasSubstr("its indexes were rebuilt from its tables")));
         server->Signal(SIGTERM);
         EXPECT_EQ(server->ExitCode(), 0);
     }
@@ -728,6 +728,21 @@ TEST_F(DamagedStore, DamagePastMendingThatRequestsMeetIsSetAsideAndANewStoreAnsw
     ASSERT_EQ(StatusOf(server, {AddComment, {3, 7, "Pip", "anew"}}), "success");
     EXPECT_EQ(ReplyTo(server, Post(server, Statement{Comments, {3, 7}}.ToSql(), "message")),
               R"({"Status":"success","arrObject":[{"message":"anew"}]})");
+}
+
+TEST_F(DamagedStore, DamageWithinARowIsToldAsNoMoreThanTheCheckCanKnow) {
+    std::string bytes = ReadFile(File()).value();
+    // A login's name and then its id, in the table's page: the id comes to hold bytes that no one wrote.
+    const size_t at = bytes.find("Afieldfar");
+    ASSERT_NE(at, std::string::npos);
+    bytes.replace(at + 6, 3, "\xff\xff\xff");
+    WriteFileSafely(File(), bytes);
+    {
+        const Server server(Options());
+    }
+    EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr(File().string()), HasSubstr("indexes were rebuilt"),
+                                                HasSubstr("cannot tell"), testing::Not(HasSubstr("losing nothing")))));
+    EXPECT_NE(Rows(File()), whole_);
 }
 
 TEST_F(DamagedStore, DamageThatARequestMeetsLaterIsMendedWhereTheIndexesHeldIt) {
@@ -919,6 +934,23 @@ TEST_F(ServerTest, TheKeyCodeAndTheBrokerPasswordAreDrawnOnceForTheOwnerAlone) {
     EXPECT_NE(password, keyCode);
     for (const Path& file : {folder_ / "data/keycode", again.BrokerPasswordFile()})
         EXPECT_EQ(fs::status(file).permissions(), fs::perms::owner_read | fs::perms::owner_write) << file;
+}
+
+TEST_F(ServerTest, AKeyCodeOrBrokerPasswordWithAByteThatNoTypedKeyHasStopsTheServerNamingIt) {
+    for (const char* secret : {"keycode", "brokerpassword"}) {
+        const TempFolder folder;
+        std::string drawn = SecureRandomText(kRijndaelSize, "0123456789") + "\n";
+        drawn[7] ^= static_cast<char>(0x80);
+        WriteFileSafely(folder / secret, drawn, FileAccess::OwnerOnly);
+        Process server(fmt::format("exec '{}' --data '{}' --port 0", (ProgramFolder() / "glimmerfold-server").string(),
+                                   folder.path().string()));
+        // Were it to start, its join line would end the wait too.
+        server.AwaitOutput("\n");
+        if (server.IsRunning()) server.Signal(SIGTERM);
+        EXPECT_EQ(server.ExitCode(), 1) << secret;
+        EXPECT_THAT(server.Output(), HasSubstr((folder / secret).string() + " holds a byte")) << secret;
+        EXPECT_EQ(ReadFile(folder / secret), drawn) << secret;
+    }
 }
 
 TEST_F(ServerTest, ATakenPortIsAnError) {

@@ -26,10 +26,19 @@ constexpr std::string_view kFull = "full";
 /// indexes.
 constexpr const char* kFolders[] = {"Db", "Icon", "Server", "csvdata", "BundleCache"};
 constexpr std::string_view kForFolder = "replaced by a file", kInIndex = "flipped in an index";
+/// Where each database keeps its journal, its log and the log's index, which a folder may take.
+constexpr const char* kSideFiles[] = {"-journal", "-wal", "-shm"};
+constexpr std::string_view kFolderDamage = "replaced by a folder";
 constexpr const char* kServerDatabase = "Server/server.db3";
 constexpr int kPageSize = 4096;
 /// Less than a new log's index of the server's database takes.
 constexpr rlim_t kNearlyFull = 24 * 1024;
+
+/// Whether it is where a database keeps a journal, a log or its index, which hold none of the player's rows alone.
+bool IsSideFile(const std::string& name) {
+    return std::ranges::any_of(kSideFiles,
+                               [&](const char* side) { return name.ends_with(std::string(".db3") + side); });
+}
 
 /// Every file that a start may read, beside the lock, which holds nothing: saves, databases, keys, settings, caches.
 bool IsPlayersFile(const std::string& name) { return !Contains(name, ".damaged-") && name != "lock"; }
@@ -90,6 +99,10 @@ void Damage(const Path& file, const std::string& damage, const std::vector<int>&
         fs::remove_all(file);
         return WriteFileSafely(file, std::string(dice.Range(0, 100), 'x'));
     }
+    if (damage == kFolderDamage && !fs::exists(fs::symlink_status(file))) {
+        fs::create_directories(file / "in the way");  // Where a journal or a log would be.
+        return;
+    }
     std::string bytes = ReadFile(file).value();
     if (damage == kInIndex) {
         const int page = indexPages.at(dice.Range(0, static_cast<int>(indexPages.size())));
@@ -139,7 +152,8 @@ protected:
             // A file that the disk will not take is no damage, and the player hears why the game cannot go on.
             EXPECT_THAT(asideNow, testing::IsEmpty()) << damaged;
             if (!refusal.empty()) EXPECT_THAT(refusal, testing::HasSubstr("the disk is full")) << damaged;
-        } else if (damaged.empty() || damaged.starts_with("Server")) {
+        } else if (damaged.empty() || damaged.starts_with("Server") || IsSideFile(damaged)) {
+            // A folder where a journal belongs holds nothing, and a good save is never blamed for it.
             EXPECT_EQ(refusal, "") << damaged;
         }
         if (!refusal.empty()) {
@@ -151,7 +165,8 @@ protected:
         if (diskFull) return;  // The field would tell of every save that fails.
         // Whatever the server, the settings or a folder's place held is told of by name, in one notice or another.
         std::set<std::string> untold;
-        if (damaged.starts_with("Server") || damaged == "settings.yaml" || std::ranges::count(kFolders, damaged) > 0)
+        if (damaged.starts_with("Server") || damaged == "settings.yaml" || std::ranges::count(kFolders, damaged) > 0 ||
+            IsSideFile(damaged))
             untold = asideNow;
         while (pilot::IsVisible("alert_menu/yes")) {
             std::erase_if(untold, [](const std::string& aside) {
@@ -202,6 +217,11 @@ TEST_F(SoakDamagedFiles, NoCrashNoSilentLossAndTheOtherFilesUntouched) {
     for (const auto& [name, bytes] : rich)
         for (const char* damage : kDamages) cases.emplace_back(name, damage);
     for (const char* folder : kFolders) cases.emplace_back(folder, kForFolder);
+    for (const auto& [name, bytes] : rich) {
+        if (!name.ends_with(".db3")) continue;
+        for (const char* side : kSideFiles)
+            if (!rich.contains(name + side)) cases.emplace_back(name + side, kFolderDamage);
+    }
     const std::vector<int> indexPages = IndexPages(rich.at(kServerDatabase).value(), scratch.path());
     for (size_t index = 0; index < indexPages.size(); ++index) cases.emplace_back(kServerDatabase, kInIndex);
     for (size_t i = cases.size(); i > 1; --i) std::swap(cases[i - 1], cases[dice.Range(0, static_cast<int>(i))]);

@@ -4,6 +4,7 @@
 #include "core/ShowFps.h"
 #include "core/pool/ObjectPool.h"
 #include "core/pool/PoolBase.h"
+#include "core/startup/FailureNotice.h"
 #include "core/startup/InitMePlease.h"
 #include "core/startup/ResetAppManager.h"
 #include "core/startup/SystemInit.h"
@@ -19,6 +20,7 @@ namespace gf {
 void AddCoreComponents() {
     // The classes of src/core.
     COMPONENT_TYPE(InitMePlease);
+    COMPONENT_TYPE(FailureNotice);
     COMPONENT_TYPE(ResetAppManager);
     COMPONENT_TYPE(InitNameManager);
     COMPONENT_TYPE(SplashCanvas);

@@ -39,13 +39,19 @@ std::string ToldOfRemade(const Server::Remade& remade) {
     const std::string name = remade.file.filename().string();
     if (remade.file == Settings::FileIn(DataFolder()))
         return Format(ExClass::Text(MTEXT_NUM::SYSTEM_SettingsDamaged), remade.file.string(), remade.aside.string());
-    if (remade.file.parent_path() == DataFolder()) {
+    if (remade.file.parent_path() == DataFolder() && std::filesystem::is_directory(remade.file)) {
         return Format(ExClass::Text(MTEXT_NUM::SYSTEM_FileInFolderPlace), remade.file.string(), remade.aside.string()) +
                "\n\n" + ExClass::Text(MTEXT_NUM::SYSTEM_FolderMadeAnew);
     }
     // What stood in the place of the database's log held none of it.
     if (name != "server.db3" && name.starts_with("server.db3"))
         return Format(ExClass::Text(MTEXT_NUM::SYSTEM_ServerFileInTheWay), remade.aside.string());
+    if (remade.file.parent_path() != DataFolder() / "Server")
+        return Format(ExClass::Text(MTEXT_NUM::SYSTEM_FileInTheWay), remade.file.string(), remade.aside.string());
+    if (remade.aside.empty()) {
+        return Format(ExClass::Text(MTEXT_NUM::SYSTEM_ServerFileMissing),
+                      ExClass::Text(MTEXT_NUM::SYSTEM_LostServerRecords), remade.file.string());
+    }
     return Format(
         ExClass::Text(MTEXT_NUM::SYSTEM_ServerFileDamaged),
         ExClass::Text(name == "server.db3" ? MTEXT_NUM::SYSTEM_LostServerRecords : MTEXT_NUM::SYSTEM_LostServerKeys),
@@ -84,6 +90,7 @@ Routine SystemInit::StartProcess() {
     // In the language known now: a first start has no record to give one.
     std::vector<std::string> remade;
     for (const Server::Remade& file : Services::TakeRemadeFiles()) remade.push_back(ToldOfRemade(file));
+    for (const Server::Remade& file : DbInstance::TakeMovedAside()) remade.push_back(ToldOfRemade(file));
     co_await CsvReaderHelper::Instance()->InitData();
 
     AddManagers<InternetStatus, CorutineManager, CorutineManagerFixUpdate, TaskRunner, AdsManager>();

@@ -24,10 +24,12 @@ DbInstance* instance = nullptr;
 bool isReady = false;
 std::string openingError;
 std::map<DB_LIST, SqliteDatabase> dbDict;
+std::vector<Server::Remade> movedAside;
 
 const KeptForGood kept([] {
     DbInstance::Close();
     instance = nullptr;
+    movedAside.clear();
 });
 
 std::string PassPhraseOf(DB_LIST db) {
@@ -97,6 +99,18 @@ bool RefusesKey(DB_LIST db, const std::string& passPhrase) {
     }
 }
 
+/// A folder or anything else where the database keeps its journal or its shared memory holds none of its rows, and
+/// would make it fail to open as though it were damaged: it is moved aside, and the player told that nothing was lost.
+void ClearTheWayForTheJournals(const Path& file) {
+    for (const char* side : {"-journal", "-wal", "-shm"}) {
+        const Path journal = file.string() + side;
+        if (!fs::exists(fs::symlink_status(journal)) || fs::is_regular_file(journal)) continue;
+        const Path aside = SetAside(journal);
+        LogError(fmt::format("{} was no file, and is kept as {}", journal.string(), aside.string()));
+        movedAside.push_back({journal, aside});
+    }
+}
+
 /// Throws SqliteException, naming what the player has to put right.
 void OpenOne(DB_LIST db) {
     if (db == DB_LIST::Player) CheckThePlayersFilesAreWhole();
@@ -104,6 +118,7 @@ void OpenOne(DB_LIST db) {
     const std::string passPhrase = PassPhraseOf(db);
     const Path file = SqliteHelper::PersistentFolder() / DbInstance::FileName(db);
     const bool kept = fs::exists(fs::symlink_status(file));
+    ClearTheWayForTheJournals(file);
     const auto open = [&] {
         dbDict.try_emplace(db, DbInstance::FileName(db), DbInstance::IsRebuilt(db), DbInstance::IsRebuilt(db),
                            passPhrase);
@@ -138,6 +153,8 @@ DbInstance* DbInstance::Instance() { return instance; }
 bool DbInstance::IsReady() { return isReady; }
 
 const std::string& DbInstance::OpeningError() { return openingError; }
+
+std::vector<Server::Remade> DbInstance::TakeMovedAside() { return std::exchange(movedAside, {}); }
 
 std::string DbInstance::Told(const DiskError& refused) {
     const MTEXT_NUM told =

@@ -2,10 +2,12 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "core/GlobalEnum.h"
 #include "engine/base/Files.h"
 #include "engine/object/Component.h"
+#include "server/Server.h"
 
 namespace gf {
 
@@ -20,6 +22,8 @@ public:
     static bool IsReady();
     /// Why the databases are not ready, in words for the player; empty unless the opening has failed.
     static const std::string& OpeningError();
+    /// What stood in the place of a database's journal or shared memory, and where it was moved, since last asked.
+    static std::vector<Server::Remade> TakeMovedAside();
     /// What the player is told of a file that the disk refused to write or read. Needs the master open.
     static std::string Told(const DiskError& refused);
 

@@ -17,6 +17,7 @@
 #include "engine/object/Clock.h"
 #include "field/map/WarpPoint.h"
 #include "presentation/sound/Sound.h"
+#include "rules/GiftSys.h"
 
 namespace gf {
 namespace {
@@ -96,6 +97,9 @@ void PlayingDataSaveManager::ResumeInTown() {
     // Their health was in the record too.
     for (const auto& character : DbHelperPlayer::Instance()->GetAllPlayerData())
         pData.FillVitals(character->baseMonsterData->id);
+    // So was their answer to the question of a review, which they were asked on reaching its level.
+    if (DbHelperPlayer::Instance()->GetCurrentEquippingPlayerLevel() >= GiftSys::kFirstReviewLevel)
+        pData.isAppReviewed = true;
 }
 
 void PlayingDataSaveManager::Load() {

@@ -1,5 +1,7 @@
 #include "data/sheets/CsvReaderHelper.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "app/Settings.h"
@@ -46,7 +48,13 @@ RoutineOf<std::optional<std::string>> Download(std::string address, std::optiona
 
 /// A cache that cannot be written must not cost the player the text in hand.
 std::string Cache(std::string text, std::string_view name) {
-    RunLogged([&] { SaveEncrypt(CsvReaderHelper::kFolder).Save(text, name); });
+    RunLogged([&] {
+        const SaveEncrypt cache(CsvReaderHelper::kFolder);
+        // What stands in the place of a copy of a download holds nothing of it, and would refuse every later copy.
+        if (const Path file = cache.FileOf(name); cache.Exists(name) && !std::filesystem::is_regular_file(file))
+            LogError(fmt::format("{} was no file, and is kept as {}", file.string(), cache.SetAside(name).string()));
+        cache.Save(text, name);
+    });
     return text;
 }
 

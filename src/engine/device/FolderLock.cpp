@@ -8,11 +8,15 @@
 namespace gf {
 
 FolderLock::FolderLock(const Path& folder) : file_(std::fopen((folder / "lock").c_str(), "ae"), std::fclose) {
+    const Path lock = folder / "lock";
+    const int refused = file_ ? 0 : errno;
     // A lock needs no right to write, so a disk that refuses writes is told of by what it refuses later.
-    if (!file_ && DiskRefusalOf(errno)) file_.reset(std::fopen((folder / "lock").c_str(), "re"));
+    if (!file_ && DiskRefusalOf(refused)) file_.reset(std::fopen(lock.c_str(), "re"));
+    if (!file_ && DiskRefusalOf(refused)) throw DiskError(refused, lock, "Could not make " + lock.string());
     if (file_ && flock(fileno(file_.get()), LOCK_EX | LOCK_NB) == 0) return;
-    if (errno == EWOULDBLOCK) throw std::runtime_error("Another copy of the game is already using " + folder.string());
-    throw std::system_error(errno, std::generic_category(), "Could not use " + (folder / "lock").string());
+    if (errno == EWOULDBLOCK) throw Taken("Another copy of the game is already using " + folder.string());
+    throw std::filesystem::filesystem_error("Could not use the lock file", lock,
+                                            std::error_code(errno, std::generic_category()));
 }
 
 }  // namespace gf

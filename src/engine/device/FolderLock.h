@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <stdexcept>
 
 #include "engine/base/Files.h"
 
@@ -10,8 +11,13 @@ namespace gf {
 /// Keeps other copies of the game out of a folder for as long as it lives. A crash releases it too.
 class FolderLock {
 public:
-    /// Throws std::runtime_error, with a message for the player, when the folder is taken, or cannot be written and has
-    /// no lock file yet.
+    /// Another copy holds the folder.
+    struct Taken : std::runtime_error {
+        using std::runtime_error::runtime_error;
+    };
+
+    /// Throws Taken, DiskError where the folder cannot be written and has no lock file yet, and
+    /// std::filesystem::filesystem_error, naming the lock file, where something else stands in its way.
     explicit FolderLock(const Path& folder);
 
 private:

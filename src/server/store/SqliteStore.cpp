@@ -286,14 +286,17 @@ private:
         return rows;
     }
 
-    /// Mends in place what rebuilding the indexes mends, since that loses nothing, and throws DamagedFile for the
-    /// rest. `verdict` is what found the damage, "ok" where nothing did.
+    /// Mends in place what rebuilding the indexes mends, which keeps every row as it stands, and throws DamagedFile
+    /// for the rest. `verdict` is what found the damage, "ok" where nothing did.
     void MendOrRefuse(const std::string& verdict) {
         if (verdict == "ok") return;
         if (!writer_->MendIndexes()) throw DamagedFile(file_, file_.string() + " is damaged: " + verdict);
         boards_.clear();
-        LogError(fmt::format("{} was damaged ({}), and its indexes were rebuilt from its tables, losing nothing",
-                             file_.string(), verdict));
+        // The check compares each index with its table, and cannot tell damage to an index from damage to a row.
+        LogError(
+            fmt::format("{} was damaged ({}), and its indexes were rebuilt from its tables, which the check now "
+                        "finds whole. Whether the damage changed what a row holds, it cannot tell",
+                        file_.string(), verdict));
     }
 
     std::vector<Value> RunAlone(const Statement& statement, const std::string& now) {
