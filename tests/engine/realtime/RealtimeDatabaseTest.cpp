@@ -5,7 +5,9 @@
 #include <signal.h>
 
 #include <algorithm>
+#include <atomic>
 #include <future>
+#include <mutex>
 #include <ranges>
 #include <set>
 #include <thread>
@@ -522,6 +524,50 @@ TEST_F(ClusterBrokerTest, PlayersWhoArriveAtOnceAllWaitInTheNodesQueue) {
 
 double SecondsSince(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// While MariaDB restarts, a write waits for it, and a newcomer who asks for that record meanwhile is told that the
+// database has none. Once the write is stored and acknowledged, every node must send the record all the same.
+TEST_F(ClusterBrokerTest, NewcomersOnEveryNodeAreSentEveryAcknowledgedRecordOnceTheDatabaseIsBack) {
+    // Someone arrives at the first node every half second, from before MariaDB stops for 20 seconds until after it is
+    // back: every fourth keeps a record of their own, with a lifetime as the game gives one, and the others read them
+    // all. The newest record sorts first, so that each newcomer waits for another.
+    std::atomic<bool> arriving = true;
+    std::mutex mutex;
+    std::set<std::string> acknowledged;
+    auto arrivals = std::async(std::launch::async, [&] {
+        std::vector<std::future<void>> players;
+        for (int i = 0; arriving; ++i, std::this_thread::sleep_for(500ms)) {
+            players.push_back(std::async(std::launch::async, [&, i] {
+                RawMqttClient player(Port(0), fmt::format("player{}", i));
+                player.BePatient(2min);
+                if (i % 4 != 0) {
+                    player.ReadAll("users/+");
+                    return;
+                }
+                const std::string topic = fmt::format("users/player{}", 999 - i);
+                if (!player.Keep(topic, "1", 600)) return;
+                const std::scoped_lock lock(mutex);
+                acknowledged.insert(topic);
+            }));
+        }
+    });
+    std::this_thread::sleep_for(4s);
+    cluster->database().Stop();
+    std::this_thread::sleep_for(20s);
+    cluster->database().Start();
+    std::this_thread::sleep_for(8s);
+    arriving = false;
+    arrivals.get();
+
+    EXPECT_GE(acknowledged.size(), 12u);
+    for (int node = 0; node < BrokerCluster::kNodes; ++node) {
+        const auto sent = RawMqttClient(Port(node), "newcomer").ReadAll("users/+");
+        std::set<std::string> unsent;
+        std::ranges::copy_if(acknowledged, std::inserter(unsent, unsent.end()),
+                             [&](const std::string& topic) { return !sent.contains(topic); });
+        EXPECT_THAT(unsent, IsEmpty()) << "never sent by node " << node + 1 << " of the " << acknowledged.size();
+    }
 }
 
 /// Each node on a host of its own, and the database and the players on a third, as on three machines.
