@@ -34,6 +34,7 @@ using namespace std::chrono_literals;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::SizeIs;
 using Lines = std::vector<std::string>;
 
 std::string Stamped(int64_t stamp) { return fmt::format(R"({{"at":{}}})", stamp); }
@@ -435,9 +436,9 @@ protected:
         if (BrokerCluster::Installation().empty()) GTEST_SKIP() << BrokerCluster::kNotInstalled;
         StartCluster();
     }
-    void StartCluster(const PrivateNetwork* network = nullptr) {
+    void StartCluster(const PrivateNetwork* network = nullptr, const std::string& settings = "") {
         WriteFileSafely(folder.path() / "password", std::string(kTestBrokerPassword) + "\n", FileAccess::OwnerOnly);
-        cluster.emplace(folder.path() / "password", network);
+        cluster.emplace(folder.path() / "password", network, settings);
     }
     std::shared_ptr<RealtimeDatabase> Open(int node, const std::string& user,
                                            const std::string& password = kTestBrokerPassword) const {
@@ -568,6 +569,29 @@ TEST_F(ClusterBrokerTest, NewcomersOnEveryNodeAreSentEveryAcknowledgedRecordOnce
                              [&](const std::string& topic) { return !sent.contains(topic); });
         EXPECT_THAT(unsent, IsEmpty()) << "never sent by node " << node + 1 << " of the " << acknowledged.size();
     }
+}
+
+/// Nodes that give up a query to the database after 3 seconds rather than 60, and try to reach it again every second
+/// rather than every 30, so that waiting for it takes seconds.
+class ClusterDatabaseTest : public ClusterBrokerTest {
+protected:
+    void SetUp() override {
+        if (BrokerCluster::Installation().empty()) GTEST_SKIP() << BrokerCluster::kNotInstalled;
+        StartCluster(nullptr, "sql_query_timeout: 3\nsql_start_interval: 1\n");
+    }
+};
+
+TEST_F(ClusterDatabaseTest, ANodeThatStartsWhileTheDatabaseIsAwayWaitsForItAndThenTakesPlayers) {
+    EXPECT_TRUE(RawMqttClient(Port(0), "ann").Keep("users/ann", "1"));
+    cluster->database().Stop();
+    cluster->Restart(1);
+    // Long past the time-out of the query with which the node starts.
+    std::this_thread::sleep_for(10s);
+    cluster->database().Start();
+    cluster->AwaitStarted(1);
+    EXPECT_THAT(cluster->Members(1), SizeIs(2));
+    EXPECT_TRUE(RawMqttClient(Port(1), "bob").ReadAll("users/+").contains("users/ann"));
+    EXPECT_THAT(cluster->Log(1), HasSubstr("This node waits for its database before it takes players"));
 }
 
 /// Each node on a host of its own, and the database and the players on a third, as on three machines.
