@@ -20,9 +20,10 @@
 
 -include("logger.hrl").
 
-%% How long a node waits before it asks a database that failed it again. A database that is not reachable keeps it
-%% waiting for sql_query_timeout anyway.
--define(RETRY_MS, 1000).
+%% How long a node waits before it asks again a database that answered with an error, such as a table not made:
+%% ejabberd logs each query that fails. A database that cannot be reached has kept the query waiting for
+%% sql_query_timeout already, and is asked again at once.
+-define(RETRY_MS, 10000).
 
 init() ->
     lists:foreach(fun(Host) -> await_database(Host, none) end, ejabberd_option:hosts()),
@@ -34,7 +35,7 @@ await_database(Host, Told) ->
             Told == none orelse ?WARNING_MSG("The database answers again: this node starts", []);
         Error ->
             Error == Told orelse ?WARNING_MSG("This node waits for its database before it takes players: ~p", [Error]),
-            timer:sleep(?RETRY_MS),
+            Error == {error, timeout} orelse timer:sleep(?RETRY_MS),
             await_database(Host, Error)
     end.
 
