@@ -15,6 +15,7 @@ sanitize  SoakRandomPlay.FromTheFirstStart                       100  2000
 sanitize  SoakRandomPlay.FromARichSave                           400  2000
 release   BrokerClusterTest.PlayersOnTwoNodesMeetChatAndFormAParty  10     1
 release   ClusterBrokerTest.*                                      10     1
+release   ClusterDatabaseTest.*                                    10     1
 release   ClusterSplitTest.*                                        5     1
 PLAN
     build/sanitize/glimmerfold-fuzz --gtest_list_tests |

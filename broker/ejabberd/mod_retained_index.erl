@@ -4,9 +4,9 @@
 %% A node finds the retained records for a subscription in a table of topics of its own, which it fills from the
 %% database when it starts and then only with what its own clients publish. So a player who connects to one node never
 %% sees the avatars, parties and chat lines that were written through another since it started, although the database
-%% holds them. Here each node tells the others of every retained topic that it stores or removes, and reads the
-%% database's topics again, forgetting its copies of the records, whenever it has lost a node, since what that node
-%% took in meanwhile was told to nobody.
+%% holds them. Here each node tells every node, itself included, of each retained topic that it stores or removes, and
+%% reads the database's topics again, forgetting its copies of the records, whenever it has lost a node, since what that
+%% node took in meanwhile was told to nobody.
 %%
 %% Erlang does not reconnect nodes that lost each other, and once they do, mnesia keeps them apart: each side went on
 %% alone, and neither takes the other's tables. So every few seconds a node calls each cluster member it has lost, and
@@ -65,7 +65,7 @@ depends(_Host, _Options) -> [{mod_mqtt, hard}].
 mod_options(_Host) -> [].
 
 mod_doc() ->
-    #{desc => <<"Tells the other nodes of each retained topic, rejoins them after a split, ends each record "
+    #{desc => <<"Tells every node of each retained topic, rejoins them after a split, ends each record "
                 "within its root's lifetime, and bounds the records of each user key and address.">>}.
 
 %% Runs on the node of the publishing client, once the record is stored. An empty payload removes it. The expiry is a
@@ -77,6 +77,10 @@ published({_, Host, _} = Client, #publish{retain = true, topic = Topic, payload 
                <<>> -> forget(Host, Topic), false;
                _ -> bounded(Client, Topic, min(Expiry, Latest), Now)
            end,
+    % This node is told too, once the record is stored and counted. ejabberd adds the topic to the node's table before
+    % the write goes to the database, and a newcomer who asks for the record while the write waits there, as it does
+    % while the database restarts, is told that it has none, and takes the topic out of the table again.
+    learn(Host, Topic, Kept),
     Others = [Node || Node <- ejabberd_cluster:get_nodes(), Node /= node()],
     [rpc:cast(Node, ?MODULE, learn, [Host, Topic, Kept]) || Node <- Others],
     case Kept andalso Expiry > Latest of

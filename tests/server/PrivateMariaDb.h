@@ -3,6 +3,7 @@
 #include <mysql.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,12 +23,20 @@ public:
     /// Stops it answering anyone, as a stalled machine would, and lets it go on.
     void Pause() const;
     void Resume() const;
+    /// Shuts it down as its machine's administrator would, and starts it again on the same data, address and port.
+    void Stop();
+    void Start();
     /// Runs the text as it stands. Every cell comes back as text.
     std::vector<Value> Run(const std::string& sql);
 
 private:
+    void Launch();
+    void Use();
+
+    const int port_;
+    const std::string address_;
     TempFolder folder_;
-    Process process_;
+    std::optional<Process> process_;
     std::unique_ptr<MYSQL, void (*)(MYSQL*)> connection_{nullptr, mysql_close};
 };
 

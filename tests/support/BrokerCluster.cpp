@@ -64,8 +64,12 @@ Path BrokerCluster::Installation() {
     return {};
 }
 
-BrokerCluster::BrokerCluster(const Path& passwordFile, const PrivateNetwork* network)
-    : network_(network), cookie_(SecureRandomText(20)), database_(databasePort_.number(), HostAddress(0)) {
+BrokerCluster::BrokerCluster(const Path& passwordFile, const PrivateNetwork* network, const std::string& settings)
+    : network_(network),
+      passwordFile_(passwordFile),
+      settings_(settings),
+      cookie_(SecureRandomText(20)),
+      database_(databasePort_.number(), HostAddress(0)) {
     if (installation_.empty()) throw std::runtime_error("ejabberd is not installed");
     database_.Run(TableOfRecords());
     Process compiler(fmt::format("cd '{}' && exec erlc -I include -pa ebin -o '{}' '{}'/*.erl", installation_.string(),
@@ -86,7 +90,7 @@ BrokerCluster::BrokerCluster(const Path& passwordFile, const PrivateNetwork* net
                                                               epmdPort_.number(), address));
             AwaitListening(address, epmdPort_.number(), *node.epmd, "epmd");
         }
-        Start(node, passwordFile);
+        Start(node);
     }
     for (Node& node : nodes_) AwaitStarted(node);
 
@@ -122,6 +126,12 @@ void BrokerCluster::Freeze(int node) const {
 
 void BrokerCluster::Thaw(int node) const { nodes_.at(node).process->Signal(SIGCONT); }
 
+void BrokerCluster::Restart(int node) {
+    Kill(node);
+    nodes_.at(node).process->ExitCode();
+    Start(nodes_.at(node));
+}
+
 std::string BrokerCluster::Log(int node) const {
     return ReadFile(Folder(nodes_.at(node)) / "ejabberd.log").value_or("") + nodes_.at(node).process->Output();
 }
@@ -156,7 +166,7 @@ void BrokerCluster::AwaitStarted(Node& node) const {
     }
 }
 
-void BrokerCluster::Start(Node& node, const Path& passwordFile) {
+void BrokerCluster::Start(Node& node) {
     const Path folder = Folder(node);
     fs::create_directories(folder / "spool");
     WriteFileSafely(folder / "ejabberd.yml",
@@ -170,10 +180,10 @@ void BrokerCluster::Start(Node& node, const Path& passwordFile) {
                                 "  DATABASE: game\n"
                                 "  DATABASE_USER: test\n"
                                 "  DATABASE_PASSWORD: \"\"\n"
-                                "include_config_file: {}\n",
+                                "include_config_file: {}\n{}",
                                 HostAddress(node.host), node.port->number(), (Shipped() / "check-password").string(),
-                                passwordFile.string(), HostAddress(0), databasePort_.number(),
-                                (Shipped() / "glimmerfold.yml").string()));
+                                passwordFile_.string(), HostAddress(0), databasePort_.number(),
+                                (Shipped() / "glimmerfold.yml").string(), settings_));
     node.process = std::make_unique<Process>(fmt::format(
         "EJABBERD_CONFIG_PATH='{0}/ejabberd.yml' EJABBERD_LOG_PATH='{0}/ejabberd.log' exec {1} -name {2} -pa '{3}' "
         "-mnesia dir '\"{0}/spool\"' -s ejabberd",

@@ -26,7 +26,9 @@ public:
     /// Where Debian's package put ejabberd; empty when it is not installed.
     static Path Installation();
 
-    explicit BrokerCluster(const Path& passwordFile, const PrivateNetwork* network = nullptr);
+    /// `settings` are more lines of each node's ejabberd.yml.
+    explicit BrokerCluster(const Path& passwordFile, const PrivateNetwork* network = nullptr,
+                           const std::string& settings = "");
 
     /// mqtt://ADDRESS:PORT, for a node from 0.
     std::string Address(int node) const;
@@ -39,6 +41,10 @@ public:
     /// Stops the node until it is thawed, as a machine that is too busy to answer would.
     void Freeze(int node) const;
     void Thaw(int node) const;
+    /// Kills the node and starts it again at once, as a machine that reboots does.
+    void Restart(int node);
+    /// Waits until ejabberd runs on the node. Throws when it stops, or after a minute.
+    void AwaitStarted(int node) { AwaitStarted(nodes_.at(node)); }
     /// What the node has logged.
     std::string Log(int node) const;
 
@@ -57,12 +63,14 @@ private:
     /// An ejabberdctl command line for that node.
     std::string Control(const Node& node, const std::string& command) const;
     void AwaitStarted(Node& node) const;
-    void Start(Node& node, const Path& passwordFile);
+    void Start(Node& node);
     Path Folder(const Node& node) const { return folder_ / node.name; }
 
     const Path installation_ = Installation();
     const PrivateNetwork* const network_;
     const TempFolder folder_;
+    const Path passwordFile_;
+    const std::string settings_;
     const std::string cookie_;
     const LoopbackPort databasePort_;
     PrivateMariaDb database_;

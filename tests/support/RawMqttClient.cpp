@@ -47,6 +47,11 @@ RawMqttClient::RawMqttClient(const std::string& host, int port, const std::strin
     RunUntil([this] { return connected_; });
 }
 
+void RawMqttClient::BePatient(std::chrono::seconds patience) {
+    patience_ = patience;
+    patient_ = true;
+}
+
 bool RawMqttClient::Keep(const std::string& topic, const std::string& payload, uint32_t lifetime) {
     mosquitto_property* properties = nullptr;
     if (lifetime > 0) mosquitto_property_add_int32(&properties, MQTT_PROP_MESSAGE_EXPIRY_INTERVAL, lifetime);
@@ -80,11 +85,18 @@ std::map<std::string, RawMqttClient::Received> RawMqttClient::ReadAll(const std:
     return received_;
 }
 
-void RawMqttClient::RunUntil(const std::function<bool()>& done) {
-    for (const auto end = std::chrono::steady_clock::now() + 30s; !done();) {
-        ASSERT_LT(std::chrono::steady_clock::now(), end) << "The broker never answered";
-        ASSERT_EQ(mosquitto_loop(client_.get(), 10, 1), MOSQ_ERR_SUCCESS);
+bool RawMqttClient::RunUntil(const std::function<bool()>& done) {
+    for (const auto end = std::chrono::steady_clock::now() + patience_; !done();) {
+        if (std::chrono::steady_clock::now() > end) {
+            if (!patient_) ADD_FAILURE() << "The broker never answered";
+            return false;
+        }
+        if (const int result = mosquitto_loop(client_.get(), 10, 1); result != MOSQ_ERR_SUCCESS) {
+            if (!patient_) ADD_FAILURE() << "The connection ended: " << mosquitto_strerror(result);
+            return false;
+        }
     }
+    return true;
 }
 
 void RawMqttClient::OnMessage(mosquitto*, void* context, const mosquitto_message* message,

@@ -2,6 +2,7 @@
 
 #include <mosquitto.h>
 
+#include <chrono>
 #include <functional>
 #include <map>
 #include <memory>
@@ -33,6 +34,10 @@ public:
     RawMqttClient(const std::string& host, int port, const std::string& user, const std::string& from,
                   const std::string& password, const std::string& certificate);
 
+    /// Waits that long for each answer from now on, rather than 30 seconds, and takes a broker that answers no sooner,
+    /// or cuts the client off, for one that refused: Keep tells false and ReadAll what came, and the test goes on.
+    void BePatient(std::chrono::seconds patience);
+
     /// Retained, at least once, with that lifetime unless it is 0. Tells whether the broker took it.
     bool Keep(const std::string& topic, const std::string& payload, uint32_t lifetime = 0);
     /// All at once, each as Keep does. Tells how many the broker took.
@@ -41,13 +46,16 @@ public:
     std::map<std::string, Received> ReadAll(const std::string& filter);
 
 private:
-    void RunUntil(const std::function<bool()>& done);
+    /// Whether it was done in time.
+    bool RunUntil(const std::function<bool()>& done);
     static void OnMessage(mosquitto*, void* context, const mosquitto_message* message, const mosquitto_property*);
     static void OnAcknowledged(mosquitto*, void* context, int id, int reason, const mosquitto_property*);
 
     std::unique_ptr<mosquitto, decltype(&mosquitto_destroy)> client_;
     std::string user_;
     bool connected_ = false;
+    std::chrono::seconds patience_{30};
+    bool patient_ = false;
     /// The last marker sent, and the last that came back.
     int lastMarker_ = 0, markerSeen_ = 0;
     std::map<int, int> answers_;

@@ -5,7 +5,9 @@
 #include <signal.h>
 
 #include <algorithm>
+#include <atomic>
 #include <future>
+#include <mutex>
 #include <ranges>
 #include <set>
 #include <thread>
@@ -32,6 +34,7 @@ using namespace std::chrono_literals;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::SizeIs;
 using Lines = std::vector<std::string>;
 
 std::string Stamped(int64_t stamp) { return fmt::format(R"({{"at":{}}})", stamp); }
@@ -433,9 +436,9 @@ protected:
         if (BrokerCluster::Installation().empty()) GTEST_SKIP() << BrokerCluster::kNotInstalled;
         StartCluster();
     }
-    void StartCluster(const PrivateNetwork* network = nullptr) {
+    void StartCluster(const PrivateNetwork* network = nullptr, const std::string& settings = "") {
         WriteFileSafely(folder.path() / "password", std::string(kTestBrokerPassword) + "\n", FileAccess::OwnerOnly);
-        cluster.emplace(folder.path() / "password", network);
+        cluster.emplace(folder.path() / "password", network, settings);
     }
     std::shared_ptr<RealtimeDatabase> Open(int node, const std::string& user,
                                            const std::string& password = kTestBrokerPassword) const {
@@ -522,6 +525,73 @@ TEST_F(ClusterBrokerTest, PlayersWhoArriveAtOnceAllWaitInTheNodesQueue) {
 
 double SecondsSince(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// While MariaDB restarts, a write waits for it, and a newcomer who asks for that record meanwhile is told that the
+// database has none. Once the write is stored and acknowledged, every node must send the record all the same.
+TEST_F(ClusterBrokerTest, NewcomersOnEveryNodeAreSentEveryAcknowledgedRecordOnceTheDatabaseIsBack) {
+    // Someone arrives at the first node every half second, from before MariaDB stops for 20 seconds until after it is
+    // back: every fourth keeps a record of their own, with a lifetime as the game gives one, and the others read them
+    // all. The newest record sorts first, so that each newcomer waits for another.
+    std::atomic<bool> arriving = true;
+    std::mutex mutex;
+    std::set<std::string> acknowledged;
+    auto arrivals = std::async(std::launch::async, [&] {
+        std::vector<std::future<void>> players;
+        for (int i = 0; arriving; ++i, std::this_thread::sleep_for(500ms)) {
+            players.push_back(std::async(std::launch::async, [&, i] {
+                RawMqttClient player(Port(0), fmt::format("player{}", i));
+                player.BePatient(2min);
+                if (i % 4 != 0) {
+                    player.ReadAll("users/+");
+                    return;
+                }
+                const std::string topic = fmt::format("users/player{}", 999 - i);
+                if (!player.Keep(topic, "1", 600)) return;
+                const std::scoped_lock lock(mutex);
+                acknowledged.insert(topic);
+            }));
+        }
+    });
+    std::this_thread::sleep_for(4s);
+    cluster->database().Stop();
+    std::this_thread::sleep_for(20s);
+    cluster->database().Start();
+    std::this_thread::sleep_for(8s);
+    arriving = false;
+    arrivals.get();
+
+    EXPECT_GE(acknowledged.size(), 12u);
+    for (int node = 0; node < BrokerCluster::kNodes; ++node) {
+        const auto sent = RawMqttClient(Port(node), "newcomer").ReadAll("users/+");
+        std::set<std::string> unsent;
+        std::ranges::copy_if(acknowledged, std::inserter(unsent, unsent.end()),
+                             [&](const std::string& topic) { return !sent.contains(topic); });
+        EXPECT_THAT(unsent, IsEmpty()) << "never sent by node " << node + 1 << " of the " << acknowledged.size();
+    }
+}
+
+/// Nodes that give up a query to the database after 3 seconds rather than 60, and try to reach it again every second
+/// rather than every 30, so that waiting for it takes seconds.
+class ClusterDatabaseTest : public ClusterBrokerTest {
+protected:
+    void SetUp() override {
+        if (BrokerCluster::Installation().empty()) GTEST_SKIP() << BrokerCluster::kNotInstalled;
+        StartCluster(nullptr, "sql_query_timeout: 3\nsql_start_interval: 1\n");
+    }
+};
+
+TEST_F(ClusterDatabaseTest, ANodeThatStartsWhileTheDatabaseIsAwayWaitsForItAndThenTakesPlayers) {
+    EXPECT_TRUE(RawMqttClient(Port(0), "ann").Keep("users/ann", "1"));
+    cluster->database().Stop();
+    cluster->Restart(1);
+    // Long past the time-out of the query with which the node starts.
+    std::this_thread::sleep_for(10s);
+    cluster->database().Start();
+    cluster->AwaitStarted(1);
+    EXPECT_THAT(cluster->Members(1), SizeIs(2));
+    EXPECT_TRUE(RawMqttClient(Port(1), "bob").ReadAll("users/+").contains("users/ann"));
+    EXPECT_THAT(cluster->Log(1), HasSubstr("This node waits for its database before it takes players"));
 }
 
 /// Each node on a host of its own, and the database and the players on a third, as on three machines.
