@@ -276,6 +276,8 @@ TEST_F(HudTest, EveryPadAndKeeperOfEveryMapCanBeTappedWhereTheCameraShowsIt) {
     for (const MAPENUM map : maps) {
         Enter(map);
         Play("gone words 5\nawait q3 2\nwait 0.3");
+        // A suggestion may be offered on any map.
+        Below("extra_push")->SetActive(true);
         std::vector<Ref<Object>> targets;
         for (const Ref<WarpPoint>& pad : Object::FindComponents<WarpPoint>()) {
             if (pad->warpAble) targets.push_back(pad->object());
@@ -333,6 +335,18 @@ TEST_F(HudTest, EveryPadAndKeeperOfEveryMapCanBeTappedWhereTheCameraShowsIt) {
         Saved().ZoomOn = zoomed;
         CameraController::Instance()->SwitchMode();
         camera.SetPosition(kept);
+    }
+}
+
+TEST_F(HudTest, TheHubsButtonsStandInTheRowsAtTheTopAndTheBottom) {
+    // Anywhere else a button would hide whatever walks beneath it, however the camera stands.
+    constexpr float kRow = 46;
+    EnterYard();
+    for (const char* button : {"status_menu_btn", "online_chat_btn", "quest_view_btn", "extra_menu_btn", "auto_btn",
+                               "skill_menu_btn", "homeBtn", "closeBtn", "extra_push"}) {
+        const Rect rect = Part<Box>(button).ScreenRect();
+        EXPECT_TRUE(rect.y >= Screen::kHeight - kRow || rect.Max().y <= kRow)
+            << button << " at " << rect.x << ", " << Screen::kHeight - rect.Max().y;
     }
 }
 
