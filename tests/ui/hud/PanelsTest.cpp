@@ -350,6 +350,20 @@ TEST_F(HudTest, TheHubsButtonsStandInTheRowsAtTheTopAndTheBottom) {
     }
 }
 
+TEST_F(HudTest, TheArenasFloorCardAndTheMapsNameLeaveTheMainCharacterInSight) {
+    Enter(MAPENUM::PUD_TOWN_1001_TOWER_ENT_04);
+    Play("warp up\nawait tower_menu/main_box\nawait stage_name_menu/main_box\nwait 0.4\nshot arena_arrival.png");
+    const Rect name = Part<Box>("stage_name_menu/main_box").ScreenRect(),
+               card = Part<Box>("tower_menu/main_box").ScreenRect();
+    // From its feet to its head.
+    for (const float height : {0.f, 0.5f, 1.f}) {
+        const Vec2 shown = Camera::Main()->ToScreen(Vec2(Hero().object().position()) + Vec2(0, height));
+        EXPECT_FALSE(name.Contains(shown)) << "under the map's name at " << Screen::kHeight - shown.y;
+        EXPECT_FALSE(card.Contains(shown)) << "under the floor's card at " << Screen::kHeight - shown.y;
+    }
+    EXPECT_FALSE(name.Overlaps(card));
+}
+
 class BusyHud : public HudTest, public testing::WithParamInterface<const char*> {};
 
 TEST_P(BusyHud, FitsItsTexts) {
