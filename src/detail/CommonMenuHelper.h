@@ -66,9 +66,9 @@ public:
 
     /// Stretches a panel over its parent, but for that much at the top and at the bottom.
     static void SetDetailToFullScreen(Ref<Object> baseOB, float minusSize);
-    // Both send the scroll views below the object to their top. The first freezes those whose content fits, the second
-    // all of them.
-    static Routine InitScroll(Ref<Object> root);
+    // Both send the scroll views below the object to their top, the first to their bottom when asked. The first freezes
+    // those whose content fits, the second all of them.
+    static Routine InitScroll(Ref<Object> root, bool fromBottom = false);
     static Routine StopScroll(Ref<Object> root);
 };
 

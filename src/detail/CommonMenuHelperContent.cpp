@@ -192,12 +192,13 @@ void CommonMenuHelper::SetDetailToFullScreen(Ref<Object> baseOB, float minusSize
     box->SetAnchoredPosition({0, 0});
 }
 
-Routine CommonMenuHelper::InitScroll(Ref<Object> root) {
+Routine CommonMenuHelper::InitScroll(Ref<Object> root, bool fromBottom) {
     for (const Ref<ScrollView>& view : root->GetAllInChildren<ScrollView>()) {
         if (!view) continue;
         view->vertical = true;
         view->ScrollToTop();
         Rebuild(*view);
+        if (fromBottom) view->ScrollToBottom();  // Once the rows have their heights, before they are first drawn.
         co_await EndOfFrame();
         if (view) view->vertical = view->VisibleShare() < kFittingShare;
     }

@@ -130,7 +130,7 @@ TEST_F(WalkingTest, TheCameraTrailsAndStopsAtTheEdgesOfBothViews) {
         int corner;
         float size;
         Vec2 rest;
-    } cases[] = {{false, 0, 24, {8, 8}}, {false, 29, 24, {22, 18}}, {true, 0, 14, {3, 3}}, {true, 29, 14, {27, 24}}};
+    } cases[] = {{false, 0, 24, {8, 8}}, {false, 29, 24, {22, 21}}, {true, 0, 14, {3, 3}}, {true, 29, 14, {27, 24}}};
     for (const auto& c : cases) {
         Saved().ZoomOn = c.zoom;
         CameraController::Instance()->SwitchMode();

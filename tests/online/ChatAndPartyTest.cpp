@@ -3,6 +3,7 @@
 #include "core/GameMainController.h"
 #include "data/master/DbHelperMaster.h"
 #include "data/master/MCard.h"
+#include "engine/draw/Screen.h"
 #include "online/OnlineTest.h"
 #include "presentation/overhead/ObjectInfo.h"
 #include "rules/PlayingData.h"
@@ -237,6 +238,14 @@ TEST_F(OnlinePartyTest, ATapInvitesOnceUnlessTheGuestIsTakenOrThePartyFull) {
     EXPECT_EQ(invitations, 1);
 
     Play("tap close_party\ngone close_party\n" + tapAnn + "\nexpect x < 15 2");
+}
+
+TEST_F(OnlinePartyTest, TheInvitationsHintCoversNoMoreOfTheFieldThanThePartyPanel) {
+    OpenPartyView();
+    Play("tap create\nsee \"Lv1 Pudding\"\nwait 0.4\ntap request\nawait req_msg\nwait 0.4\nshot party_hint.png");
+    const Rect hint = Part<Box>("req_msg").ScreenRect(), panel = Part<Box>("online_chat/main_box").ScreenRect();
+    EXPECT_TRUE(panel.Contains(hint.Min()) && panel.Contains(hint.Max()))
+        << "the hint at " << hint.x << ", " << Screen::kHeight - hint.Max().y;
 }
 
 TEST_F(OnlinePartyTest, TheInvitersViewShowsANewMemberAtOnce) {

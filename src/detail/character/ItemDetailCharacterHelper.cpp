@@ -115,14 +115,22 @@ void ItemDetailCharacterHelper::InitDetailTopBtn(Ref<Object>, Record) {
 
 void ItemDetailCharacterHelper::InitCharUIStatus() {
     const bool readOnly = _invData->isViewMode();
+    const int points = Shown().tPlayerCharacter->statusPoint;
     // It lays the rows out in its first step, and then waits for the scroll view.
-    Start(ShowRows(CharacterMenuHelper::GetCharcterDetailWithEquipmentAndSkill(
-        Shown(), BonusesOf(*_invData), Shown().tPlayerCharacter->statusPoint, readOnly)));
+    Start(ShowStatusRows(
+        CharacterMenuHelper::GetCharcterDetailWithEquipmentAndSkill(Shown(), BonusesOf(*_invData), points, readOnly),
+        !readOnly && points > 0));
     if (readOnly) return;
     SetPlusBtnCore(STATUS_POINT::STR, STATUS_POINT::INT);
     SetPlusBtnCore(STATUS_POINT::VIT, STATUS_POINT::DEX);
     SetPlusBtnCore(STATUS_POINT::AGI, STATUS_POINT::LUK);
     InitBuyStatusPointBtn();
+}
+
+Routine ItemDetailCharacterHelper::ShowStatusRows(RowLines rows, bool pointsToSpend) {
+    CommonMenuHelper::InitContent(ExClass::Clear(Part("main_viewport_content")), rows);
+    // The rows that spend them come last, below the fold: a player who has just been told to spend them finds them.
+    co_await CommonMenuHelper::InitScroll(Part("content_group"), /*fromBottom=*/pointsToSpend);
 }
 
 void ItemDetailCharacterHelper::SetPlusBtnCore(STATUS_POINT l, STATUS_POINT r) {

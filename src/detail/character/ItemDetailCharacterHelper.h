@@ -42,6 +42,8 @@ private:
 
     // The status tab.
     void InitCharUIStatus();
+    /// With points to spend, scrolled down to the rows that spend them.
+    Routine ShowStatusRows(RowLines rows, bool pointsToSpend);
     void SetPlusBtnCore(STATUS_POINT l, STATUS_POINT r);
     Routine AddStatus(STATUS_POINT statusPoint, int num);
     void InitBuyStatusPointBtn();

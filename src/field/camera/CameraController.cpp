@@ -20,7 +20,8 @@ struct View {
     /// Of the perspective camera.
     float fieldOfView;
 };
-constexpr View kNear{14, {3, 3, 6}, 80}, kFar{24, {8, 8, 12}, 110};
+// At a map's top the far camera stops low enough that the pads along that edge show below the quest tracker.
+constexpr View kNear{14, {3, 3, 6}, 80}, kFar{24, {8, 8, 9}, 110};
 
 constexpr float kSizePerScale = 10;
 constexpr float kWalkingSmoothTime = 1.2f;

@@ -8,6 +8,7 @@
 #include "engine/base/Format.h"
 #include "engine/canvas/Box.h"
 #include "engine/canvas/Image.h"
+#include "engine/canvas/widgets/ScrollView.h"
 #include "engine/object/Scenes.h"
 #include "field/actor/Player.h"
 #include "field/actor/PlayerGenerateManager.h"
@@ -92,6 +93,37 @@ TEST_F(Characters, PointsAreSpentBoughtAndEaten) {
     EXPECT_EQ(Row(kHero).statusPoint, 43);
     EXPECT_TRUE(InventoryManagerBase::IsDataChange[INVENTORY_TYPE::ITEM]);
     Play("gone candy2 0");
+}
+
+TEST_F(Characters, PointsToSpendAreInViewWhenTheStatusTabOpensAndAfterEachSpending) {
+    EnterYard();
+    const auto scroll = [] {
+        return ExClass::Parts(ItemDetailManager::Instance()->LastObject())
+            ->Get("content_group")
+            ->GetInChildren<ScrollView>();
+    };
+    const auto inView = [&scroll](const char* row) {
+        const Rect view = scroll()->content->object().parent()->Get<Box>()->ScreenRect();
+        const Rect rect = scroll()->content->object().Find(row)->Get<Box>()->ScreenRect();
+        return view.Contains(rect.Min()) && view.Contains(rect.Max());
+    };
+    const auto expectSpendingInView = [&inView] {
+        for (const char* row :
+             {"detailContent3_STR_INT", "detailContent3_VIT_DEX", "detailContent3_AGI_LUK", "detailContent8_status"})
+            EXPECT_TRUE(inView(row)) << row;
+    };
+    OpenWindowOf(kHero);  // A new player's with its first points.
+    ASSERT_GT(Row(kHero).statusPoint, 1);
+    expectSpendingInView();
+    Press("detailContent3_STR_INT/l_plus");  // The window is built again.
+    expectSpendingInView();
+
+    // Once they are spent, the list starts from its top again, with the rules' own rows first.
+    Change(kHero, [](TPlayerCharacter& row) { row.statusPoint = 0; });
+    Press("detailMenu/close_btn");
+    OpenWindowOf(kHero);
+    EXPECT_FLOAT_EQ(scroll()->normalizedPosition().y, 1);
+    EXPECT_FALSE(inView("detailContent8_status"));
 }
 
 TEST_F(Characters, TheVitAndAgiRowsStandLowerAndCoverNothingBelow) {

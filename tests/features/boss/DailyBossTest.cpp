@@ -20,6 +20,8 @@
 #include "engine/net/Http.h"
 #include "features/boss/UI_BossMenu.h"
 #include "features/boss/UI_BossStatusMenu.h"
+#include "field/camera/CameraController.h"
+#include "field/map/MapData.h"
 #include "online/web/WebApiManager.h"
 #include "pilot/ScreenReader.h"
 #include "server/Statement.h"
@@ -187,6 +189,7 @@ TEST_P(DailyBossScreens, TheReviewQuestionWaitsUntilTheTimedFightIsOver) {
     EXPECT_EQ(Stats().lv, 7);
     std::string askedAt;
     PlayUntil([&] {
+        Stats().hpPlus = Stats().hp = 1e9f;  // The boss comes up within seconds, and one blow would end the fight.
         if (askedAt.empty() && pilot::IsVisible("alert_menu")) askedAt = TextOf("boss_status_menu/time_text");
         return TextOf("boss_status_menu/time_text") == "0:50" || !askedAt.empty();
     });
@@ -304,6 +307,36 @@ TEST_F(DailyBoss, ALevelTwoNewcomerHitsTheBossWhereverItShows) {
                 << "a tap at " << finger->x << ", " << Screen::kHeight - finger->y;
     }
     EXPECT_GT(UI_BossMenu::totalDmg, 0);
+}
+
+TEST_F(DailyBoss, TheBossWalksInClearOfEveryPanelFromWhereverItAppears) {
+    ReachLobby();
+    OpenEveryPanel();
+    EnterYard();
+    OpenMenu();
+    Join();
+    Play("await q3 1");
+    PlayUntil([] { return !UIManager::Instance()->IsOnGui(); });
+    const Vec2 hero(Hero().object().position());
+    const Vec2 body = Boss()->charGroup()->Get<Collider>()->WorldBounds().Center() - Vec2(Boss()->object().position());
+    const std::vector<Vec2>& cells = MapData::Instance()->mapdatablock.GetSpawnPoint(IntGrid::kBossSpawnCode);
+    ASSERT_FALSE(cells.empty());
+    for (const bool zoom : {false, true}) {
+        Saved().ZoomOn = zoom;
+        CameraController::Instance()->SwitchMode();
+        Camera::Main()->object().SetPosition(CameraController::Instance()->RestingPlace(Vec3(hero, 0)));
+        for (const Vec2& cell : cells) {
+            // On its way to the main character, as far as its reach.
+            for (float way = 0; Distance(LerpUnclamped(cell, hero, way), hero) > Boss()->charparam()->attackRange;
+                 way += 0.1f) {
+                const Vec2 shown = Camera::Main()->ToScreen(LerpUnclamped(cell, hero, way) + body);
+                const Ref<Object> cover = Canvas::ObjectAt(shown);
+                EXPECT_TRUE(Screen::kBounds.Contains(shown) && !cover)
+                    << (zoom ? "near" : "far") << ", from " << cell.x << ", " << cell.y << " at " << shown.x << ", "
+                    << Screen::kHeight - shown.y << (cover ? " under " + cover->FullPath() : "");
+            }
+        }
+    }
 }
 
 TEST_F(DailyBoss, WarpingAwayLeavesTheBossBehind) {

@@ -17,6 +17,7 @@
 #include "engine/object/Template.h"
 #include "field/camera/CameraController.h"
 #include "field/map/GroundGenerate.h"
+#include "field/map/MapData.h"
 #include "field/map/WarpPoint.h"
 #include "field/movement/MovementController.h"
 #include "field/npc/NPC.h"
@@ -30,6 +31,13 @@
 
 namespace gf {
 namespace {
+
+/// A keeper talks once the main character has come this near.
+constexpr float kTalkReach = 2.5f;
+/// The steps up to a pad, where the player looks for it.
+constexpr float kLastSteps = 4;
+/// What stands this near the main character is a tap away, in the near view and the far one alike.
+constexpr float kNearCells = 5;
 
 TEST_F(HudTest, GaugesGlideAndAreRightAfterAClosingCutsAGlideShort) {
     EnterYard();
@@ -255,6 +263,7 @@ INSTANTIATE_TEST_SUITE_P(In, PanelTaps, testing::Values(MAPENUM::PUD_TOWN_1001, 
 TEST_F(HudTest, EveryPadAndKeeperOfEveryMapCanBeTappedWhereTheCameraShowsIt) {
     ReachLobby();
     OpenEveryPanel();
+    NonProductGoldPlus::Instance()->ActivateAfterAds();  // Its icon stands among the notices.
     std::vector<MAPENUM> maps;
     for (const auto& stage : DbHelperMaster::Instance()->GetMStageList()) {
         const auto map = static_cast<MAPENUM>(stage->id);
@@ -267,24 +276,92 @@ TEST_F(HudTest, EveryPadAndKeeperOfEveryMapCanBeTappedWhereTheCameraShowsIt) {
     for (const MAPENUM map : maps) {
         Enter(map);
         Play("gone words 5\nawait q3 2\nwait 0.3");
+        // A suggestion may be offered on any map.
+        Below("extra_push")->SetActive(true);
         std::vector<Ref<Object>> targets;
         for (const Ref<WarpPoint>& pad : Object::FindComponents<WarpPoint>()) {
             if (pad->warpAble) targets.push_back(pad->object());
         }
-        for (const Ref<NPC>& keeper : Object::FindComponents<NPC>()) targets.push_back(keeper->object());
-        // The camera goes where it would rest with the main character beside each one.
+        std::vector<Ref<Object>> keepers;
+        for (const Ref<NPC>& keeper : Object::FindComponents<NPC>()) keepers.push_back(keeper->object());
+        targets.insert(targets.end(), keepers.begin(), keepers.end());
+
+        // Where the camera rests: on arrival, with the main character beside each pad and keeper, wherever a keeper's
+        // talk stops it, within reach of the keeper on any side, and on the last steps up to a pad from any side.
+        struct Place {
+            Vec2 followed;
+            std::string why;
+        };
+        std::vector<Place> places = {{Vec2(Hero().object().position()), "on arrival"}};
+        for (const Ref<Object>& target : targets)
+            places.push_back({Vec2(target->position()), "beside " + target->name()});
+        const auto around = [&places](const Ref<Object>& target, float reach, const char* why) {
+            const Cell at = CellAt(Vec2(target->position()));
+            const int cells = ToInt(reach);
+            for (int dx = -cells; dx <= cells; ++dx) {
+                for (int dy = -cells; dy <= cells; ++dy) {
+                    const Cell cell = at + Cell(dx, dy);
+                    if (Distance(Vec2(cell), Vec2(target->position())) > reach ||
+                        MapData::Instance()->IsBlock(cell.x, cell.y))
+                        continue;
+                    places.push_back({Vec2(cell), fmt::format("{} {} at {}, {}", why, target->name(), cell.x, cell.y)});
+                }
+            }
+        };
+        for (const Ref<Object>& keeper : keepers) around(keeper, kTalkReach, "after a talk with");
+        for (const Ref<Object>& pad : targets) {
+            if (pad->Get<WarpPoint>()) around(pad, kLastSteps, "on the way to");
+        }
+
+        // In the far view, and in the near one that indoors and the zoom option bring.
         Object& camera = Camera::Main()->object();
         const Vec3 kept = camera.position();
-        for (const Ref<Object>& target : targets) {
-            camera.SetPosition(CameraController::Instance()->RestingPlace(target->position()));
-            const Vec2 shown = Camera::Main()->ToScreen(Vec2(target->position()));
-            const Ref<Object> cover = Canvas::ObjectAt(shown);
-            EXPECT_TRUE(Screen::kBounds.Contains(shown) && !cover)
-                << EnumName(map) << ": " << target->name() << " at " << shown.x << ", " << Screen::kHeight - shown.y
-                << (cover ? " under " + cover->FullPath() : "");
+        const bool zoomed = Saved().ZoomOn;
+        for (const bool zoom : {false, true}) {
+            Saved().ZoomOn = zoom;
+            CameraController::Instance()->SwitchMode();
+            for (const Place& place : places) {
+                camera.SetPosition(CameraController::Instance()->RestingPlace(Vec3(place.followed, 0)));
+                for (const Ref<Object>& target : targets) {
+                    if (Distance(place.followed, Vec2(target->position())) > kNearCells) continue;
+                    const Vec2 shown = Camera::Main()->ToScreen(Vec2(target->position()));
+                    const Ref<Object> cover = Canvas::ObjectAt(shown);
+                    EXPECT_TRUE(Screen::kBounds.Contains(shown) && !cover)
+                        << EnumName(map) << (zoom ? " near " : " far ") << place.why << ": " << target->name() << " at "
+                        << shown.x << ", " << Screen::kHeight - shown.y << (cover ? " under " + cover->FullPath() : "");
+                }
+            }
         }
+        Saved().ZoomOn = zoomed;
+        CameraController::Instance()->SwitchMode();
         camera.SetPosition(kept);
     }
+}
+
+TEST_F(HudTest, TheHubsButtonsStandInTheRowsAtTheTopAndTheBottom) {
+    // Anywhere else a button would hide whatever walks beneath it, however the camera stands.
+    constexpr float kRow = 46;
+    EnterYard();
+    for (const char* button : {"status_menu_btn", "online_chat_btn", "quest_view_btn", "extra_menu_btn", "auto_btn",
+                               "skill_menu_btn", "homeBtn", "closeBtn", "extra_push"}) {
+        const Rect rect = Part<Box>(button).ScreenRect();
+        EXPECT_TRUE(rect.y >= Screen::kHeight - kRow || rect.Max().y <= kRow)
+            << button << " at " << rect.x << ", " << Screen::kHeight - rect.Max().y;
+    }
+}
+
+TEST_F(HudTest, TheArenasFloorCardAndTheMapsNameLeaveTheMainCharacterInSight) {
+    Enter(MAPENUM::PUD_TOWN_1001_TOWER_ENT_04);
+    Play("warp up\nawait tower_menu/main_box\nawait stage_name_menu/main_box\nwait 0.4\nshot arena_arrival.png");
+    const Rect name = Part<Box>("stage_name_menu/main_box").ScreenRect(),
+               card = Part<Box>("tower_menu/main_box").ScreenRect();
+    // From its feet to its head.
+    for (const float height : {0.f, 0.5f, 1.f}) {
+        const Vec2 shown = Camera::Main()->ToScreen(Vec2(Hero().object().position()) + Vec2(0, height));
+        EXPECT_FALSE(name.Contains(shown)) << "under the map's name at " << Screen::kHeight - shown.y;
+        EXPECT_FALSE(card.Contains(shown)) << "under the floor's card at " << Screen::kHeight - shown.y;
+    }
+    EXPECT_FALSE(name.Overlaps(card));
 }
 
 class BusyHud : public HudTest, public testing::WithParamInterface<const char*> {};
