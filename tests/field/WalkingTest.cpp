@@ -323,12 +323,13 @@ TEST_F(WalkingTest, ThePickUpBoostLeavesEveryKindOfRewardBelowTheChosenRank) {
     const auto equipment = [&](int rank) { return master.GetMEquipment({.rank = rank}).at(0); };
     const auto card = [&](int rank) { return master.GetMCard({.rank = rank}).at(0); };
     const auto item = [&](ITEM_TYPE type) { return master.GetMItem({.type = type}).at(0); };
-    const auto egg = [&](bool reaches) {
-        const Rows<MItem> eggs = master.GetMItem({.type = ITEM_TYPE::EGG});
-        return *std::ranges::find_if(eggs, [&](const std::shared_ptr<MItem>& each) {
+    const auto egg = [&](bool reaches) -> std::shared_ptr<MItem> {
+        for (const std::shared_ptr<MItem>& each : master.GetMItem({.type = ITEM_TYPE::EGG})) {
             const auto hatchling = MMonster::Get(each->charId);
-            return hatchling && (hatchling->rank >= kChosen) == reaches;
-        });
+            if (hatchling && (hatchling->rank >= kChosen) == reaches) return each;
+        }
+        ADD_FAILURE() << "No egg hatches " << (reaches ? "at or above" : "below") << " rank " << kChosen;
+        return nullptr;
     };
     struct Reward {
         std::shared_ptr<MEquipment> equipment;
