@@ -141,5 +141,24 @@ TEST_F(PaintingTest, OneNotShownForAWhileGivesUpItsPlaceAndIsPaintedAgainWhenItC
     }
 }
 
+// As when a camera moves in close and back: at a camera size of 1 each is 1,440 by 960 pixels, and a page of 2,048 by
+// 1,024 holds only one of them. Those that find no room are left out, and the background shows in their place.
+TEST_F(PaintingTest, ThoseThatFindNoRoomAreLeftOutUntilThereIsRoomAgain) {
+    std::vector<Ref<Pictures>> pictures;
+    for (int i = 0; i < 7; ++i) pictures.push_back(Place({i * 0.3f - 1.5f, -1}));
+    for (const auto& each : pictures) each->painted = true;
+    const struct {
+        float cameraSize;
+        int shown;
+    } views[] = {{2, 7}, {1, 4}, {2, 7}};
+    for (const auto& [cameraSize, shown] : views) {
+        SCOPED_TRACE(cameraSize);
+        Camera::Main()->size = cameraSize;
+        for (int frame = 0; frame < 3; ++frame) window.Show();  // The pages grow over a frame or two.
+        EXPECT_EQ(window.triangles(), 2 * shown);
+    }
+    EXPECT_LE(PaintedDifference(pictures), 2);
+}
+
 }  // namespace
 }  // namespace gf

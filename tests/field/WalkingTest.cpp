@@ -6,6 +6,10 @@
 #include "core/GameMainController.h"
 #include "core/pool/ObjectPool.h"
 #include "data/master/DbHelperMaster.h"
+#include "data/master/MCard.h"
+#include "data/master/MEquipment.h"
+#include "data/master/MItem.h"
+#include "data/master/MMonster.h"
 #include "data/save/PlayingDataSaveManager.h"
 #include "engine/base/Strings.h"
 #include "engine/canvas/Canvas.h"
@@ -307,6 +311,56 @@ TEST_F(WalkingTest, ThePickUpBoostTriesWorthwhileDropsNearestFirst) {
         Legs().StopPlayer();
     }
     EXPECT_FALSE(Legs().AutoTargetItem(1));
+}
+
+// Each drop holds one kind of reward: the others are empty, and the boost must not read them.
+TEST_F(WalkingTest, ThePickUpBoostLeavesEveryKindOfRewardBelowTheChosenRank) {
+    constexpr int kChosen = 3;
+    Enter(MAPENUM::PUD_FLD_001);
+    Saved().autoTakeItemAll = false;
+    ProductAutoItem::Instance()->isActive = true;
+    const DbHelperMaster& master = *DbHelperMaster::Instance();
+    const auto equipment = [&](int rank) { return master.GetMEquipment({.rank = rank}).at(0); };
+    const auto card = [&](int rank) { return master.GetMCard({.rank = rank}).at(0); };
+    const auto item = [&](ITEM_TYPE type) { return master.GetMItem({.type = type}).at(0); };
+    const auto egg = [&](bool reaches) -> std::shared_ptr<MItem> {
+        for (const std::shared_ptr<MItem>& each : master.GetMItem({.type = ITEM_TYPE::EGG})) {
+            const auto hatchling = MMonster::Get(each->charId);
+            if (hatchling && (hatchling->rank >= kChosen) == reaches) return each;
+        }
+        ADD_FAILURE() << "No egg hatches " << (reaches ? "at or above" : "below") << " rank " << kChosen;
+        return nullptr;
+    };
+    struct Reward {
+        std::shared_ptr<MEquipment> equipment;
+        std::shared_ptr<MCard> card;
+        std::shared_ptr<MItem> item;
+    };
+    const struct {
+        const char* name;
+        Reward reward;
+        bool taken;
+    } drops[] = {
+        {"equipment below", {.equipment = equipment(2)}, false},
+        {"a card below", {.card = card(2)}, false},
+        {"an egg below", {.item = egg(false)}, false},
+        {"a potion", {.item = item(ITEM_TYPE::POTION)}, false},
+        {"equipment of the rank", {.equipment = equipment(3)}, true},
+        {"a card above", {.card = card(4)}, true},
+        {"an egg of the rank", {.item = egg(true)}, true},
+        {"a material", {.item = item(ITEM_TYPE::MATERIAL)}, true},
+    };
+    // Each lies nearer than the last, and those passed over stay where they are.
+    float away = 10;
+    for (const auto& [name, reward, taken] : drops) {
+        SCOPED_TRACE(name);
+        const Ref<ItemParameter> drop = ObjectPool::Instance()->GetNormal<ItemParameter>(PoolEnum::itemObj);
+        drop->object().SetPosition({Position() + Vec2(away -= 1, 0), 0});
+        std::tie(drop->equipment, drop->card, drop->item) = std::tie(reward.equipment, reward.card, reward.item);
+        EXPECT_EQ(Legs().AutoTargetItem(kChosen), taken);
+        EXPECT_EQ(drop->isTargeted, taken);
+        Legs().StopPlayer();
+    }
 }
 
 TEST_F(WalkingTest, AWarpLeadsToTheNextMapWhereTheNextVisitBegins) {

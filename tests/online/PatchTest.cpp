@@ -4,6 +4,7 @@
 #include "data/save/PlayingDataSaveManager.h"
 #include "engine/Frame.h"
 #include "engine/assets/Archive.h"
+#include "engine/assets/BundleCache.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/net/Http.h"
 #include "online/InternetStatus.h"
@@ -15,8 +16,10 @@
 namespace gf {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::StartsWith;
 
 // These tests do not depend on what art the package holds.
 const auto kOnlyUndrawnBundles = testing::Each(testing::StartsWith("ERROR Asset : package:"));
@@ -130,6 +133,28 @@ TEST_F(Patch, APreloadGoesOnPastAMissingBundle) {
     loader->init("Lobby", "0");
     EXPECT_FALSE(loader->isReading);
     EXPECT_THAT(loader->GetAssets("two_logo"), IsEmpty());
+}
+
+TEST_F(Patch, ABundleThatFailedAtOneSceneIsAskedForAgainAtTheNext) {
+    SetTable("LoadList", "id,sceneName,optional,assetCode\n1,Title,0,*\n2,Lobby,0,*");
+    RunPatch();
+    BundleCache::Clear();
+    const auto healthy = serve;
+    serve = [](HttpRequest& request) { request.Fail("Unreachable"); };
+    const Ref<AssetLoader> loader = AssetLoader::Instance();
+    loader->init("Title", "0");
+    RunFrames(10);
+    EXPECT_THAT(loader->GetAssets("one_logo"), IsEmpty());
+    EXPECT_THAT(TakeErrors(), Contains(StartsWith("ERROR : /b?&myassetname=one ")));
+
+    serve = healthy;
+    requests.clear();
+    loader->init("Lobby", "0");
+    RunFrames(10);
+    EXPECT_FALSE(loader->isReading);
+    EXPECT_EQ(requests.size(), 2u);
+    EXPECT_EQ(loader->GetAssets("one_logo").size(), 2u);
+    EXPECT_THAT(TakeErrors(), IsEmpty());
 }
 
 using ShippedBundles = DatabaseTest;

@@ -99,9 +99,22 @@ protected:
     void SetUp() override {
         EnterYard();
         // Whatever event runs on the day of the test would change the figures.
-        for (const auto& event : CsvReaderHelper::Instance()->TodayAllBonusExtraList()) event->active = 0;
+        events = CsvReaderHelper::Instance()->TodayAllBonusExtraList();
+        ASSERT_GE(events.size(), 2u);
+        LiveEvents({});
+    }
+
+    /// Runs an event all day for each damage factor, in percent, and no other event.
+    void LiveEvents(const std::vector<int>& factors) {
+        for (size_t i = 0; i < events.size(); ++i) {
+            MBonusExtras& event = *events[i];
+            event.active = i < factors.size();
+            std::tie(event.dailyBonus, event.bonusFrom, event.bonusTo) = std::tuple(1, "0", "24");
+            event.dmgExtra = i < factors.size() ? factors[i] : 0;
+        }
         WebApiManager::Instance()->ExtraBonusCheck();
     }
+    Rows<MBonusExtras> events;
 
     static GameParameterHelper& Rules() { return *GameParameterHelper::Instance(); }
     static CharacterParameter& Block() { return *Hero().charparam(); }
@@ -187,7 +200,21 @@ TEST_F(CombatRules, EveryStepOfAHitCounts) {
          {0},
          CRI,
          3'262'144},
+        {"a live event", [this](Duel&) { LiveEvents({150}); }, {}, NORMAL, 150},
+        {"live events add up", [this](Duel&) { LiveEvents({150, 120}); }, {}, NORMAL, 270},
+        {"an event of other bonuses", [this](Duel&) { LiveEvents({0}); }, {}, NORMAL, 100},
+        {"an event under the cap", [this](Duel& d) { d.a.lv = 2'000'000, LiveEvents({150}); }, {}, NORMAL, 999'999},
         {"advert", [](Duel&) { NonProductAtkPlus::Instance()->ActivateAfterAds(); }, {}, NORMAL, 200},
+        {"an event beside the advert",
+         [this](Duel&) { NonProductAtkPlus::Instance()->ActivateAfterAds(), LiveEvents({150}); },
+         {},
+         NORMAL,
+         350},
+        {"no event for monsters",
+         [this](Duel& d) { d.a.baseType = BASE_TYPE::MONSTER, Player::GettingAtkCount = 8, LiveEvents({150}); },
+         {},
+         NORMAL,
+         100},
         {"no advert for monsters",
          [](Duel& d) { d.a.baseType = BASE_TYPE::MONSTER, Player::GettingAtkCount = 8; },
          {},
@@ -202,6 +229,7 @@ TEST_F(CombatRules, EveryStepOfAHitCounts) {
         EXPECT_EQ(result.power(), c.power) << c.name;
         Player::GettingAtkCount = 0;
         ProductDmgLimit::Instance()->isActive = false;
+        LiveEvents({});
     }
 
     Saved().atkX2StartTick = 0;

@@ -74,22 +74,29 @@ void TakeItemManager::CheckInRangeItem() {
     mvnController->StopPlayer();
 }
 
+// A drop holds one kind of reward, so each is checked where it is read, and one that is not there is no failure.
 bool TakeItemManager::GetEquipment(const ItemParameter& itp) {
-    if (!itp.equipment) return true;
-    GetItemSound(itp);
-    return DbHelperPlayer::Instance()->GetEquipment(itp.equipment->equipmentId, true) != 0;
+    if (const MEquipment* equipment = itp.equipment.get()) {
+        GetItemSound(itp);
+        return DbHelperPlayer::Instance()->GetEquipment(equipment->equipmentId, true) != 0;
+    }
+    return true;
 }
 
 bool TakeItemManager::GetCard(const ItemParameter& itp) {
-    if (!itp.card) return true;
-    GetItemSound(itp);
-    return DbHelperPlayer::Instance()->GetCard(itp.card->id, true) != 0;
+    if (const MCard* card = itp.card.get()) {
+        GetItemSound(itp);
+        return DbHelperPlayer::Instance()->GetCard(card->id, true) != 0;
+    }
+    return true;
 }
 
 bool TakeItemManager::GetItem(const ItemParameter& itp) {
-    if (!itp.item) return true;
-    GetItemSound(itp);
-    return DbHelperPlayer::Instance()->GetItem(itp.item->itemId, 1, true) != 0;
+    if (const MItem* item = itp.item.get()) {
+        GetItemSound(itp);
+        return DbHelperPlayer::Instance()->GetItem(item->itemId, 1, true) != 0;
+    }
+    return true;
 }
 
 bool TakeItemManager::GetCoin(const ItemParameter& itp) {

@@ -54,10 +54,11 @@ void ShowPointer(const Object& target, bool shown) {
 
 bool IsWorthTaking(const ItemParameter& drop, int rank) {
     if (drop.coin > 0 || PlayingDataSaveManager::Instance()->pData.autoTakeItemAll) return drop.HasReward();
-    if ((drop.equipment && drop.equipment->rank >= rank) || (drop.card && drop.card->rank >= rank)) return true;
-    if (!drop.item) return false;
-    const auto hatchling = MMonster::Get(drop.item->charId);
-    return drop.item->itemType() == ITEM_TYPE::MATERIAL || (hatchling && hatchling->rank >= rank);
+    // A drop holds one kind of reward, so each is checked where it is read.
+    const auto reaches = [rank](const auto& record) { return record && record->rank >= rank; };
+    if (reaches(drop.equipment) || reaches(drop.card)) return true;
+    const MItem* item = drop.item.get();
+    return item && (item->itemType() == ITEM_TYPE::MATERIAL || reaches(MMonster::Get(item->charId)));
 }
 
 }  // namespace

@@ -5,7 +5,9 @@
 #include "data/sheets/MDailyBosses.h"
 #include "data/sheets/MPickupGachas.h"
 #include "engine/base/Format.h"
+#include "engine/canvas/Image.h"
 #include "engine/object/Scenes.h"
+#include "engine/window/Window.h"
 #include "features/boss/UI_BossMenu.h"
 #include "features/item/UseItemManager.h"
 #include "field/actor/Player.h"
@@ -35,6 +37,18 @@ protected:
     static UI_OpenItem& Reveal() { return *Object::FindComponent<UI_OpenItem>(); }
     static int Icons() { return Reveal().object().FindBelow("result_icons")->ChildCount(); }
     static int Gems() { return StoreHelper::Instance()->GetCurrentGem(); }
+    /// The pixels of the window that the pack's picture covers: those that change when it is hidden.
+    static int64_t PackPixels() {
+        Image& pack = *Reveal().object().FindBelow("main_img")->Get<Image>();
+        const bool shown = pack.enabled();
+        const Bitmap with = Window::Capture();
+        pack.SetEnabled(false);
+        const Bitmap without = Window::Capture();
+        pack.SetEnabled(shown);
+        int64_t covered = 0;
+        for (size_t i = 0; i < with.pixels.size(); ++i) covered += with.pixels[i] != without.pixels[i];
+        return covered;
+    }
     void CloseReveal() { Play("await result_ok\nwait 1\nfits\ntap result_ok\ngone openitem"); }
 };
 
@@ -83,6 +97,7 @@ TEST_F(ItemUse, EggsAndBoxesOpenInTheReveal) {
     // The same window again: it waits for a tap, and ends 3.9 s after the first.
     ASSERT_TRUE(Use(kRoyalHamper));
     Play("wait 6\ngone result_content 0\ngone lock_menu 0\nshot reveal_pack.png");
+    EXPECT_GT(PackPixels(), 30'000);  // The pack is drawn about 200 pixels square.
     Play("tap main_btn\nwait 0.1\nshot reveal_tap.png\nwait 3.4\ngone result_content 0\nawait result_content 1.5");
     EXPECT_GE(Reveal().currentShowingRank, 5);
     CloseReveal();
