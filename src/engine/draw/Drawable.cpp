@@ -267,7 +267,7 @@ struct StillList {
         k.layer = d.layer;
         k.sortingOrder = d.sortingOrder;
         k.perspective = d.perspective;
-        k.deep.reset();
+        if (k.deep) k.deep->pixelsPerUnit = 0;  // Cut again when next drawn, into the room that it has.
         k.due = false;
         if (fresh.size() > k.count) {
             unused += k.count;
