@@ -261,7 +261,10 @@ struct StillList {
         const Drawable& d = *k.drawable;
         k.bounds = d.PlaceInWorld(fresh);
         const Order order = OrderOf(d);
-        unsorted |= order != k.order;
+        // A leaning tree moves in depth, but seldom past its neighbours: the list is sorted again only when it does.
+        const size_t at = static_cast<size_t>(&k - kept.data());
+        unsorted |= order != k.order &&
+                    ((at > 0 && order < kept[at - 1].order) || (at + 1 < kept.size() && kept[at + 1].order < order));
         k.order = order;
         k.placements = d.object().placements();
         k.layer = d.layer;

@@ -72,14 +72,14 @@ void ObstacleLean::Add(Object& obstacle, float lean, float crownLean) {
     sorted_ = sorted_ && (inRow.empty() || inRow.back().x <= each.x);
     tallest_ = std::max(tallest_, each.body.height + each.crown.height);
     inRow.push_back(std::move(each));
-    focal_ = 0;  // The next Follow makes a pass.
+    fieldOfView_ = 0;  // The next Follow makes a pass.
 }
 
 void ObstacleLean::Clear() {
     rows_.clear();
     tallest_ = 0;
     sorted_ = true;
-    focal_ = 0;
+    fieldOfView_ = 0;
 }
 
 void ObstacleLean::Follow(const Camera& camera) {
@@ -87,15 +87,17 @@ void ObstacleLean::Follow(const Camera& camera) {
     if (!std::exchange(sorted_, true)) {
         for (std::vector<Leaning>& row : rows_) std::ranges::stable_sort(row, {}, &Leaning::x);
     }
-    const Lens lens = camera.lens();
     const Vec3 at = camera.object().position();
-    const Rect view = camera.View();
-    if (lens.focal == focal_ && at.z == lensAt_.z && std::abs(at.y - lensAt_.y) < stillStep_ &&
-        view.Min().x >= fromX_ && view.Max().x <= toX_) {
+    if (camera.fieldOfView == fieldOfView_ && Screen::pixelsPerUnit == screenPixels_ && at.z == lensAt_.z &&
+        std::abs(at.y - lensAt_.y) < stillStep_ && at.x - halfWidth_ >= fromX_ && at.x + halfWidth_ <= toX_) {
         return;
     }
-    focal_ = lens.focal;
+    const Lens lens = camera.lens();
+    const Rect view = camera.View();
+    fieldOfView_ = camera.fieldOfView;
+    screenPixels_ = Screen::pixelsPerUnit;
     lensAt_ = at;
+    halfWidth_ = view.width / 2;
     const float depth = lens.ToEye(Vec3(Vec2(at), footDepth_)).z;
     pixelsPerUnit_ = lens.focal / depth * Screen::pixelsPerUnit;
     stillStep_ = kStrayPixels / (pixelsPerUnit_ * tallest_) * depth / kMostTurnPerDepth;

@@ -54,9 +54,11 @@ private:
     /// By the row of their cell, each row from left to right.
     std::vector<std::vector<Leaning>> rows_;
     bool sorted_ = true;
-    /// Where the lens stood for the last pass, and the columns that the pass leaned.
+    /// What the last pass leaned for: the lens's field of view and place, the screen's pixels, the columns leaned, and
+    /// half the width of the view.
+    float fieldOfView_ = 0, screenPixels_ = 0;
     Vec3 lensAt_{0};
-    float focal_ = 0, fromX_ = 1, toX_ = 0;
+    float fromX_ = 1, toX_ = 0, halfWidth_ = 0;
     /// Of the last pass: how many pixels a unit of the ground covers, and how far the lens may move up or down before
     /// any obstacle needs turning.
     float pixelsPerUnit_ = 1, stillStep_ = 0;
