@@ -10,7 +10,7 @@ namespace {
 
 /// How far the top of an obstacle may stray from where its exact lean would put it, in pixels, before it is turned
 /// again: turning every obstacle at every step of the camera would cost more than drawing them.
-constexpr float kStrayPixels = 0.4f;
+constexpr float kStrayPixels = 0.5f;
 /// How fast a lean can change as the lens moves up or down: radians for each unit, times the lens's depth.
 constexpr float kMostTurnPerDepth = 1.2f;
 /// Columns leaned beyond the sides of the view, so that a walk across needs no pass at every step.
@@ -122,8 +122,8 @@ void ObstacleLean::Lean(Leaning& each, float footDepth, float up) {
     float crown = each.crown.applied;
     if (each.crown.object) {
         // The crown's foot rises with the body's lean, nearer the lens.
-        const float across = body * kRadiansPerDegree, inMiddle = lean_ * kRadiansPerDegree;
-        const Vec2 foot(up + each.crownFoot * std::cos(across), footDepth - each.crownFoot * std::sin(across));
+        const float leaned = body * kRadiansPerDegree, inMiddle = lean_ * kRadiansPerDegree;
+        const Vec2 foot(up + each.crownFoot * std::cos(leaned), footDepth - each.crownFoot * std::sin(leaned));
         const Vec2 middle(each.crownFoot * std::cos(inMiddle), footDepth - each.crownFoot * std::sin(inMiddle));
         crown = LeanShowingAsInMiddle(crownLean_, foot, middle, each.crown.height);
     }

@@ -34,7 +34,7 @@ public:
 private:
     struct Part {
         Ref<Object> object;
-        /// How far up the part reaches, in its own units as turned and scaled.
+        /// How far up the part reaches from its foot, in world units along its own y.
         float height = 0;
         /// As leaned now, in degrees: -1 before the first Follow.
         float applied = -1;
@@ -42,7 +42,7 @@ private:
     struct Leaning {
         float x = 0;
         Part body, crown;
-        /// Where the crown stands on the body, along the body's own y.
+        /// How far up the body the crown's foot stands, in world units.
         float crownFoot = 0;
     };
 
