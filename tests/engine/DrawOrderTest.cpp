@@ -217,6 +217,13 @@ TEST_F(StillDrawables, AreWorkedOutAgainOnlyWhenTheyChangeAndDrawAsIfNothingWere
         {"the crown is tiled", [this] { crown().tiledSize = {2.5f, 1}; }, 1},
         {"the crown is mirrored", [this] { crown().flipX = true; }, 1},
         {"the crown moves up a row", [this] { crown().sortingOrder = kTreeRow + 2; }, 1},
+        {"the crown moves behind the trunk", [this] { crown().sortingOrder = kTreeRow - 1; }, 1},
+        {"the crown comes nearer in the trunk's row, in front of it again",
+         [this] {
+             crown().sortingOrder = kTreeRow;
+             crown().object().SetPosition({0, 0, -1});
+         },
+         1},
         {"the crown grows", [this] { crown().object().SetLocalScale({1.5f, 2, 1}); }, 1},
         {"the tree is moved", [this] { tree_->SetPosition({-2, 4, 0}); }, 2},
         {"the crown is hidden", [this] { crown().color.a = 0; }, 1},

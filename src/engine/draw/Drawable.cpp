@@ -261,13 +261,16 @@ struct StillList {
         const Drawable& d = *k.drawable;
         k.bounds = d.PlaceInWorld(fresh);
         const Order order = OrderOf(d);
-        unsorted |= order != k.order;
+        // A leaning tree moves in depth, but seldom past its neighbours: the list is sorted again only when it does.
+        const size_t at = static_cast<size_t>(&k - kept.data());
+        unsorted |= order != k.order &&
+                    ((at > 0 && order < kept[at - 1].order) || (at + 1 < kept.size() && kept[at + 1].order < order));
         k.order = order;
         k.placements = d.object().placements();
         k.layer = d.layer;
         k.sortingOrder = d.sortingOrder;
         k.perspective = d.perspective;
-        k.deep.reset();
+        if (k.deep) k.deep->pixelsPerUnit = 0;  // Cut again when next drawn, into the room that it has.
         k.due = false;
         if (fresh.size() > k.count) {
             unused += k.count;

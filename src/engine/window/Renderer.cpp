@@ -382,6 +382,10 @@ std::array<std::array<Renderer::Vertex, 3>, 2> Renderer::Halves(const std::array
 }
 
 void Renderer::AppendClipped(std::span<const Vertex> corners) {
+    // Most of the cells of what is drawn in depth lie wholly within the clip.
+    if (std::ranges::all_of(corners, [&](const Vertex& v) { return clipPixels_.Contains(v.position); })) {
+        return AddFan(corners);
+    }
     thread_local std::vector<Vertex> polygon;
     polygon.assign(corners.begin(), corners.end());
     ClipPolygon(polygon, clipPixels_);

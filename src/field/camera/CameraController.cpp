@@ -49,15 +49,18 @@ Routine CameraController::Start() {
 Routine CameraController::InitCamera() {
     co_await WaitUntil([] { return Define::MAPSIZE != 0 && GameMainController::ReadyPlayer(); });
     maincharacter = GameMainController::ReadyPlayer()->object();
+    ground_ = Object::FindComponent<GroundGenerate>();
     SwitchMode();
     object().SetPosition(Goal());
     velocity = Vec3(0);
+    LeanScenery();
     loaded = true;
 }
 
 void CameraController::UpdateMe() {
     if (maincharacter) {
         object().SetPosition(SmoothDamp(object().position(), Goal(), velocity, smoothTime_, Clock::Delta()));
+        LeanScenery();
     } else if (std::exchange(loaded, false)) {
         StartRoutine(InitCamera());
     }
@@ -87,6 +90,10 @@ void CameraController::PlaceCamera3D() {
     Camera3D_C->object().SetLocalPosition({0, 0, z});
     // Nothing that it draws lies behind the ground, and the culling takes in all that lies before the far plane.
     Camera3D_C->farClip = distance + kBehindGround;
+}
+
+void CameraController::LeanScenery() {
+    if (ground_ && Camera3D_C) ground_->lean.Follow(*Camera3D_C);
 }
 
 void CameraController::SetPlayerSpeed(float) { smoothTime_ = kWalkingSmoothTime; }

@@ -11,6 +11,8 @@
 
 namespace gf {
 
+class GroundGenerate;
+
 /// Trails the main character, and stops at the edges of the map. Beside its own orthographic camera it carries a
 /// perspective one that draws the leaning scenery, placed so that the two see the ground where obstacles stand alike.
 class CameraController : public Updated<MonoSingleton<CameraController>>, public ILoadComplete {
@@ -46,8 +48,12 @@ private:
     /// Puts the perspective camera as far from the ground as makes it show the ground at the orthographic one's size.
     void PlaceCamera3D();
 
+    /// Leans its obstacles for where the perspective camera stands.
+    void LeanScenery();
+
     bool loaded = false;
     Ref<Object> maincharacter;
+    Ref<GroundGenerate> ground_;
     Ref<Camera> cam;
     /// How far it keeps from the map's sides, bottom and top.
     std::array<int, 3> clamp{};

@@ -111,6 +111,7 @@ void GroundGenerate::GenerateMap(const std::string& map_name) {
     MapData::Instance()->Install(copy->Get<Map>());
     RandomQuestManager::BeenToMapProcess(MapData::Instance()->CurrentMap->currentMap);
     copy->SetName("stageobj");
+    lean.Clear();
     copy->SetPosition(Vec3(0));
     GenMap();
 }
@@ -161,6 +162,7 @@ void GroundGenerate::GenBlockCore(int x, int y, const Object& obstacle) {
             top->SetLocalScale({size, size, 1});
             top->Rotate(kCrownLean);
         }
+        lean.Add(*copy, -kLean.x, kCrownLean.x);
     }
     SortOnRow(*copy, y);
     // An obstacle stays where it is put, so what it hands to the draw list is kept from frame to frame.

@@ -7,6 +7,7 @@
 #include "core/ILoadComplete.h"
 #include "data/Records.h"
 #include "engine/object/Object.h"
+#include "field/map/ObstacleLean.h"
 
 namespace gf {
 
@@ -29,6 +30,8 @@ public:
     /// Obstacles lean back and are drawn in perspective, and their crowns vary in size.
     bool is3d = true;
     FIELDS(is3d)
+    /// Keeps the leaning obstacles standing as tall wherever the scenery camera shows them.
+    ObstacleLean lean;
 
 protected:
     void OnStart() override { StartRoutine(Load()); }
