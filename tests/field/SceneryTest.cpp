@@ -138,7 +138,7 @@ TEST_F(SceneryTest, ThePondsTreesCoverAsMuchOfTheFarViewHighInItAsLowInIt) {
     const std::vector<Ref<Object>> trees = {&TreeNearest({16, 23}), &TreeNearest({19, 23})};
     ASSERT_LT(Distance(StandOn({23, 10}), {23, 10}), 0.01f);
     const int high = CoveredPixels(trees);
-    ASSERT_LT(Distance(StandOn({23, 44}), {23, 40}), 0.01f);  // The camera keeps 12 rows from the top.
+    ASSERT_LT(Distance(StandOn({23, 40}), {23, 40}), 0.01f);  // As low in the view as from the map's top rows.
     const int low = CoveredPixels(trees);
     fmt::print("the pond's trees cover {} pixels high in the far view and {} low in it\n", high, low);
     EXPECT_GT(high, 1000);
