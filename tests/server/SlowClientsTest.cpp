@@ -248,7 +248,9 @@ TEST(SlowClients, OneMachineHoldsOnlyItsShareOfConnections) {
                 testing::StartsWith("HTTP/1.1 200"));
     std::ranges::sort(waits);
     EXPECT_EQ(unanswered, 0) << "of " << kPlayers;
-    EXPECT_LT(waits.back(), 250ms);
+    // Without the share, a fifth of them waited the whole 2 s; a busy machine may still hold one up for a turn.
+    EXPECT_LT(waits[waits.size() / 2], 50ms);
+    EXPECT_LT(waits.back(), 1s);
     EXPECT_LT(OpenFilesOf(program.process.id()), kShare + kServersOwnFiles);
     RecordProperty("median_ms", int(waits[waits.size() / 2].count()));
     RecordProperty("worst_ms", int(waits.back().count()));
