@@ -42,7 +42,8 @@ public:
     using RefusalHandler = std::function<void(BrokerRefusal)>;
 
     static constexpr double kReadSeconds = 10;
-    /// How long a broker keeps a record that is to last, after its writer stopped renewing it.
+    /// How long a broker keeps a record that is to last, after its writer stopped renewing it. A client renews it every
+    /// third of this while it lives.
     static constexpr int kLastingSeconds = 3600;
     static constexpr double kRefusalReportSeconds = 60;
     static constexpr double kRefusedRetrySeconds = 5;
