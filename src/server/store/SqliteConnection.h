@@ -7,7 +7,6 @@
 #include <string_view>
 #include <vector>
 
-#include "data/Records.h"
 #include "engine/base/Fields.h"
 #include "engine/base/Files.h"
 
@@ -22,7 +21,8 @@ struct SqliteException : std::runtime_error {
 /// What a statement's "?" placeholders stand for, in order.
 using SqlArguments = std::vector<Value>;
 
-/// One open database file, and the mapping of result rows to records. Every failure throws SqliteException, save the
+/// One open database file, and the mapping of result rows to records: the one way to SQLite, for the game's databases
+/// and the server's store alike. Every failure throws SqliteException, save the
 /// disk's refusals to write or read, which throw DiskError.
 class SqliteConnection {
 public:
@@ -34,8 +34,8 @@ public:
 
     /// A new record for each result row, with every column stored in the field of exactly its name.
     template <Record T>
-    Rows<T> Query(std::string_view query, const SqlArguments& arguments = {}) {
-        Rows<T> rows;
+    std::vector<std::shared_ptr<T>> Query(std::string_view query, const SqlArguments& arguments = {}) {
+        std::vector<std::shared_ptr<T>> rows;
         ReadRows(query, arguments, [&] { return FieldsOf(*rows.emplace_back(std::make_shared<T>())); });
         return rows;
     }

@@ -1,4 +1,4 @@
-#include "data/db/SqliteConnection.h"
+#include "server/store/SqliteConnection.h"
 
 #include <fmt/format.h>
 
