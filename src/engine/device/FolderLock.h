@@ -7,7 +7,7 @@
 
 namespace gf {
 
-/// Keeps other copies of the game out of a folder for as long as it lives. A crash releases it too.
+/// Keeps other copies of the game out of a folder for as long as it lives, by a lock file. A crash releases it too.
 class FolderLock {
 public:
     /// Throws std::runtime_error, with a message for the player, when the folder is taken, or cannot be written and has

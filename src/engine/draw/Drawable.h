@@ -39,7 +39,8 @@ struct WorldPiece {
 class Drawable : public Component {
 public:
     /// A still drawable, such as a tree, hands on pieces kept from frame to frame, and works them out again only when
-    /// it, its object or an object above it changes. Only a drawable that places pieces in the world can be still.
+    /// it, its object or an object above it changes: static geometry, cached. Only a drawable that places pieces in
+    /// the world can be still.
     void SetStill(bool still);
 
     /// For the canvas, which draws those that lie below it in its own order and units.
@@ -84,8 +85,8 @@ protected:
         const glm::mat4& m = object().WorldMatrix();
         return {m[0].z, m[1].z, m[3].z};
     }
-    /// Tells that it has nothing to draw until told otherwise, so that a frame need not visit it. It shows on a canvas
-    /// all the same.
+    /// Tells that it has nothing to draw until told otherwise, so that a frame need not visit it: it is culled. It
+    /// shows on a canvas all the same.
     void SetBlank(bool blank);
     bool blank() const { return blank_; }
 
