@@ -9,17 +9,16 @@
 
 namespace gf {
 
-/// A corner of something drawn in depth, that is through a perspective projection: where it is in the world, and which
-/// point of the sprite it shows.
+/// A corner of something drawn in depth: where it is in the world, and which point of the sprite it shows.
 struct DeepCorner {
     Vec3 world;
     /// Within the sprite, from (0, 0), bottom left, to (1, 1).
     Vec2 source;
 };
 
-/// A cell of a piece drawn in depth, kept for as long as the lens only moves across (cached tessellation): corner i
-/// shows at
-/// `base[i] + scale[i] * shift`, where the shift is how far the world has moved across the eye.
+/// A cell of a piece drawn in depth, kept for as long as the lens only moves across: corner i shows at
+/// `base[i] + scale[i] * shift`, where the shift is how far the world has moved across the eye. Kept cells are a
+/// cached tessellation.
 struct KeptCell {
     std::array<Vec2, 4> base;
     std::array<float, 4> scale;
