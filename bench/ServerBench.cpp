@@ -1,13 +1,13 @@
 #include <benchmark/benchmark.h>
 #include <httplib.h>
 
-#include "data/db/SqliteConnection.h"
 #include "engine/base/Json.h"
 #include "engine/crypto/Crypto.h"
 #include "engine/crypto/Rijndael.h"
 #include "online/web/PlayerOnlineData.h"
 #include "server/Server.h"
 #include "server/Statement.h"
+#include "server/store/SqliteConnection.h"
 #include "server/store/Store.h"
 #include "support/TempFolder.h"
 

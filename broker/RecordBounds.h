@@ -20,6 +20,10 @@ constexpr int kUsersPerAddress = 64;
 /// What a newcomer may be sent at the most, every record that it subscribes to, well within its queue.
 constexpr int kMostRecords = 30000;
 
+/// The largest packet that the broker takes, a record with its topic. mosquitto.conf and the cluster's glimmerfold.yml
+/// cannot include this, so a test holds their figure to it.
+constexpr int kLargestPacket = 4096;
+
 /// A connection has this long to log in, from its first byte to the broker's welcome. A game takes milliseconds.
 constexpr int kLoginSeconds = 5;
 /// Connections that have not logged in yet, from one address and from all. Past either, the oldest of the address
@@ -42,6 +46,8 @@ public:
 
     /// Presence, chat and invitations are news; an avatar and a party membership are written again by a game that
     /// plays, and last a while after it stops. "*" stands for any other root: the probe's, and a client's markers.
+    /// The game asks the same of each record as it writes it, news for OnlineDataBase::kNewsSeconds and the rest for
+    /// RealtimeDatabase::kLastingSeconds; a test holds the figures here to those.
     static constexpr std::string_view kLifetimes =
         "chatdata=600 worlddata=600 partyrequest=600 partydata=3600 otherdata=3600 *=3600";
 

@@ -6,7 +6,7 @@
 #include <map>
 
 #include "core/Define.h"
-#include "data/db/SqliteConnection.h"
+#include "server/store/SqliteConnection.h"
 #include "data/db/SqliteHelper.h"
 #include "data/master/MText.h"
 #include "data/save/PlayingDataSaveManager.h"

@@ -2,7 +2,7 @@
 
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/Pointer.h"
-#include "engine/draw/Drawable.h"
+#include "engine/draw/WorldPass.h"
 #include "engine/input/Input.h"
 #include "engine/net/Http.h"
 #include "engine/object/Clock.h"
@@ -40,7 +40,7 @@ void RunFrame(double realSeconds) {
 
 void BuildDrawList(DrawList& list) {
     list.Clear();
-    Drawable::DrawAll(list);
+    WorldPass::Draw(list);
     Canvas::DrawAll(list);
 }
 

@@ -5,7 +5,7 @@
 namespace gf {
 
 /// Something that the program keeps for as long as it runs (a cache, a singleton, a switch, a clock), and how to let
-/// go of it. Made at namespace scope beside what it forgets.
+/// go of it: global state, with its reset. Made at namespace scope beside what it forgets.
 class KeptForGood {
 public:
     explicit KeptForGood(std::function<void()> forget);

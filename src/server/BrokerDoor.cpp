@@ -29,7 +29,7 @@ constexpr uint8_t kVersion5 = 5;
 constexpr size_t kLongestText = 65535;
 constexpr size_t kLongestHeader = 5;
 /// The broker takes no packet larger, and the address must still fit into the login.
-constexpr size_t kLargestLogin = 4096 - 64;
+constexpr size_t kLargestLogin = kLargestPacket - 64;
 /// What a side may have unsent before the other is read no further.
 constexpr size_t kMostUnsent = 256 * 1024;
 /// Connections taken at each turn of the loop of events, which closes those that they leave no room for only at its

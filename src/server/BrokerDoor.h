@@ -19,6 +19,7 @@ namespace gf {
 /// The broker's front: it takes every connection, plain or TLS, and passes it on to the broker behind once its first
 /// packet is a login. One that has not logged in within seconds is closed, and only so many wait from one address and
 /// from all, so that outsiders who never log in cannot keep the players out. It writes nothing to the log about anyone.
+/// In the usual word, it is a proxy.
 class BrokerDoor {
 public:
     /// Takes over `listening`, a socket that listens, and passes each login on to the broker of that Unix socket,

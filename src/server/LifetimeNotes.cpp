@@ -8,13 +8,12 @@
 #include <optional>
 
 #include "broker/LifetimeNote.h"
+#include "broker/RecordBounds.h"
 
 namespace gf {
 namespace {
 
 constexpr uint8_t kPublish = 0x30, kTypeBits = 0xf0, kRetainFlag = 0x01, kQosBits = 0x06;
-/// The broker's max_packet_size, with its fixed header.
-constexpr size_t kLargestPacket = 4096;
 constexpr size_t kLongestHeader = 5;
 
 enum Property : uint8_t {
@@ -132,7 +131,7 @@ std::string LifetimeNotes::Noted(std::string_view packet) {
                               std::string(body.substr(propertiesStart, *propertiesSize)) + note +
                               std::string(body.substr(reader.at()));
     std::string whole = char(first) + Length(noted.size()) + noted;
-    return whole.size() <= kLargestPacket ? whole : std::string(packet);
+    return whole.size() <= size_t{kLargestPacket} ? whole : std::string(packet);
 }
 
 void LifetimeNotes::Pass(evbuffer* from, evbuffer* to) {
@@ -150,7 +149,7 @@ void LifetimeNotes::Pass(evbuffer* from, evbuffer* to) {
         // What is no packet goes on to the broker, which ends the connection.
         const size_t size = rest ? 1 + rest->second + rest->first : std::numeric_limits<size_t>::max();
         const auto first = uint8_t(start[0]);
-        if ((first & kTypeBits) != kPublish || (first & kRetainFlag) == 0 || size > kLargestPacket) {
+        if ((first & kTypeBits) != kPublish || (first & kRetainFlag) == 0 || size > size_t{kLargestPacket}) {
             passing_ = size;
             continue;
         }

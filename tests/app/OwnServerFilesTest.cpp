@@ -5,11 +5,11 @@
 
 #include "app/Services.h"
 #include "core/Define.h"
-#include "data/db/SqliteConnection.h"
 #include "data/player/TUserData.h"
 #include "data/save/PlayingDataSaveManager.h"
 #include "engine/base/Strings.h"
 #include "pilot/ScreenReader.h"
+#include "server/store/SqliteConnection.h"
 #include "support/BadDisk.h"
 #include "support/FieldTest.h"
 #include "ui/hud/SubMenuManager.h"

@@ -4,11 +4,11 @@
 
 #include "app/Keys.h"
 #include "app/Settings.h"
-#include "data/db/SqliteConnection.h"
 #include "engine/base/Log.h"
 #include "engine/base/Strings.h"
 #include "engine/device/Device.h"
 #include "engine/net/Http.h"
+#include "server/store/SqliteConnection.h"
 #include "support/BadDisk.h"
 #include "support/TempFolder.h"
 

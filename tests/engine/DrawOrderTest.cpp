@@ -3,6 +3,7 @@
 #include "engine/draw/Camera.h"
 #include "engine/draw/ParticleEmitter.h"
 #include "engine/draw/SpriteRenderer.h"
+#include "engine/draw/WorldPass.h"
 #include "engine/text/WorldLabel.h"
 #include "support/WorldTest.h"
 
@@ -171,10 +172,10 @@ protected:
 
     /// The quads of a frame, and how many still pieces it worked out again.
     std::pair<std::vector<Quad>, size_t> Frame() const {
-        const size_t before = Drawable::StillRebuilds();
+        const size_t before = WorldPass::StillRebuilds();
         list_.Clear();
         BuildDrawList(list_);
-        return {list_.quads(), Drawable::StillRebuilds() - before};
+        return {list_.quads(), WorldPass::StillRebuilds() - before};
     }
 
     /// What the same frame hands on when nothing is kept.

@@ -19,8 +19,9 @@ namespace {
 
 using namespace std::chrono_literals;
 
-/// Broker lifetimes short enough to wait for.
-constexpr const char* kShortLifetimes = "chatdata=1 partydata=2 otherdata=2 *=2";
+/// Broker lifetimes short enough to wait for. The broker counts whole seconds, so a record of 1 second could go as soon
+/// as the next second began, before a newcomer under load had read it.
+constexpr const char* kShortLifetimes = "chatdata=2 partydata=3 otherdata=3 *=3";
 
 class BrokerBoundsTest : public testing::Test {
 protected:

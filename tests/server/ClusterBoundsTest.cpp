@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <regex>
+#include <sstream>
+#include <vector>
 
 #include "broker/RecordBounds.h"
 #include "engine/base/Files.h"
@@ -29,6 +31,7 @@ TEST(ClusterBounds, TheClusterModuleAndTheHostingPageGiveTheBoundsOfRecordBounds
          fmt::format("at most {} user keys with records from one address", kUsersPerAddress)},
         {fmt::format("-define(MOST_RECORDS, {}).", kMostRecords), most + " records in all"},
         {fmt::format("-define(LIFETIMES, \"{}\").", RecordBounds::kLifetimes), "`broker/RecordBounds.h`"},
+        {"", fmt::format("each of at most {} KiB", kLargestPacket / 1024)},
         // The server's door is in front of Mosquitto alone.
         {"", fmt::format("A connection has {} seconds to log in", kLoginSeconds)},
         {"", fmt::format("At most {} connections from one address, and {},{:03} from all", kWaitingPerAddress,
@@ -37,6 +40,26 @@ TEST(ClusterBounds, TheClusterModuleAndTheHostingPageGiveTheBoundsOfRecordBounds
     for (const auto& c : cases) {
         EXPECT_TRUE(Contains(module, c.inModule)) << c.inModule;
         EXPECT_TRUE(Contains(page, c.onPage)) << c.onPage;
+    }
+}
+
+// Neither broker's settings can include the header, so each states the figure again, once.
+TEST(ClusterBounds, BothBrokersTakeTheLargestPacketOfRecordBounds) {
+    const struct {
+        Path file;
+        std::regex setting;
+    } cases[] = {
+        {"broker/mosquitto.conf", std::regex(R"(max_packet_size (\d+))")},
+        {"broker/ejabberd/glimmerfold.yml", std::regex(R"( *max_payload_size: (\d+))")},
+    };
+    for (const auto& c : cases) {
+        std::istringstream text(ReadFile(ProgramFolder() / c.file).value_or(""));
+        std::vector<std::string> figures;
+        std::smatch found;
+        for (std::string line; std::getline(text, line);) {
+            if (std::regex_match(line, found, c.setting)) figures.push_back(found[1]);
+        }
+        EXPECT_EQ(figures, std::vector{std::to_string(kLargestPacket)}) << c.file;
     }
 }
 

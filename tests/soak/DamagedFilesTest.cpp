@@ -2,12 +2,12 @@
 #include <regex>
 #include <set>
 
-#include "data/db/SqliteConnection.h"
 #include "data/player/TUserData.h"
 #include "data/save/PlayingDataSaveManager.h"
 #include "data/save/TrainingStep.h"
 #include "engine/canvas/Label.h"
 #include "pilot/ScreenReader.h"
+#include "server/store/SqliteConnection.h"
 #include "soak/TradingTest.h"
 #include "support/BadDisk.h"
 

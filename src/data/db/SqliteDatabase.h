@@ -4,7 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "data/db/SqliteConnection.h"
+#include "data/Records.h"
+#include "server/store/SqliteConnection.h"
 
 namespace gf {
 

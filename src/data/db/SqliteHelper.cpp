@@ -3,10 +3,10 @@
 #include <fmt/format.h>
 
 #include "app/Keys.h"
-#include "data/db/SqliteConnection.h"
 #include "engine/base/Log.h"
 #include "engine/crypto/Rijndael.h"
 #include "engine/net/Http.h"
+#include "server/store/SqliteConnection.h"
 
 namespace gf::SqliteHelper {
 

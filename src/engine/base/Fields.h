@@ -13,7 +13,8 @@
 #include "engine/base/Math.h"
 #include "engine/base/Value.h"
 
-/// Lists a record's or component's fields once, for the database mapper, JSON, sheet rows, templates and copies:
+/// Lists a record's or component's fields once (static reflection), for the database mapper, JSON, sheet rows,
+/// templates and copies:
 ///     struct TWallet { int id = 0; int coin = 0; FIELDS(id, coin) };
 /// It goes in the public section. A member's trailing underscore is not part of its name. For a stored name that is
 /// no identifier, write the function by hand with FieldList::Add.

@@ -14,7 +14,8 @@ struct ValueError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-/// Loosely typed data: what JSON, YAML, database cells and sheet cells all become on their way to and from records.
+/// Loosely typed data, a variant: what JSON, YAML, database cells and sheet cells all become on their way to and from
+/// records.
 class Value {
 public:
     enum class Kind { Null, Bool, Integer, Real, Text, List, Map };

@@ -43,6 +43,7 @@ struct Codec<Ref<Box>> {
 /// An object's rectangle on a canvas; every object below a canvas gets one. Its room is the `area` of its parent's box,
 /// less the margins, and it lies `at` a side or corner of that room, moved by its anchored position. A parent's layout
 /// places it instead. It keeps its object's local position at its pivot, and follows when the object is moved directly.
+/// In the usual words, it is an anchored layout rectangle.
 class Box final : public Component {
 public:
     /// The components beside it that the canvas looks at. Those that a frame reads come first.

@@ -19,7 +19,8 @@ struct PointerEvent {
 };
 
 /// A component with one of the interfaces below makes its whole box take presses, drawn or not. Each kind of event goes
-/// to the nearest object, from the one under the pointer upward, that has an enabled handler of that kind.
+/// to the nearest object, from the one under the pointer upward, that has an enabled handler of that kind: events
+/// bubble.
 class PointerHandler {
 public:
     virtual ~PointerHandler() = default;

@@ -9,7 +9,7 @@ namespace gf {
 
 ENUM(AdvertResult, failed, skipped, finished);
 
-/// The rewarded advert: a short house card, the template "advert_card", in front of everything.
+/// The rewarded advert: a short house card (a house ad), the template "advert_card", in front of everything.
 namespace Adverts {
 
 inline constexpr std::string_view kRewardedPlacement = "rewardedVideo";

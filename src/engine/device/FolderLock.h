@@ -8,7 +8,7 @@
 
 namespace gf {
 
-/// Keeps other copies of the game out of a folder for as long as it lives. A crash releases it too.
+/// Keeps other copies of the game out of a folder for as long as it lives, by a lock file. A crash releases it too.
 class FolderLock {
 public:
     /// Another copy holds the folder.

@@ -45,7 +45,7 @@ struct Quad {
     const Painting* painting = nullptr;
 };
 
-/// One frame's picture, back to front.
+/// One frame's picture, back to front: a render queue, which the renderer turns into batched draw calls.
 class DrawList {
 public:
     static constexpr Rect kWholeSprite{0, 0, 1, 1};

@@ -35,15 +35,12 @@ struct WorldPiece {
 };
 
 /// Something drawn in the world: ordered by layer, then sorting order, then z (higher is farther), then age.
+/// WorldPass draws them all.
 class Drawable : public Component {
 public:
-    /// For the frame loop: draws the world through the main camera.
-    static void DrawAll(DrawList& list);
-    /// How many times the pieces of a still drawable have been worked out, since the program started.
-    static size_t StillRebuilds();
-
     /// A still drawable, such as a tree, hands on pieces kept from frame to frame, and works them out again only when
-    /// it, its object or an object above it changes. Only a drawable that places pieces in the world can be still.
+    /// it, its object or an object above it changes: static geometry, cached. Only a drawable that places pieces in
+    /// the world can be still.
     void SetStill(bool still);
 
     /// For the canvas, which draws those that lie below it in its own order and units.
@@ -88,17 +85,15 @@ protected:
         const glm::mat4& m = object().WorldMatrix();
         return {m[0].z, m[1].z, m[3].z};
     }
-    /// Tells that it has nothing to draw until told otherwise, so that a frame need not visit it. It shows on a canvas
-    /// all the same.
+    /// Tells that it has nothing to draw until told otherwise, so that a frame need not visit it: it is culled. It
+    /// shows on a canvas all the same.
     void SetBlank(bool blank);
     bool blank() const { return blank_; }
 
 private:
+    friend class WorldPass;
     friend struct StillList;
     enum class Listed : uint8_t { no, moving, still, blank };
-
-    void Enlist();
-    void Unlist();
 
     size_t index_ = 0;
     bool onCanvas_ = false, still_ = false, blank_ = false;

@@ -5,7 +5,7 @@
 namespace gf {
 
 /// Throws its object's local position and lets it fall, at each fixed step. It rests until pushed, and nothing stops
-/// its fall but Stop.
+/// its fall but Stop: a ballistic body, the least of a physics engine's rigid bodies.
 class HopBody : public Component {
 public:
     /// Acts for one fixed step.

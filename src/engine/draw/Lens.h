@@ -17,7 +17,8 @@ struct DeepCorner {
 };
 
 /// A cell of a piece drawn in depth, kept for as long as the lens only moves across: corner i shows at
-/// `base[i] + scale[i] * shift`, where the shift is how far the world has moved across the eye.
+/// `base[i] + scale[i] * shift`, where the shift is how far the world has moved across the eye. Kept cells are a
+/// cached tessellation.
 struct KeptCell {
     std::array<Vec2, 4> base;
     std::array<float, 4> scale;

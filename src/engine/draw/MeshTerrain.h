@@ -9,9 +9,9 @@
 
 namespace gf {
 
-/// Ground with hills: a grid of heights with a sprite stretched over it, the sprite's bottom edge along the nearest
-/// row. It is placed by its object's position alone, with the near left corner there; rows run away from the viewer
-/// along z, columns to the right along x.
+/// Ground with hills, a heightmap terrain: a grid of heights with a sprite stretched over it, the sprite's bottom edge
+/// along the nearest row. It is placed by its object's position alone, with the near left corner there; rows run away
+/// from the viewer along z, columns to the right along x.
 ///
 /// It is drawn only in depth, through a camera in perspective, and cut as finely as any mesh: many triangles for a
 /// frame. So once the lens has stood still for a frame, what it shows is painted once, in bands across the screen, and

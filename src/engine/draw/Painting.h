@@ -10,7 +10,7 @@ namespace gf {
 /// A picture that never changes, drawn once by a function of its own and then shown as a single quad. The renderer
 /// paints it at the size at which it is shown, and again whenever that size changes, so it stays as sharp as what it
 /// holds would be if drawn straight onto the screen. It is to be shown upright, and nothing of what it draws is kept in
-/// between.
+/// between. A painting is what renderers call a render target: drawn off screen into a texture, then shown from it.
 class Painting {
 public:
     /// Fills a draw list whose area runs from (0, 0), bottom left, to `size`. The sprites that it names must outlive

@@ -8,7 +8,7 @@ namespace gf::Screen {
 inline constexpr float kWidth = 300;
 inline constexpr float kHeight = kWidth * 16 / 9;
 inline constexpr Rect kBounds{0, 0, kWidth, kHeight};
-/// A canvas unit counts as one dot of a 160 dpi screen.
+/// A canvas unit counts as one dot of a 160 dpi screen: a density-independent pixel.
 inline constexpr float kDotsPerInch = 160;
 
 inline constexpr int kFirstWindowWidth = 540, kFirstWindowHeight = 960;

@@ -22,7 +22,7 @@ struct ComponentType {
     mutable std::unique_ptr<const FieldLayout> layout;
 };
 
-/// The component classes that templates can name and that can be copied.
+/// The component classes that templates can name and that can be copied: a type registry.
 class ComponentTable {
 public:
     template <class T>

@@ -41,8 +41,8 @@ private:
 
 [[noreturn]] void ThrowEmptyRef(const std::type_info& pointerType);
 
-/// A checked handle to an object, a component, or an interface of one. It reads as empty once its target is
-/// destroyed, and dereferencing an empty one throws. It can be declared with a forward-declared T.
+/// A checked handle to an object, a component, or an interface of one (a weak, generational handle). It reads as empty
+/// once its target is destroyed, and dereferencing an empty one throws. It can be declared with a forward-declared T.
 template <class T>
 class Ref {
 public:

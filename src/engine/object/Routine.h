@@ -82,9 +82,9 @@ struct RoutineResult<void> : RoutineFrame {
     void Take() const {}
 };
 
-/// A function that runs over frames. Calling it only prepares it: start it with Component::StartRoutine, or
-/// `co_await` it from another routine. Take parameters by value, and never make a capturing lambda a routine.
-/// A component's member routine ends quietly, wherever it runs, once that component is destroyed.
+/// A function that runs over frames, a C++20 coroutine. Calling it only prepares it: start it with
+/// Component::StartRoutine, or `co_await` it from another routine. Take parameters by value, and never make a capturing
+/// lambda a routine. A component's member routine ends quietly, wherever it runs, once that component is destroyed.
 template <class Result>
 class [[nodiscard]] RoutineOf {
 public:

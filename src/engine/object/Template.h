@@ -7,7 +7,8 @@
 namespace gf {
 
 /// The template at that resource path ("RuntimePrefabs/util/emo"): a tree that is never active and serves only to be
-/// cloned. It is read once. A missing or broken one is logged once and gives an empty handle.
+/// cloned, what other engines call a prefab. It is read once. A missing or broken one is logged once and gives an
+/// empty handle.
 Ref<Object> LoadTemplate(const std::string& path);
 bool TemplateExists(const std::string& path);
 /// Has the next load read that template again, as its file now stands: for tests that replace one.

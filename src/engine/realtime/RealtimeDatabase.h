@@ -42,7 +42,8 @@ public:
     using RefusalHandler = std::function<void(BrokerRefusal)>;
 
     static constexpr double kReadSeconds = 10;
-    /// How long a broker keeps a record that is to last, after its writer stopped renewing it.
+    /// How long a broker keeps a record that is to last, after its writer stopped renewing it. A client renews it every
+    /// third of this while it lives.
     static constexpr int kLastingSeconds = 3600;
     static constexpr double kRefusalReportSeconds = 60;
     static constexpr double kRefusedRetrySeconds = 5;
@@ -57,7 +58,7 @@ public:
     explicit RealtimeDatabase(const RealtimeOptions& options);
 
     /// Replaces the record. Unless `lifetimeSeconds` is 0, nobody who asks later than that finds it. One of 0 lasts
-    /// while this client lives, which writes it again in good time, and kLastingSeconds after.
+    /// while this client lives, which writes it again in good time, and kLastingSeconds after: a lease that it renews.
     void Set(const std::string& path, std::string json, int lifetimeSeconds = 0);
     void Remove(const std::string& path) { Set(path, ""); }
 
@@ -92,7 +93,8 @@ private:
 
     Subscription& Subscribed(const std::string& filter);
     RealtimeListener AddListener(const std::string& filter, const RealtimeQuery& query, Handler handler);
-    /// The broker keeps order, so when a marker comes back, all that was asked for before it has arrived.
+    /// The broker keeps order, so when a marker comes back, all that was asked for before it has arrived: a marker is
+    /// a fence.
     int SendMarker();
     /// The marker to wait for before a new listener or read of the subscription is answered.
     int MarkerFor(const Subscription& subscription);

@@ -12,7 +12,8 @@ struct SDL_Texture;
 
 namespace gf {
 
-/// Room for paintings on a few textures that can be drawn on, so that many paintings cost one draw call. Each page is
+/// Room for paintings on a few textures that can be drawn on (render targets, each an atlas), so that many paintings
+/// cost one draw call. Each page is
 /// cut into shelves, and a place given back goes to the next painting of about its size; an empty page starts afresh.
 /// A page is only as tall as the paintings shown at once need, since it is resident memory whether used or not. A
 /// texture cannot grow, so a page that grows is made anew, and what was on it is lost and has to be painted again.

@@ -33,7 +33,7 @@ struct OnlineDataBase {
     FIELDS(_createdDate)
 
 protected:
-    /// News is of no use to those who come much later.
+    /// News is of no use to those who come much later. The broker's lifetimes of the roots of news are this too.
     static constexpr int kNewsSeconds = 600;
 
     /// How long the database keeps it; 0 for ever.

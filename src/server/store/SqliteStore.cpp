@@ -1,17 +1,15 @@
 #include <fcntl.h>
-#include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <cstring>
 #include <mutex>
 #include <regex>
 
 #include "engine/base/Log.h"
-#include "server/store/SqliteRefusal.h"
+#include "server/store/SqliteConnection.h"
 #include "server/store/Store.h"
 
 namespace gf {
@@ -76,48 +74,6 @@ const std::map<Statement::Kind, std::string_view> kUpdates = {
 constexpr std::string_view kStampedComment =
     "INSERT INTO TChats (type, innerId, name, message, storedAt) VALUES ({0}, {1}, {2}, {3}, NOW())";
 
-Value ReadRow(sqlite3_stmt* query) {
-    Value row = Value::Map();
-    for (int i = 0; i < sqlite3_column_count(query); ++i) {
-        Value& cell = row.Set(sqlite3_column_name(query, i), {});
-        if (sqlite3_column_type(query, i) == SQLITE_INTEGER) {
-            cell = static_cast<int64_t>(sqlite3_column_int64(query, i));
-        } else if (const unsigned char* text = sqlite3_column_text(query, i)) {
-            cell = std::string(text, text + sqlite3_column_bytes(query, i));
-        }
-    }
-    return row;
-}
-
-/// SUM, which stops at the limits of 64 bits where SQLite's own fails with an overflow.
-struct SaturatingSum {
-    __int128 total = 0;
-    bool any = false;
-
-    static void Step(sqlite3_context* context, int, sqlite3_value** value) {
-        void* kept = sqlite3_aggregate_context(context, sizeof(SaturatingSum));
-        if (!kept || sqlite3_value_type(*value) == SQLITE_NULL) return;
-        SaturatingSum sum = Load(kept);
-        sum.total += sqlite3_value_int64(*value);
-        sum.any = true;
-        std::memcpy(kept, &sum, sizeof sum);
-    }
-
-    static void Final(sqlite3_context* context) {
-        const void* kept = sqlite3_aggregate_context(context, 0);
-        const SaturatingSum sum = kept ? Load(kept) : SaturatingSum();
-        if (!sum.any) return sqlite3_result_null(context);
-        sqlite3_result_int64(context, static_cast<int64_t>(std::clamp<__int128>(sum.total, INT64_MIN, INT64_MAX)));
-    }
-
-    /// SQLite aligns what it keeps for 8 bytes, and the total wants 16.
-    static SaturatingSum Load(const void* kept) {
-        SaturatingSum sum;
-        std::memcpy(&sum, kept, sizeof sum);
-        return sum;
-    }
-};
-
 /// Made for the owner alone before SQLite opens it, as its journal and log files then are too. Those of an older
 /// server may not have been.
 void KeepToTheOwner(const Path& file) {
@@ -135,99 +91,43 @@ void KeepToTheOwner(const Path& file) {
     for (const char* suffix : kFilesBeside) chmod((file.string() + suffix).c_str(), S_IRUSR | S_IWUSR);
 }
 
-/// One connection to the file, and the statements it has prepared. One thread at a time may use it.
-class Connection {
-public:
-    Connection(const Path& file, int flags) : file_(file) {
-        // Counting what SQLite holds takes a lock that every allocation on every connection shares, and readers that
-        // run together queue for it. Nobody reads the count. Where the process used SQLite before, it is too late.
-        static const int uncounted = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
-        static_cast<void>(uncounted);
-        sqlite3* opened = nullptr;
-        const int result = sqlite3_open_v2(file.c_str(), &opened, flags | SQLITE_OPEN_NOMUTEX, nullptr);
-        database_.reset(opened);
-        Check(result == SQLITE_OK);
-        sqlite3_busy_timeout(opened, kBusyTimeoutMs);
-        Check(sqlite3_create_function(opened, "sum", 1, SQLITE_UTF8, nullptr, nullptr, SaturatingSum::Step,
-                                      SaturatingSum::Final) == SQLITE_OK);
-    }
+/// One connection to the file, and the statements it has prepared. One thread at a time may use it. Damage throws
+/// DamagedFile, since only damage is made anew.
+std::unique_ptr<SqliteConnection> Connect(const Path& file, bool readOnly) {
+    return std::make_unique<SqliteConnection>(file, SqliteConnection::Options{.readOnly = readOnly,
+                                                                              .oneThread = true,
+                                                                              .busyMilliseconds = kBusyTimeoutMs,
+                                                                              .readsAtOnce = false,
+                                                                              .damageIsDamagedFile = true,
+                                                                              .saturatingSum = true});
+}
 
-    sqlite3* get() const { return database_.get(); }
+std::vector<Value> RowsOf(SqliteConnection& connection, const BoundSql& bound) {
+    return connection.Rows(bound.sql, bound.values);
+}
 
-    /// Tells the disk's refusals and damage apart from other failures, since only damage is made anew.
-    void Check(bool succeeded) const {
-        if (succeeded) return;
-        const std::string what = file_.string() + ": " + sqlite3_errmsg(database_.get());
-        const int result = database_ ? sqlite3_extended_errcode(database_.get()) : SQLITE_NOMEM;
-        if (const auto refused = SqliteRefusalOf(database_.get(), result)) throw DiskError(*refused, file_, what);
-        if (IsSqliteDamage(result)) throw DamagedFile(file_, what);
-        throw std::runtime_error(what);
-    }
-
-    /// The first line of the check's report: "ok" for a whole file. Unlike a quicker check, this one also compares each
-    /// index with its table, so an index that misleads every later query shows now.
-    std::string Verdict() const {
-        std::string verdict;
-        const auto readRow = [](void* kept, int columns, char** values, char**) {
-            if (columns == 1 && values[0] && static_cast<std::string*>(kept)->empty())
-                *static_cast<std::string*>(kept) = values[0];
-            return 0;
-        };
-        Check(sqlite3_exec(database_.get(), "PRAGMA integrity_check", readRow, &verdict, nullptr) == SQLITE_OK);
-        return verdict;
-    }
-
-    /// Whether rebuilding every index from its table leaves the file whole. Where it does not, the file is left as
-    /// it was, to be set aside with all it held.
-    bool MendIndexes() {
-        if (sqlite3_exec(database_.get(), "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) return false;
-        bool mended = false;
+/// Whether rebuilding every index from its table leaves the file whole. Where it does not, the file is left as it
+/// was, to be set aside with all it held.
+bool MendIndexes(SqliteConnection& connection) {
+    const auto tried = [&](const char* statement) {
         try {
-            mended =
-                sqlite3_exec(database_.get(), "REINDEX", nullptr, nullptr, nullptr) == SQLITE_OK && Verdict() == "ok";
-        } catch (const std::runtime_error&) {
-            // The check met damage that the rebuild left.
+            connection.ExecuteAll(statement);
+            return true;
+        } catch (const std::exception&) {
+            return false;
         }
-        mended = mended && sqlite3_exec(database_.get(), "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
-        if (!mended) sqlite3_exec(database_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
-        return mended;
+    };
+    if (!tried("BEGIN IMMEDIATE")) return false;
+    bool mended = false;
+    try {
+        mended = tried("REINDEX") && connection.Verdict() == "ok";
+    } catch (const std::runtime_error&) {
+        // The check met damage that the rebuild left.
     }
-
-    std::vector<Value> Execute(const BoundSql& bound) {
-        sqlite3_stmt* query = Prepared(bound.sql);
-        const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> resetAtTheEnd(query, sqlite3_reset);
-        int place = 1;
-        for (const Value& value : bound.values) {
-            const std::string text = value.AsText();
-            const int size = static_cast<int>(text.size());
-            Check((value.IsText() ? sqlite3_bind_text(query, place, text.data(), size, SQLITE_TRANSIENT)
-                                  : sqlite3_bind_int64(query, place, value.AsLong())) == SQLITE_OK);
-            ++place;
-        }
-        std::vector<Value> rows;
-        int step = 0;
-        while ((step = sqlite3_step(query)) == SQLITE_ROW) rows.push_back(ReadRow(query));
-        Check(step == SQLITE_DONE);
-        return rows;
-    }
-
-private:
-    using Query = std::unique_ptr<sqlite3_stmt, decltype([](sqlite3_stmt* query) { sqlite3_finalize(query); })>;
-
-    sqlite3_stmt* Prepared(const std::string& sql) {
-        Query& query = prepared_[sql];
-        if (!query) {
-            sqlite3_stmt* made = nullptr;
-            Check(sqlite3_prepare_v2(database_.get(), sql.c_str(), -1, &made, nullptr) == SQLITE_OK);
-            query.reset(made);
-        }
-        return query.get();
-    }
-
-    Path file_;
-    std::unique_ptr<sqlite3, int (*)(sqlite3*)> database_{nullptr, sqlite3_close};
-    std::map<std::string, Query> prepared_;
-};
+    mended = mended && tried("COMMIT");
+    if (!mended) tried("ROLLBACK");
+    return mended;
+}
 
 /// Writes one at a time on a connection of their own. Reads take connections of their own, so that in the log's mode
 /// they wait neither for a write nor for each other; a database in memory has only the one connection for all.
@@ -235,8 +135,7 @@ class SqliteStore final : public Store {
 public:
     SqliteStore(const Path& file, int64_t bytes) : file_(file) {
         if (file != ":memory:") KeepToTheOwner(file);
-        writer_ = std::make_unique<Connection>(file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
-        sqlite3* opened = writer_->get();
+        writer_ = Connect(file, false);
         // A damaged page would otherwise show only when a request reaches it, and what is written later may go with it.
         if (file != ":memory:") {
             std::string verdict;
@@ -247,19 +146,23 @@ public:
             }
             MendOrRefuse(verdict);
         }
-        writer_->Check(sqlite3_exec(opened, kSchema, nullptr, nullptr, nullptr) == SQLITE_OK);
-        sqlite3_exec(opened, kCommentStamp, nullptr, nullptr, nullptr);  // Fails where it is there already.
-        writer_->Check(sqlite3_exec(opened, kCommentAge, nullptr, nullptr, nullptr) == SQLITE_OK);
-        const std::string stored = sqlite3_db_filename(opened, "main");  // Empty for a database in memory.
+        writer_->ExecuteAll(kSchema);
+        try {
+            writer_->ExecuteAll(kCommentStamp);
+        } catch (const std::exception&) {
+            // It is there already.
+        }
+        writer_->ExecuteAll(kCommentAge);
+        const std::string stored = writer_->FileName();  // Empty for a database in memory.
         if (!stored.empty()) logFile_ = stored + "-wal";
         pageSize_ = PragmaOf("page_size");
         const int64_t log = std::min(kLargestLog, bytes / kLogShare);
         // The log is cut back to its share when it is folded in; the part that it may grow past that before
         // it is folded, one write's, and the index of the log are left out of the room for the file.
         room_ = std::max(bytes - 2 * log - 2 * kOneWrite, kOneWrite);
-        writer_->Execute({fmt::format("PRAGMA journal_size_limit = {}", log)});
+        RowsOf(*writer_, {fmt::format("PRAGMA journal_size_limit = {}", log)});
         logFrames_ = std::max<int64_t>(log / pageSize_, 1);
-        sqlite3_wal_hook(opened, AfterCommit, this);
+        writer_->AfterEachCommit([this](int pages) { AfterCommit(pages); });
     }
 
     std::vector<Value> Run(const Statement& statement, const std::string& now) override {
@@ -271,7 +174,7 @@ public:
             {
                 const std::lock_guard lock(mutex_);
                 // The writer's copies of the pages may be whole where the disk's are not.
-                sqlite3_db_release_memory(writer_->get());
+                writer_->ReleaseMemory();
                 MendOrRefuse(damaged.what());
             }
             return RunOnce(statement, now);
@@ -290,7 +193,7 @@ private:
     /// for the rest. `verdict` is what found the damage, "ok" where nothing did.
     void MendOrRefuse(const std::string& verdict) {
         if (verdict == "ok") return;
-        if (!writer_->MendIndexes()) throw DamagedFile(file_, file_.string() + " is damaged: " + verdict);
+        if (!MendIndexes(*writer_)) throw DamagedFile(file_, file_.string() + " is damaged: " + verdict);
         boards_.clear();
         // The check compares each index with its table, and cannot tell damage to an index from damage to a row.
         LogError(
@@ -316,29 +219,24 @@ private:
         const BoundSql batch = {
             fmt::format(fmt::runtime(kUpkeepBatch), parts[1].str(), parts[2].str(), parts[3].str(), kRowsDeletedAtOnce),
             work.values};
-        do writer_->Execute(batch);
-        while (sqlite3_changes(writer_->get()) == kRowsDeletedAtOnce);
+        do RowsOf(*writer_, batch);
+        while (writer_->Changes() == kRowsDeletedAtOnce);
     }
 
     /// Folds the log into the file once it holds its share, as SQLite's own automatic checkpoint does. A log past
     /// its share by more than a write is cut back there and then: left to the next write, it would stay as large
     /// until someone writes again.
-    static int AfterCommit(void* kept, sqlite3* database, const char* name, int frames) {
-        const SqliteStore& store = *static_cast<const SqliteStore*>(kept);
-        if (frames < store.logFrames_) return SQLITE_OK;
-        if (frames <= store.logFrames_ + kOneWrite / store.pageSize_) {
-            sqlite3_wal_checkpoint_v2(database, name, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
-            return SQLITE_OK;
-        }
+    void AfterCommit(int frames) {
+        if (frames < logFrames_) return;
+        if (frames <= logFrames_ + kOneWrite / pageSize_) return writer_->FoldLog(false);
         // Without waiting: where someone still reads the log, this folds in what it can and leaves the rest to later.
-        sqlite3_busy_timeout(database, 0);
-        sqlite3_wal_checkpoint_v2(database, name, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
-        sqlite3_busy_timeout(database, kBusyTimeoutMs);
-        return SQLITE_OK;
+        writer_->SetBusyMilliseconds(0);
+        writer_->FoldLog(true);
+        writer_->SetBusyMilliseconds(kBusyTimeoutMs);
     }
 
     int64_t PragmaOf(const char* name) {
-        return writer_->Execute({fmt::format("PRAGMA {}", name)}).at(0)[name].AsLong();
+        return RowsOf(*writer_, {fmt::format("PRAGMA {}", name)}).at(0)[name].AsLong();
     }
 
     /// The file grows only when none of its pages is free, so a file whose pages in use stay within the room stays
@@ -347,7 +245,7 @@ private:
         // Nothing more to look at while the file itself fits, as it mostly does.
         if (PragmaOf("page_count") * pageSize_ <= room_) return;
         if ((PragmaOf("page_count") - PragmaOf("freelist_count")) * pageSize_ <= room_) return;
-        const auto run = [this](const BoundSql& sql) { return writer_->Execute(sql); };
+        const auto run = [this](const BoundSql& sql) { return RowsOf(*writer_, sql); };
         while ((PragmaOf("page_count") - PragmaOf("freelist_count")) * pageSize_ > room_ - room_ / kFreedShare) {
             if (!StoreRules::DeleteOldest(run, kRowsDeletedAtOnce, kOldestRows)) break;
         }
@@ -356,25 +254,25 @@ private:
 
     std::vector<Value> RunStatement(const Statement& statement, const std::string& now) {
         if (const auto update = kUpdates.find(statement.kind); update != kUpdates.end()) {
-            writer_->Execute(BoundSql::From(update->second, statement.values, now));
-            if (sqlite3_changes(writer_->get()) > 0) return {};
+            RowsOf(*writer_, BoundSql::From(update->second, statement.values, now));
+            if (writer_->Changes() > 0) return {};
         }
         // A level that has damage already has been reached, so only a new row is looked at.
         if (statement.kind == Statement::Kind::AddDamage) {
             StoreRules::CheckLevel(
-                statement, writer_->Execute(BoundSql::From(StoreRules::kHighestLevelQuery, statement.values, now)));
+                statement, RowsOf(*writer_, BoundSql::From(StoreRules::kHighestLevelQuery, statement.values, now)));
         }
         const std::string_view pattern =
             statement.kind == Statement::Kind::AddComment ? kStampedComment : statement.Pattern();
-        return writer_->Execute(
-            BoundSql::From(pattern.substr(0, pattern.find(" ON DUPLICATE KEY")), statement.values, now));
+        return RowsOf(*writer_,
+                      BoundSql::From(pattern.substr(0, pattern.find(" ON DUPLICATE KEY")), statement.values, now));
     }
 
     /// Deletes only when the board may hold more than it keeps. A board is counted at its first comment, and again
     /// once another program has written to the file or comments may have gone by age.
     void KeepBoard(const Statement& comment) {
         RunLogged([&] {
-            const int64_t version = writer_->Execute({"PRAGMA data_version"}).at(0)["data_version"].AsLong();
+            const int64_t version = RowsOf(*writer_, {"PRAGMA data_version"}).at(0)["data_version"].AsLong();
             if (version != dataVersion_) boards_.clear();
             dataVersion_ = version;
             // Uncounted until the end, should anything fail.
@@ -382,11 +280,11 @@ private:
             const auto known = boards_.extract(board);
             int64_t count = known
                                 ? known.mapped() + 1
-                                : writer_->Execute(BoundSql::From(kBoardCount, comment.values, "")).at(0)["n"].AsLong();
+                                : RowsOf(*writer_, BoundSql::From(kBoardCount, comment.values, "")).at(0)["n"].AsLong();
             if (count > StoreRules::kCommentsPerBoard) {
-                writer_->Execute(StoreRules::KeepBoard(comment));
+                RowsOf(*writer_, StoreRules::KeepBoard(comment));
                 // Where nothing went, it held fewer than were counted, and how many is not known.
-                if (sqlite3_changes(writer_->get()) == 0) return;
+                if (writer_->Changes() == 0) return;
                 count = StoreRules::kCommentsPerBoard;
             }
             boards_.emplace(board, count);
@@ -395,7 +293,7 @@ private:
 
     /// A connection that fails is closed and not used again.
     std::vector<Value> Read(const Statement& statement, const std::string& now) {
-        std::unique_ptr<Connection> reader;
+        std::unique_ptr<SqliteConnection> reader;
         {
             const std::lock_guard lock(readersMutex_);
             if (!idleReaders_.empty()) {
@@ -403,8 +301,8 @@ private:
                 idleReaders_.pop_back();
             }
         }
-        if (!reader) reader = std::make_unique<Connection>(file_, SQLITE_OPEN_READONLY);
-        std::vector<Value> rows = reader->Execute(BoundSql::From(statement.Pattern(), statement.values, now));
+        if (!reader) reader = Connect(file_, true);
+        std::vector<Value> rows = RowsOf(*reader, BoundSql::From(statement.Pattern(), statement.values, now));
         const std::lock_guard lock(readersMutex_);
         idleReaders_.push_back(std::move(reader));
         return rows;
@@ -423,14 +321,14 @@ private:
     /// The log's share of the bound, in pages.
     int64_t logFrames_ = 0;
     std::mutex mutex_;
-    std::unique_ptr<Connection> writer_;
+    std::unique_ptr<SqliteConnection> writer_;
     StoreRules::Upkeep upkeep_;
     /// The comments of each board, by type and inner id, as the writer counted them; an estimate from above.
     std::map<std::pair<int64_t, int64_t>, int64_t> boards_;
     /// PRAGMA data_version when they were counted, which changes when another connection writes.
     int64_t dataVersion_ = -1;
     std::mutex readersMutex_;
-    std::vector<std::unique_ptr<Connection>> idleReaders_;
+    std::vector<std::unique_ptr<SqliteConnection>> idleReaders_;
 };
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/GlobalEnum.h"
-#include "data/db/SqliteConnection.h"
+#include "server/store/SqliteConnection.h"
 
 namespace gf::content {
 
