@@ -1,0 +1,204 @@
+#include "server/TlsHandshakes.h"
+
+#include <openssl/err.h>
+#include <openssl/ssl.h>
+#include <sys/epoll.h>
+#include <sys/eventfd.h>
+#include <unistd.h>
+
+#include <stdexcept>
+#include <unordered_set>
+
+namespace gf {
+namespace {
+
+/// Stands for the wake-up among the clients' ids, which start at 1.
+constexpr uint64_t kWakeUp = 0;
+/// Connections whose readiness one turn learns of. More than the door lets wait: the rest come at the next turn.
+constexpr int kReadyInTurn = 2048;
+
+void Discard(const TlsHandshakes::Done& done) {
+    if (!done.tls) return;
+    SSL_free(done.tls);
+    close(done.socket);
+}
+
+}  // namespace
+
+struct TlsHandshakes::Client {
+    int socket = -1;
+    SSL* tls = nullptr;
+    std::string group;
+    /// What it waits for: EPOLLIN or EPOLLOUT.
+    uint32_t awaits = EPOLLIN;
+};
+
+TlsHandshakes::TlsHandshakes(ssl_ctx_st* tls, std::function<void()> finished)
+    : tls_(tls),
+      finished_(std::move(finished)),
+      events_(epoll_create1(EPOLL_CLOEXEC)),
+      wake_(eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)) {
+    epoll_event wanted{.events = EPOLLIN, .data = {.u64 = kWakeUp}};
+    if (events_ < 0 || wake_ < 0 || epoll_ctl(events_, EPOLL_CTL_ADD, wake_, &wanted) != 0) {
+        if (events_ >= 0) close(events_);
+        if (wake_ >= 0) close(wake_);
+        throw std::runtime_error("No descriptors for the TLS handshakes");
+    }
+    thread_ = std::thread([this] { Run(); });
+}
+
+TlsHandshakes::~TlsHandshakes() {
+    {
+        const std::scoped_lock lock(mutex_);
+        stopping_ = true;
+    }
+    Wake();
+    thread_.join();
+    for (auto& [id, client] : clients_) {
+        SSL_free(client.tls);
+        close(client.socket);
+    }
+    for (const Done& done : done_) Discard(done);
+    for (const auto& [id, begun] : begun_) close(begun.first);
+    close(events_);
+    close(wake_);
+}
+
+void TlsHandshakes::Begin(uint64_t id, int socket, std::string group) {
+    ++held_;
+    {
+        const std::scoped_lock lock(mutex_);
+        begun_.emplace(id, std::pair(socket, std::move(group)));
+    }
+    Wake();
+}
+
+void TlsHandshakes::Cancel(uint64_t id) {
+    int unbegun = -1;
+    {
+        const std::scoped_lock lock(mutex_);
+        if (const auto found = begun_.find(id); found != begun_.end()) {
+            unbegun = found->second.first;
+            begun_.erase(found);
+        } else {
+            cancelled_.push_back(id);
+        }
+    }
+    if (unbegun < 0) return Wake();
+    close(unbegun);
+    --held_;
+}
+
+std::vector<TlsHandshakes::Done> TlsHandshakes::TakeDone() {
+    const std::scoped_lock lock(mutex_);
+    return std::exchange(done_, {});
+}
+
+void TlsHandshakes::Wake() const {
+    const uint64_t one = 1;
+    static_cast<void>(write(wake_, &one, sizeof one));
+}
+
+void TlsHandshakes::Run() {
+    std::vector<epoll_event> happened(kReadyInTurn);
+    for (;;) {
+        const int count = epoll_wait(events_, happened.data(), kReadyInTurn, -1);
+        std::vector<uint64_t> turn;
+        std::unordered_set<std::string_view> served;
+        for (int k = 0; k < count; ++k) {
+            const uint64_t id = happened[k].data.u64;
+            if (id == kWakeUp) continue;
+            const auto client = clients_.find(id);
+            // Those that the wake-up below takes away are left out then.
+            if (client != clients_.end() && served.insert(client->second.group).second) turn.push_back(id);
+        }
+        // Only one from each address, and the others at the next turns: the ready ones come round in turn. Between
+        // steps, the orders that came meanwhile, so that those closed do not wait for a turn to end.
+        TakeOrders();
+        for (const uint64_t id : turn) {
+            {
+                const std::scoped_lock lock(mutex_);
+                if (stopping_) return;
+            }
+            Step(id);
+            TakeOrders();
+        }
+        {
+            const std::scoped_lock lock(mutex_);
+            if (stopping_) return;
+        }
+        bool anyDone = false;
+        {
+            const std::scoped_lock lock(mutex_);
+            anyDone = !done_.empty();
+        }
+        if (anyDone) finished_();
+    }
+}
+
+void TlsHandshakes::TakeOrders() {
+    uint64_t woken = 0;
+    static_cast<void>(read(wake_, &woken, sizeof woken));
+    decltype(begun_) begun;
+    std::vector<uint64_t> cancelled;
+    {
+        const std::scoped_lock lock(mutex_);
+        begun.swap(begun_);
+        cancelled.swap(cancelled_);
+    }
+    for (auto& [id, from] : begun) {
+        epoll_event wanted{.events = EPOLLIN, .data = {.u64 = id}};
+        if (epoll_ctl(events_, EPOLL_CTL_ADD, from.first, &wanted) != 0) {
+            close(from.first);
+            --held_;
+            const std::scoped_lock lock(mutex_);
+            done_.push_back({id});
+            continue;
+        }
+        clients_.emplace(id, Client{from.first, nullptr, std::move(from.second)});
+    }
+    for (const uint64_t id : cancelled) Drop(id);
+}
+
+void TlsHandshakes::Step(uint64_t id) {
+    const auto found = clients_.find(id);
+    if (found == clients_.end()) return;
+    Client& client = found->second;
+    ERR_clear_error();
+    // Made once it has sent something: those that never do cost no more than their socket.
+    if (!client.tls && (client.tls = SSL_new(tls_)) && SSL_set_fd(client.tls, client.socket) == 1)
+        SSL_set_accept_state(client.tls);
+    const int result = client.tls ? SSL_do_handshake(client.tls) : -1;
+    const int error = result == 1 ? SSL_ERROR_NONE : client.tls ? SSL_get_error(client.tls, result) : SSL_ERROR_SSL;
+    if (error == SSL_ERROR_WANT_READ || error == SSL_ERROR_WANT_WRITE) {
+        const uint32_t awaits = error == SSL_ERROR_WANT_READ ? EPOLLIN : EPOLLOUT;
+        epoll_event wanted{.events = awaits, .data = {.u64 = id}};
+        if (awaits == client.awaits || epoll_ctl(events_, EPOLL_CTL_MOD, client.socket, &wanted) == 0) {
+            client.awaits = awaits;
+            return;
+        }
+    }
+    epoll_ctl(events_, EPOLL_CTL_DEL, client.socket, nullptr);
+    Done done{id};
+    if (error == SSL_ERROR_NONE) {
+        done = {id, client.socket, client.tls};
+        clients_.erase(found);
+        --held_;
+    } else {
+        ERR_clear_error();  // What failed is the outsider's business, and stays out of the next one's.
+        Drop(id);
+    }
+    const std::scoped_lock lock(mutex_);
+    done_.push_back(done);
+}
+
+void TlsHandshakes::Drop(uint64_t id) {
+    const auto found = clients_.find(id);
+    if (found == clients_.end()) return;
+    SSL_free(found->second.tls);
+    close(found->second.socket);
+    clients_.erase(found);
+    --held_;
+}
+
+}  // namespace gf
