@@ -101,39 +101,43 @@ void TlsHandshakes::Wake() const {
 
 void TlsHandshakes::Run() {
     std::vector<epoll_event> happened(kReadyInTurn);
-    for (;;) {
+    while (!Stopping()) {
         const int count = epoll_wait(events_, happened.data(), kReadyInTurn, -1);
-        std::vector<uint64_t> turn;
-        std::unordered_set<std::string_view> served;
+        // One step from each address, and the others at the next turns, through which the ready ones come round. The
+        // first step, which answers the client's hello, costs the most: those of later steps go first, so that a
+        // newcomer's handshake waits for one turn rather than for one turn a step.
+        std::vector<uint64_t> later, first;
+        std::unordered_set<std::string_view> servedLater, servedFirst;
         for (int k = 0; k < count; ++k) {
-            const uint64_t id = happened[k].data.u64;
-            if (id == kWakeUp) continue;
-            const auto client = clients_.find(id);
-            // Those that the wake-up below takes away are left out then.
-            if (client != clients_.end() && served.insert(client->second.group).second) turn.push_back(id);
+            const auto client = clients_.find(happened[k].data.u64);
+            if (client == clients_.end()) continue;  // The wake-up, or one closed since.
+            const bool begun = client->second.tls != nullptr;
+            if ((begun ? servedLater : servedFirst).insert(client->second.group).second)
+                (begun ? later : first).push_back(client->first);
         }
-        // Only one from each address, and the others at the next turns: the ready ones come round in turn. Between
-        // steps, the orders that came meanwhile, so that those closed do not wait for a turn to end.
+        // Between steps, the orders that came meanwhile, so that those closed do not wait for a turn to end.
         TakeOrders();
-        for (const uint64_t id : turn) {
-            {
-                const std::scoped_lock lock(mutex_);
-                if (stopping_) return;
+        for (const auto* steps : {&later, &first}) {
+            for (const uint64_t id : *steps) {
+                if (Stopping()) return;
+                Step(id);
+                TakeOrders();
             }
-            Step(id);
-            TakeOrders();
         }
-        {
-            const std::scoped_lock lock(mutex_);
-            if (stopping_) return;
-        }
-        bool anyDone = false;
-        {
-            const std::scoped_lock lock(mutex_);
-            anyDone = !done_.empty();
-        }
-        if (anyDone) finished_();
     }
+}
+
+bool TlsHandshakes::Stopping() {
+    const std::scoped_lock lock(mutex_);
+    return stopping_;
+}
+
+void TlsHandshakes::Finish(Done done) {
+    {
+        const std::scoped_lock lock(mutex_);
+        done_.push_back(done);
+    }
+    finished_();
 }
 
 void TlsHandshakes::TakeOrders() {
@@ -151,8 +155,7 @@ void TlsHandshakes::TakeOrders() {
         if (epoll_ctl(events_, EPOLL_CTL_ADD, from.first, &wanted) != 0) {
             close(from.first);
             --held_;
-            const std::scoped_lock lock(mutex_);
-            done_.push_back({id});
+            Finish({id});
             continue;
         }
         clients_.emplace(id, Client{from.first, nullptr, std::move(from.second)});
@@ -166,8 +169,11 @@ void TlsHandshakes::Step(uint64_t id) {
     Client& client = found->second;
     ERR_clear_error();
     // Made once it has sent something: those that never do cost no more than their socket.
-    if (!client.tls && (client.tls = SSL_new(tls_)) && SSL_set_fd(client.tls, client.socket) == 1)
+    if (!client.tls && (client.tls = SSL_new(tls_)) && SSL_set_fd(client.tls, client.socket) == 1) {
         SSL_set_accept_state(client.tls);
+        // A handshake begun again once this one has ended would run on the thread of the players' packets.
+        SSL_set_options(client.tls, SSL_OP_NO_RENEGOTIATION);
+    }
     const int result = client.tls ? SSL_do_handshake(client.tls) : -1;
     const int error = result == 1 ? SSL_ERROR_NONE : client.tls ? SSL_get_error(client.tls, result) : SSL_ERROR_SSL;
     if (error == SSL_ERROR_WANT_READ || error == SSL_ERROR_WANT_WRITE) {
@@ -188,8 +194,7 @@ void TlsHandshakes::Step(uint64_t id) {
         ERR_clear_error();  // What failed is the outsider's business, and stays out of the next one's.
         Drop(id);
     }
-    const std::scoped_lock lock(mutex_);
-    done_.push_back(done);
+    Finish(done);
 }
 
 void TlsHandshakes::Drop(uint64_t id) {

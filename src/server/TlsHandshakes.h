@@ -50,6 +50,9 @@ private:
     /// One step of the handshake, as far as the bytes that have come allow.
     void Step(uint64_t id);
     void Drop(uint64_t id);
+    bool Stopping();
+    /// Tells the other thread.
+    void Finish(Done done);
     void Wake() const;
 
     ssl_ctx_st* const tls_;

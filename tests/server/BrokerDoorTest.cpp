@@ -282,10 +282,11 @@ TEST(BrokerDoor, HandshakesThatNeverEndHoldUpNoPlayer) {
     EXPECT_LT(attacked, 100ms) << "and " << calm.count() << " µs without outsiders";
     const auto start = steady_clock::now();
     RawMqttClient newcomer(server.brokerPort, "tam", "127.0.0.252", server.brokerPassword, certificate);
-    EXPECT_LT(steady_clock::now() - start, 1500ms);
+    const auto loggedIn = std::chrono::duration_cast<std::chrono::milliseconds>(steady_clock::now() - start);
+    EXPECT_LT(loggedIn, 1500ms);
     EXPECT_TRUE(newcomer.Keep("chatdata/tam", "Hello"));
     std::cout << "Chat at the median: " << calm.count() << " µs alone, " << attacked.count()
-              << " µs beside outsiders\n";
+              << " µs beside outsiders; a newcomer in within " << loggedIn.count() << " ms\n";
 }
 
 TEST(BrokerDoor, OutsidersWhoNeverLogInKeepNoPlayerOut) {
