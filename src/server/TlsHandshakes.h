@@ -15,8 +15,9 @@ struct ssl_st;
 namespace gf {
 
 /// The TLS handshakes of the broker's door, on a thread of their own, so that those who open handshakes without end
-/// never hold up the packets of the players already in. A handshake costs milliseconds of work: each turn takes one
-/// step from each address that has one ready, so that many from a few addresses cannot keep out one from another.
+/// never hold up the packets of the players already in. A handshake costs milliseconds of work: each turn takes from
+/// each address that has any ready one first step and one later step, so that many from a few addresses cannot keep
+/// out one from another.
 class TlsHandshakes {
 public:
     /// A handshake that has ended. `tls` is open on `socket`, and both are the caller's; none when the handshake

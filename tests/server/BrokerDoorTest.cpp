@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <chrono>
 #include <iostream>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -227,7 +228,12 @@ TEST(BrokerDoor, AnswersEveryLoginWithThePassword) {
 
 TEST(BrokerDoor, HoldsForEachIpv6HomeLineWhatItHoldsForOneIpv4Address) {
     constexpr int kEach = 100;
-    const PrivateNetwork network(0);
+    std::optional<PrivateNetwork> network;
+    try {
+        network.emplace(0);
+    } catch (const std::exception& error) {
+        GTEST_SKIP() << "No network namespace can be made here (" << error.what() << "), nor so a /64 of its own";
+    }
     // Every address of that /64 is this machine's, as a home line's are its router's.
     ASSERT_EQ(Process("ip -6 route add local fd00:64:0:1::/64 dev lo").ExitCode(), 0);
     const TempFolder data;
@@ -241,12 +247,17 @@ TEST(BrokerDoor, HoldsForEachIpv6HomeLineWhatItHoldsForOneIpv4Address) {
         for (int i = 1; i <= kEach; ++i)
             sockets.push_back(ConnectFrom(Address(fmt::format(fmt::runtime(c.from), i)), server.brokerPort));
         ASSERT_EQ(std::ranges::count(sockets, -1), 0) << c.from;
-        std::this_thread::sleep_for(1s);
-        const auto open = std::ranges::count_if(sockets, [](int socket) {
-            char byte = 0;
-            return recv(socket, &byte, 1, MSG_DONTWAIT) < 0 && errno == EAGAIN;
-        });
-        EXPECT_EQ(open, c.held) << c.from;
+        const auto Open = [&] {
+            return std::ranges::count_if(sockets, [](int socket) {
+                char byte = 0;
+                return recv(socket, &byte, 1, MSG_DONTWAIT) < 0 && errno == EAGAIN;
+            });
+        };
+        // A second for the door to take them all, and on a busy machine longer, well within their time to log in.
+        const auto start = steady_clock::now();
+        while (steady_clock::now() - start < 1s || (Open() > c.held && steady_clock::now() - start < 4s))
+            std::this_thread::sleep_for(50ms);
+        EXPECT_EQ(Open(), c.held) << c.from;
         for (const int socket : sockets) close(socket);
     }
 }
