@@ -109,7 +109,8 @@ void TlsHandshakes::Run() {
         std::vector<uint64_t> later, first;
         std::unordered_set<std::string_view> servedLater, servedFirst;
         for (int k = 0; k < count; ++k) {
-            const auto client = clients_.find(happened[k].data.u64);
+            const uint64_t id = happened[k].data.u64;  // Copied, since the system packs its events.
+            const auto client = clients_.find(id);
             if (client == clients_.end()) continue;  // The wake-up, or one closed since.
             const bool begun = client->second.tls != nullptr;
             if ((begun ? servedLater : servedFirst).insert(client->second.group).second)
