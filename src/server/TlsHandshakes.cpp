@@ -6,15 +6,16 @@
 #include <sys/eventfd.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <set>
 #include <stdexcept>
-#include <unordered_set>
 
 namespace gf {
 namespace {
 
 /// Stands for the wake-up among the clients' ids, which start at 1.
 constexpr uint64_t kWakeUp = 0;
-/// Connections whose readiness one turn learns of. More than the door lets wait: the rest come at the next turn.
+/// Connections whose readiness one look learns of. More than the door lets wait: the rest come at the next look.
 constexpr int kReadyInTurn = 2048;
 
 void Discard(const TlsHandshakes::Done& done) {
@@ -31,6 +32,14 @@ struct TlsHandshakes::Client {
     std::string group;
     /// What it waits for: EPOLLIN or EPOLLOUT.
     uint32_t awaits = EPOLLIN;
+};
+
+struct TlsHandshakes::Group {
+    int clients = 0;
+    /// When it was last served a first step, and a later one: which of the steps taken so far.
+    uint64_t firstServed = 0, laterServed = 0;
+    /// Those that are ready for a step.
+    std::set<uint64_t> ready;
 };
 
 TlsHandshakes::TlsHandshakes(ssl_ctx_st* tls, std::function<void()> finished)
@@ -102,29 +111,35 @@ void TlsHandshakes::Wake() const {
 void TlsHandshakes::Run() {
     std::vector<epoll_event> happened(kReadyInTurn);
     while (!Stopping()) {
-        const int count = epoll_wait(events_, happened.data(), kReadyInTurn, -1);
-        // One step from each address, and the others at the next turns, through which the ready ones come round. The
-        // first step, which answers the client's hello, costs the most: those of later steps go first, so that a
-        // newcomer's handshake waits for one turn rather than for one turn a step.
-        std::vector<uint64_t> later, first;
-        std::unordered_set<std::string_view> servedLater, servedFirst;
+        const bool anyReady =
+            std::ranges::any_of(groups_, [](const auto& group) { return !group.second.ready.empty(); });
+        const int count = epoll_wait(events_, happened.data(), kReadyInTurn, anyReady ? 0 : -1);
         for (int k = 0; k < count; ++k) {
             const uint64_t id = happened[k].data.u64;  // Copied, since the system packs its events.
             const auto client = clients_.find(id);
-            if (client == clients_.end()) continue;  // The wake-up, or one closed since.
-            const bool begun = client->second.tls != nullptr;
-            if ((begun ? servedLater : servedFirst).insert(client->second.group).second)
-                (begun ? later : first).push_back(client->first);
+            if (client != clients_.end()) groups_[client->second.group].ready.insert(id);
         }
-        // Between steps, the orders that came meanwhile, so that those closed do not wait for a turn to end.
+        // The orders that came meanwhile, so that those closed do not wait for a step.
         TakeOrders();
-        for (const auto* steps : {&later, &first}) {
-            for (const uint64_t id : *steps) {
-                if (Stopping()) return;
-                Step(id);
-                TakeOrders();
+        // One step at a time, of the address served least lately: each takes its turn, and one that has just come
+        // is served next. The first step of a handshake, which answers the client's hello, costs the most; the
+        // later ones are served in turns of their own, so that a newcomer's second step waits no more than its first.
+        std::pair<uint64_t, bool> least{UINT64_MAX, false};
+        uint64_t chosen = 0;
+        for (auto& [name, group] : groups_) {
+            bool seenFirst = false, seenLater = false;
+            for (const uint64_t id : group.ready) {
+                const bool later = clients_.at(id).tls != nullptr;
+                if (later ? std::exchange(seenLater, true) : std::exchange(seenFirst, true)) continue;
+                const std::pair<uint64_t, bool> served{later ? group.laterServed : group.firstServed, !later};
+                if (served < least) least = served, chosen = id;
             }
         }
+        if (chosen == 0) continue;
+        Group& group = groups_.at(clients_.at(chosen).group);
+        (least.second ? group.firstServed : group.laterServed) = ++steps_;
+        group.ready.erase(chosen);
+        Step(chosen);
     }
 }
 
@@ -159,6 +174,7 @@ void TlsHandshakes::TakeOrders() {
             Finish({id});
             continue;
         }
+        ++groups_[from.second].clients;
         clients_.emplace(id, Client{from.first, nullptr, std::move(from.second)});
     }
     for (const uint64_t id : cancelled) Drop(id);
@@ -189,7 +205,7 @@ void TlsHandshakes::Step(uint64_t id) {
     Done done{id};
     if (error == SSL_ERROR_NONE) {
         done = {id, client.socket, client.tls};
-        clients_.erase(found);
+        Forget(found);
         --held_;
     } else {
         ERR_clear_error();  // What failed is the outsider's business, and stays out of the next one's.
@@ -203,8 +219,17 @@ void TlsHandshakes::Drop(uint64_t id) {
     if (found == clients_.end()) return;
     SSL_free(found->second.tls);
     close(found->second.socket);
-    clients_.erase(found);
+    Forget(found);
     --held_;
+}
+
+void TlsHandshakes::Forget(std::map<uint64_t, Client>::iterator client) {
+    const auto group = groups_.find(client->second.group);
+    group->second.ready.erase(client->first);
+    // An address whose every connection has gone is forgotten, and served first when it comes again: one that comes
+    // and goes to be served first holds no connection between.
+    if (--group->second.clients == 0) groups_.erase(group);
+    clients_.erase(client);
 }
 
 }  // namespace gf

@@ -7,6 +7,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <unordered_map>
 #include <vector>
 
 struct ssl_ctx_st;
@@ -15,9 +16,9 @@ struct ssl_st;
 namespace gf {
 
 /// The TLS handshakes of the broker's door, on a thread of their own, so that those who open handshakes without end
-/// never hold up the packets of the players already in. A handshake costs milliseconds of work: each turn takes from
-/// each address that has any ready one first step and one later step, so that many from a few addresses cannot keep
-/// out one from another.
+/// never hold up the packets of the players already in. A handshake costs milliseconds of work: it takes one step at
+/// a time, from the address that it has served least lately, so that many from a few addresses cannot keep out one
+/// from another, and one from an address that has just come is served next.
 class TlsHandshakes {
 public:
     /// A handshake that has ended. `tls` is open on `socket`, and both are the caller's; none when the handshake
@@ -45,12 +46,14 @@ public:
 
 private:
     struct Client;
+    struct Group;
 
     void Run();
     void TakeOrders();
     /// One step of the handshake, as far as the bytes that have come allow.
     void Step(uint64_t id);
     void Drop(uint64_t id);
+    void Forget(std::map<uint64_t, Client>::iterator client);
     bool Stopping();
     /// Tells the other thread.
     void Finish(Done done);
@@ -71,6 +74,9 @@ private:
 
     // Only the handshakes' thread touches these.
     std::map<uint64_t, Client> clients_;
+    /// By group of addresses.
+    std::unordered_map<std::string, Group> groups_;
+    uint64_t steps_ = 0;
 
     std::thread thread_;
 };
