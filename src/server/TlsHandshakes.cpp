@@ -132,7 +132,9 @@ void TlsHandshakes::Run() {
                 const bool later = clients_.at(id).tls != nullptr;
                 if (later ? std::exchange(seenLater, true) : std::exchange(seenFirst, true)) continue;
                 const std::pair<uint64_t, bool> served{later ? group.laterServed : group.firstServed, !later};
-                if (served < least) least = served, chosen = id;
+                if (served >= least) continue;
+                least = served;
+                chosen = id;
             }
         }
         if (chosen == 0) continue;
