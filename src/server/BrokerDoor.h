@@ -13,12 +13,16 @@ struct bufferevent;
 struct event;
 struct event_base;
 struct ssl_ctx_st;
+struct sockaddr_storage;
 
 namespace gf {
 
+class TlsHandshakes;
+
 /// The broker's front: it takes every connection, plain or TLS, and passes it on to the broker behind once its first
 /// packet is a login. One that has not logged in within seconds is closed, and only so many wait from one address and
-/// from all, so that outsiders who never log in cannot keep the players out. It writes nothing to the log about anyone.
+/// from all, so that outsiders who never log in cannot keep the players out. TLS handshakes run on a thread apart from
+/// the one that relays the players' packets. Nothing that anyone sends makes the door or the broker write to the log.
 /// In the usual word, it is a proxy.
 class BrokerDoor {
 public:
@@ -37,11 +41,19 @@ private:
     static void OnDrained(bufferevent* side, void* link);
     static void OnEvent(bufferevent* side, short what, void* link);
     static void OnDeadline(int, short, void* link);
+    static void OnHandshaken(int, short, void* self);
 
-    void Admit(int socket, const std::string& address);
-    /// Makes room for one more that waits from that address.
-    void MakeRoomFor(const std::string& address);
-    bool ReadLogin(Link& link);
+    /// Sockets that it has closed and that the handshakes' thread still holds.
+    int Lingering() const;
+    void Admit(int socket, const std::string& address, const std::string& group);
+    /// Makes room for one more that waits from that group of addresses.
+    void MakeRoomFor(const std::string& group);
+    /// Reads from the client from now on.
+    bool Open(Link& link, bufferevent* client);
+    void ReadLogin(Link& link);
+    /// Connects the queued logins to the broker, the oldest first, for as long as its socket has room for them.
+    void ConnectQueued();
+    void PassOn(Link& link, int broker);
     void ReadWelcome(Link& link);
     void Relay(Link& link, bufferevent* from);
     /// Sends on what the other side still has to send, then closes.
@@ -54,12 +66,17 @@ private:
     std::unique_ptr<ssl_ctx_st, void (*)(ssl_ctx_st*)> tls_;
     std::unique_ptr<event_base, void (*)(event_base*)> base_;
     const int listening_;
-    std::unique_ptr<event, void (*)(event*)> accepting_, resume_;
+    std::unique_ptr<event, void (*)(event*)> accepting_, resume_, retry_, handshaken_;
+    std::unique_ptr<TlsHandshakes> handshakes_;
 
     // Only the thread of events touches these.
     std::unordered_map<Link*, std::unique_ptr<Link>> links_;
-    /// Those that have not logged in yet, by address, the oldest first.
+    /// Those that have not logged in yet, by group of addresses, the oldest first.
     std::map<std::string, std::deque<Link*>> waiting_;
+    /// Logins that wait for room at the broker's socket, the oldest first.
+    std::deque<Link*> queued_;
+    /// Those whose TLS handshake runs, by their place among the admitted.
+    std::unordered_map<uint64_t, Link*> handshaking_;
     int waitingInAll_ = 0;
     uint64_t admitted_ = 0;
 

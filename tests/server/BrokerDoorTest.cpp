@@ -11,10 +11,18 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <fmt/format.h>
+#include <openssl/ssl.h>
+
+#include <algorithm>
 #include <chrono>
+#include <iostream>
+#include <optional>
+#include <thread>
 #include <vector>
 
 #include "broker/RecordBounds.h"
+#include "support/PrivateNetwork.h"
 #include "support/RawClient.h"
 #include "support/RawMqttClient.h"
 #include "support/ServerProgram.h"
@@ -36,19 +44,19 @@ constexpr int kServersOwnFiles = 200;
 /// How long the outsiders' connections may take to be made, each at least once, before a player tries.
 constexpr int kOpeningMilliseconds = 30000;
 
-/// Connections that never send a byte, opened all at once in a process of their own, each opened again as soon as
-/// the broker closes it, for as long as they live.
+/// Connections that send nothing but their greeting, opened all at once in a process of their own, each opened again
+/// as soon as the broker closes it, for as long as they live. What the broker sends them they read and forget.
 class Outsiders {
 public:
-    /// `count` connections from `machines` machines, from `firstMachine` on.
-    Outsiders(int port, int count, int firstMachine, int machines) {
+    /// `count` connections from `machines` machines, from `firstMachine` on, each of which sends `greeting` once.
+    Outsiders(int port, int count, int firstMachine, int machines, std::string greeting = "") {
         // Made before the fork: the child allocates nothing.
         std::vector<int> sockets(size_t(count), -1);
         std::vector<char> made(size_t(count), 0);
         int ready[2];
         if (pipe2(ready, O_CLOEXEC) != 0) throw std::runtime_error("No pipe");
         process_ = fork();
-        if (process_ == 0) Run(port, sockets, made, firstMachine, machines, ready[1]);
+        if (process_ == 0) Run(port, sockets, made, greeting, firstMachine, machines, ready[1]);
         close(ready[1]);
         // Where the broker waits for them, it may not take them all: a player then comes after they have had time.
         pollfd opened{.fd = ready[0], .events = POLLIN};
@@ -62,8 +70,8 @@ public:
     }
 
 private:
-    [[noreturn]] static void Run(int port, std::vector<int>& sockets, std::vector<char>& made, int firstMachine,
-                                 int machines, int ready) {
+    [[noreturn]] static void Run(int port, std::vector<int>& sockets, std::vector<char>& made,
+                                 const std::string& greeting, int firstMachine, int machines, int ready) {
         prctl(PR_SET_PDEATHSIG, SIGKILL);
         RaiseFileLimit();
         const int events = epoll_create1(EPOLL_CLOEXEC);
@@ -72,7 +80,8 @@ private:
             sockaddr_in from{.sin_family = AF_INET}, to{.sin_family = AF_INET, .sin_port = htons(uint16_t(port))};
             from.sin_addr.s_addr = htonl(INADDR_LOOPBACK + uint32_t(firstMachine) + i % uint32_t(machines));
             to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-            epoll_event wanted{.events = EPOLLIN | EPOLLRDHUP | (made[i] ? 0 : EPOLLOUT), .data = {.u32 = i}};
+            const bool awaitOpening = !made[i] || !greeting.empty();
+            epoll_event wanted{.events = EPOLLIN | EPOLLRDHUP | (awaitOpening ? EPOLLOUT : 0), .data = {.u32 = i}};
             if (bind(socket, reinterpret_cast<sockaddr*>(&from), sizeof from) == 0 &&
                 (connect(socket, reinterpret_cast<sockaddr*>(&to), sizeof to) == 0 || errno == EINPROGRESS) &&
                 epoll_ctl(events, EPOLL_CTL_ADD, socket, &wanted) == 0) {
@@ -90,10 +99,13 @@ private:
                 if (!made[i] && ++madeOnce == sockets.size()) static_cast<void>(write(ready, "", 1));
                 made[i] = 1;
                 if (happened[k].events == EPOLLOUT) {
+                    static_cast<void>(send(sockets[i], greeting.data(), greeting.size(), MSG_NOSIGNAL));
                     epoll_event closing{.events = EPOLLIN | EPOLLRDHUP, .data = {.u32 = i}};
                     epoll_ctl(events, EPOLL_CTL_MOD, sockets[i], &closing);
                     continue;
                 }
+                char answer[4096];
+                if (happened[k].events == EPOLLIN && read(sockets[i], answer, sizeof answer) > 0) continue;
                 close(sockets[i]);
                 open(i);
             }
@@ -102,6 +114,191 @@ private:
 
     pid_t process_ = 0;
 };
+
+/// The first flight of a TLS client: what one sends that opens a handshake and never finishes it.
+std::string ClientHello() {
+    const std::unique_ptr<SSL_CTX, void (*)(SSL_CTX*)> context(SSL_CTX_new(TLS_client_method()), SSL_CTX_free);
+    const std::unique_ptr<SSL, void (*)(SSL*)> tls(SSL_new(context.get()), SSL_free);
+    BIO* sent = BIO_new(BIO_s_mem());
+    SSL_set_bio(tls.get(), BIO_new(BIO_s_mem()), sent);
+    SSL_connect(tls.get());  // Which waits for the server's answer.
+    char* bytes = nullptr;
+    const long size = BIO_get_mem_data(sent, &bytes);
+    return {bytes, size_t(size)};
+}
+
+/// A socket that connects to the broker from that address, without waiting for the connection.
+int ConnectFrom(const sockaddr_storage& from, int port) {
+    sockaddr_storage to = from;
+    if (from.ss_family == AF_INET6) {
+        auto& six = reinterpret_cast<sockaddr_in6&>(to);
+        six.sin6_addr = in6addr_loopback;
+        six.sin6_port = htons(uint16_t(port));
+    } else {
+        auto& four = reinterpret_cast<sockaddr_in&>(to);
+        four.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        four.sin_port = htons(uint16_t(port));
+    }
+    const socklen_t size = from.ss_family == AF_INET6 ? sizeof(sockaddr_in6) : sizeof(sockaddr_in);
+    const int socket = ::socket(from.ss_family, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    // An IPv6 address that a route makes local is bound only so.
+    const int yes = 1;
+    setsockopt(socket, SOL_IP, IP_FREEBIND, &yes, sizeof yes);
+    if (bind(socket, reinterpret_cast<const sockaddr*>(&from), size) != 0 ||
+        (connect(socket, reinterpret_cast<const sockaddr*>(&to), size) != 0 && errno != EINPROGRESS)) {
+        close(socket);
+        return -1;
+    }
+    return socket;
+}
+
+sockaddr_storage Address(const std::string& text) {
+    sockaddr_storage address{};
+    if (text.find(':') != std::string::npos) {
+        auto& six = reinterpret_cast<sockaddr_in6&>(address);
+        six.sin6_family = AF_INET6;
+        inet_pton(AF_INET6, text.c_str(), &six.sin6_addr);
+    } else {
+        auto& four = reinterpret_cast<sockaddr_in&>(address);
+        four.sin_family = AF_INET;
+        inet_pton(AF_INET, text.c_str(), &four.sin_addr);
+    }
+    return address;
+}
+
+sockaddr_storage Player(int i) { return Address(fmt::format("127.2.{}.{}", i / 250, i % 250 + 1)); }
+
+/// Logs in `count` times with the password, `atOnce` at a time, each from an address of its own from the `first` of
+/// the players' on, and counts the logins that the broker welcomed.
+int Welcomed(int port, const std::string& password, int count, int atOnce, int first) {
+    const int events = epoll_create1(EPOLL_CLOEXEC);
+    std::vector<int> sockets(size_t(count), -1);
+    std::vector<std::string> answers{size_t(count)};
+    int begun = 0, ended = 0, welcomed = 0;
+    const auto begin = [&] {
+        const int i = begun++;
+        sockets[size_t(i)] = ConnectFrom(Player(first + i), port);
+        epoll_event wanted{.events = EPOLLOUT, .data = {.u32 = uint32_t(i)}};
+        if (sockets[size_t(i)] < 0 || epoll_ctl(events, EPOLL_CTL_ADD, sockets[size_t(i)], &wanted) != 0) ++ended;
+    };
+    const auto end = [&](int i) {
+        const std::string& answer = answers[size_t(i)];
+        welcomed += answer.size() >= 4 && answer[0] == '\x20' && answer[3] == 0;
+        close(sockets[size_t(i)]);
+        ++ended;
+        if (begun < count) begin();
+    };
+    while (begun < std::min(atOnce, count)) begin();
+    for (const auto stop = steady_clock::now() + 120s; ended < count && steady_clock::now() < stop;) {
+        epoll_event happened[64];
+        const int ready = epoll_wait(events, happened, 64, 100);
+        for (int k = 0; k < ready; ++k) {
+            const int i = int(happened[k].data.u32), socket = sockets[size_t(i)];
+            if (happened[k].events == EPOLLOUT) {
+                const std::string name = fmt::format("player{}", first + i);
+                const std::string login = MqttConnect(name, name, password);
+                epoll_event answer{.events = EPOLLIN | EPOLLRDHUP, .data = {.u32 = uint32_t(i)}};
+                if (send(socket, login.data(), login.size(), MSG_NOSIGNAL) != ssize_t(login.size()) ||
+                    epoll_ctl(events, EPOLL_CTL_MOD, socket, &answer) != 0)
+                    end(i);
+                continue;
+            }
+            char bytes[64];
+            const ssize_t size = read(socket, bytes, sizeof bytes);
+            if (size > 0) answers[size_t(i)].append(bytes, size_t(size));
+            if (size <= 0 || answers[size_t(i)].size() >= 4) end(i);
+        }
+    }
+    close(events);
+    return welcomed;
+}
+
+TEST(BrokerDoor, AnswersEveryLoginWithThePassword) {
+    RaiseFileLimit();
+    constexpr int kAlone = 3000, kBesideOutsiders = 600, kAtOnce = 50;
+    constexpr int kOutsiderMachines = 32;
+    const TempFolder data;
+    ServerProgram server(data.path(), "--with-broker --broker-port 0");
+    EXPECT_EQ(Welcomed(server.brokerPort, server.brokerPassword, kAlone, kAtOnce, 0), kAlone);
+    // Each refused at once, and back at once.
+    const Outsiders wrong(server.brokerPort, kOutsiderMachines * kWaitingPerAddress, kFirstMachine, kOutsiderMachines,
+                          MqttConnect("outsider", "pip", "not the password"));
+    EXPECT_EQ(Welcomed(server.brokerPort, server.brokerPassword, kBesideOutsiders, kAtOnce, kAlone), kBesideOutsiders);
+}
+
+TEST(BrokerDoor, HoldsForEachIpv6HomeLineWhatItHoldsForOneIpv4Address) {
+    constexpr int kEach = 100;
+    std::optional<PrivateNetwork> network;
+    try {
+        network.emplace(0);
+    } catch (const std::exception& error) {
+        GTEST_SKIP() << "No network namespace can be made here (" << error.what() << "), nor so a /64 of its own";
+    }
+    // Every address of that /64 is this machine's, as a home line's are its router's.
+    ASSERT_EQ(Process("ip -6 route add local fd00:64:0:1::/64 dev lo").ExitCode(), 0);
+    const TempFolder data;
+    ServerProgram server(data.path(), "--host :: --with-broker --broker-port 0");
+    const struct {
+        const char* from;
+        int held;
+    } cases[] = {{"fd00:64:0:1::{}", kWaitingPerAddress}, {"127.0.3.{}", kEach}};
+    for (const auto& c : cases) {
+        std::vector<int> sockets;
+        for (int i = 1; i <= kEach; ++i)
+            sockets.push_back(ConnectFrom(Address(fmt::format(fmt::runtime(c.from), i)), server.brokerPort));
+        ASSERT_EQ(std::ranges::count(sockets, -1), 0) << c.from;
+        const auto Open = [&] {
+            return std::ranges::count_if(sockets, [](int socket) {
+                char byte = 0;
+                return recv(socket, &byte, 1, MSG_DONTWAIT) < 0 && errno == EAGAIN;
+            });
+        };
+        // A second for the door to take them all, and on a busy machine longer, well within their time to log in.
+        const auto start = steady_clock::now();
+        while (steady_clock::now() - start < 1s || (Open() > c.held && steady_clock::now() - start < 4s))
+            std::this_thread::sleep_for(50ms);
+        EXPECT_EQ(Open(), c.held) << c.from;
+        for (const int socket : sockets) close(socket);
+    }
+}
+
+/// How long a chat line takes, at the median, from one player's sending to the other's reading.
+std::chrono::microseconds MedianChat(RawMqttClient& from, RawMqttClient& to, int lines) {
+    std::vector<steady_clock::duration> times;
+    for (int i = 0; i < lines; ++i) {
+        const std::string line = fmt::format("line {}", i);
+        const auto start = steady_clock::now();
+        from.Keep("chatdata/pip", line);
+        const auto read = to.ReadAll("chatdata/pip");
+        EXPECT_TRUE(read.contains("chatdata/pip") && read.at("chatdata/pip").payload == line);
+        times.push_back(steady_clock::now() - start);
+    }
+    std::ranges::nth_element(times, times.begin() + lines / 2);
+    return std::chrono::duration_cast<std::chrono::microseconds>(times[size_t(lines / 2)]);
+}
+
+TEST(BrokerDoor, HandshakesThatNeverEndHoldUpNoPlayer) {
+    RaiseFileLimit();
+    constexpr int kLines = 20, kOutsiderMachines = 32;
+    const TempFolder folder, data;
+    // Each handshake costs a few milliseconds of the server's work.
+    const std::string tls = SelfSignedTls(folder.path(), "rsa:4096"), certificate = (folder / "chain.pem").string();
+    ServerProgram server(data.path(), tls + " --with-broker --broker-port 0");
+    RawMqttClient pip(server.brokerPort, "pip", "127.0.0.250", server.brokerPassword, certificate);
+    RawMqttClient bob(server.brokerPort, "bob", "127.0.0.251", server.brokerPassword, certificate);
+    const auto calm = MedianChat(pip, bob, kLines);
+    const Outsiders handshakes(server.brokerPort, kOutsiderMachines * kWaitingPerAddress, kFirstMachine,
+                               kOutsiderMachines, ClientHello());
+    const auto attacked = MedianChat(pip, bob, kLines);
+    EXPECT_LT(attacked, 100ms) << "and " << calm.count() << " µs without outsiders";
+    const auto start = steady_clock::now();
+    RawMqttClient newcomer(server.brokerPort, "tam", "127.0.0.252", server.brokerPassword, certificate);
+    const auto loggedIn = std::chrono::duration_cast<std::chrono::milliseconds>(steady_clock::now() - start);
+    EXPECT_LT(loggedIn, 1500ms);
+    EXPECT_TRUE(newcomer.Keep("chatdata/tam", "Hello"));
+    std::cout << "Chat at the median: " << calm.count() << " µs alone, " << attacked.count()
+              << " µs beside outsiders; a newcomer in within " << loggedIn.count() << " ms\n";
+}
 
 TEST(BrokerDoor, OutsidersWhoNeverLogInKeepNoPlayerOut) {
     RaiseFileLimit();
@@ -164,18 +361,47 @@ TEST(BrokerDoor, WhatOutsidersSendWritesNothingToTheLog) {
     }
 }
 
-/// A CONNECT of that version, with a will or without, built field by field.
-std::string Login(char version, bool will, std::string_view password) {
+/// A CONNECT of that version, with a will or without, and with the user name or without, built field by field.
+std::string Login(char version, bool will, std::string_view password, bool user = true) {
     const auto text = [](std::string_view value) {
         return std::string{char(value.size() >> 8), char(value.size())} + std::string(value);
     };
     const std::string properties = version == 5 ? std::string("\x05\x11\x00\x00\x00\x3c", 6) : "";
     const std::string willProperties = version == 5 ? std::string("\x02\x01\x01", 3) : "";
-    const char flags = char(0xC2 | (will ? 0x04 : 0));
-    std::string rest = text("MQTT") + std::string{version, flags, 0, 60} + properties + text("door-test");
+    const char flags = char(0x42 | (user ? 0x80 : 0) | (will ? 0x04 : 0));
+    std::string rest = text(version == 3 ? "MQIsdp" : "MQTT") + std::string{version, flags, 0, 60} + properties +
+                       text("door-test \u2603");
     if (will) rest += willProperties + text("users/gone") + text("bye");
-    rest += text("pip") + text(password);
+    if (user) rest += text("pip");
+    rest += text(password);
     return char(0x10) + std::string(1, char(rest.size())) + rest;
+}
+
+TEST(BrokerDoor, ClosesUnansweredALoginThatTheBrokerWouldWriteAbout) {
+    constexpr int kTries = 200;
+    const TempFolder data;
+    ServerProgram server(data.path(), "--with-broker --broker-port 0");
+    const std::string before = server.process.Output();
+    // Before version 5 a password needs a user name, and the broker names in its log the client of one without.
+    const struct {
+        char version;
+        bool will, user;
+        std::string answer;
+    } cases[] = {
+        {3, false, false, ""},
+        {4, false, false, ""},
+        {4, true, false, ""},
+        {5, false, false, std::string("\x20\x03\x00\x87", 4)},
+        {4, false, true, std::string("\x20\x02\x00\x05", 4)},
+    };
+    for (int i = 0; i < kTries; ++i) {
+        const auto& c = cases[size_t(i) % std::size(cases)];
+        RawClient outsider(server.brokerPort, false);
+        outsider.Send(Login(c.version, c.will, "not the password", c.user));
+        EXPECT_EQ(outsider.Receive(4), c.answer) << int(c.version) << c.will << c.user;
+    }
+    EXPECT_EQ(ConnackReason(server.brokerPort, false, "pip", server.brokerPassword), 0);
+    EXPECT_EQ(server.process.Output(), before);
 }
 
 TEST(BrokerDoor, PassesOnALoginOfEitherVersionWithAWillOrWithout) {

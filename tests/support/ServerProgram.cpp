@@ -30,12 +30,12 @@ ServerProgram::ServerProgram(const Path& dataFolder, const std::string& options)
     brokerPort = line[4].matched ? ParseInt(line.str(4)).value() : 0;
 }
 
-std::string SelfSignedTls(const Path& folder) {
+std::string SelfSignedTls(const Path& folder, std::string_view newKey) {
     const std::string chain = (folder / "chain.pem").string(), key = (folder / "key.pem").string();
     Process signing(
-        fmt::format("exec openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -subj /CN=test "
+        fmt::format("exec openssl req -x509 -newkey {} -nodes -subj /CN=test "
                     "-addext subjectAltName=IP:127.0.0.1 -out '{}' -keyout '{}'",
-                    chain, key));
+                    newKey, chain, key));
     if (signing.ExitCode() != 0) throw std::runtime_error("openssl signed no certificate: " + signing.Output());
     return fmt::format("--certificate '{}' --private-key '{}'", chain, key);
 }

@@ -22,8 +22,9 @@ public:
 };
 
 /// A certificate for 127.0.0.1 that signs itself, as chain.pem and key.pem in that folder, and the options with
-/// which the server serves TLS with it.
-std::string SelfSignedTls(const Path& folder);
+/// which the server serves TLS with it. The key is as `openssl req -newkey` takes it: "rsa:4096" makes each handshake
+/// cost the server milliseconds, as it did on this machine.
+std::string SelfSignedTls(const Path& folder, std::string_view newKey = "ec -pkeyopt ec_paramgen_curve:prime256v1");
 
 /// A form for /api, as a game sends it: the statement's text enciphered under that key code and IV.
 std::string KeyedPost(const std::string& keyCode, const std::string& iv, const std::string& sql,
