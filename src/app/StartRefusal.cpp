@@ -6,12 +6,12 @@
 #include <map>
 
 #include "core/Define.h"
-#include "server/store/SqliteConnection.h"
 #include "data/db/SqliteHelper.h"
 #include "data/master/MText.h"
 #include "data/save/PlayingDataSaveManager.h"
 #include "engine/base/Format.h"
 #include "engine/base/Log.h"
+#include "server/store/SqliteConnection.h"
 
 namespace gf {
 namespace {
