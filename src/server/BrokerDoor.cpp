@@ -20,6 +20,7 @@
 #include "engine/net/BrokenPipes.h"
 #include "server/LifetimeNotes.h"
 #include "server/Listening.h"
+#include "server/MqttFields.h"
 #include "server/TlsHandshakes.h"
 
 namespace gf {
@@ -64,49 +65,6 @@ std::optional<Header> ReadHeader(std::string_view bytes) {
     return Header{};
 }
 
-std::string Length(size_t value) {
-    std::string bytes;
-    do {
-        const auto digit = uint8_t(value & 0x7f);
-        value >>= 7;
-        bytes += char(value > 0 ? digit | 0x80 : digit);
-    } while (value > 0);
-    return bytes;
-}
-
-/// Reads the fields of a packet, and remembers whether one ran past its end.
-class Fields {
-public:
-    explicit Fields(std::string_view bytes) : bytes_(bytes) {}
-
-    size_t at() const { return at_; }
-    bool whole() const { return !overrun_ && at_ == bytes_.size(); }
-
-    uint8_t Byte() { return Skip(1) ? uint8_t(bytes_[at_ - 1]) : 0; }
-    std::string_view Text() {
-        const size_t high = Byte();  // Apart, since the operands of | may be read in either order.
-        const size_t size = high << 8 | Byte();
-        return Skip(size) ? bytes_.substr(at_ - size, size) : std::string_view();
-    }
-    void SkipProperties() {
-        const std::optional<Header> length = ReadHeader(" " + std::string(bytes_.substr(at_, 4)));
-        if (!length || length->size == 0) return Fail();
-        Skip(length->size - 1 + length->rest);
-    }
-    bool Skip(size_t size) {
-        if (overrun_ || size > bytes_.size() - at_) return Fail(), false;
-        at_ += size;
-        return true;
-    }
-
-private:
-    void Fail() { overrun_ = true; }
-
-    std::string_view bytes_;
-    size_t at_ = 0;
-    bool overrun_ = false;
-};
-
 /// The login, whole, with the address before its password: what the broker's plugin reads it from. None for what
 /// is no login.
 std::optional<std::string> WithAddress(std::string_view body, const std::string& address) {
@@ -130,8 +88,7 @@ std::optional<std::string> WithAddress(std::string_view body, const std::string&
     if (!fields.whole() || password.size() > kLongestText) return std::nullopt;
     // Without a password the broker turns it away itself.
     std::string login(body.substr(0, (flags & kPasswordFlag) ? passwordAt : body.size()));
-    if (flags & kPasswordFlag)
-        login += std::string{char(password.size() >> 8), char(password.size() & 0xff)} + password;
+    if (flags & kPasswordFlag) login += Text(password);
     return char(kConnect) + Length(login.size()) + login;
 }
 

@@ -9,6 +9,7 @@
 
 #include "broker/LifetimeNote.h"
 #include "broker/RecordBounds.h"
+#include "server/MqttFields.h"
 
 namespace gf {
 namespace {
@@ -27,66 +28,9 @@ enum Property : uint8_t {
     kUserProperty = 0x26,
 };
 
-/// MQTT's variable length at the start of `bytes`, and how many bytes it took. None while it is unfinished or wrong.
-std::optional<std::pair<size_t, size_t>> ReadLength(std::string_view bytes) {
-    size_t value = 0;
-    for (size_t at = 0; at < 4 && at < bytes.size(); ++at) {
-        value |= size_t(uint8_t(bytes[at]) & 0x7f) << (7 * at);
-        if ((uint8_t(bytes[at]) & 0x80) == 0) return std::pair{value, at + 1};
-    }
-    return std::nullopt;
-}
-
-std::string Length(size_t value) {
-    std::string bytes;
-    do {
-        const auto digit = uint8_t(value & 0x7f);
-        value >>= 7;
-        bytes += char(value > 0 ? digit | 0x80 : digit);
-    } while (value > 0);
-    return bytes;
-}
-
-std::string Text(std::string_view value) {
-    return std::string{char(value.size() >> 8), char(value.size() & 0xff)} + std::string(value);
-}
-
-/// Reads big-endian numbers and MQTT's texts, and remembers whether one ran past the end.
-class Reader {
-public:
-    explicit Reader(std::string_view bytes) : bytes_(bytes) {}
-
-    size_t at() const { return at_; }
-    bool failed() const { return failed_; }
-
-    uint32_t Number(size_t size) {
-        uint32_t value = 0;
-        if (!Skip(size)) return 0;
-        for (size_t i = at_ - size; i < at_; ++i) value = value << 8 | uint8_t(bytes_[i]);
-        return value;
-    }
-    void SkipText() { Skip(Number(2)); }
-    bool Skip(size_t size) {
-        if (failed_ || size > bytes_.size() - at_) return !(failed_ = true);
-        at_ += size;
-        return true;
-    }
-    std::optional<size_t> Length() {
-        const auto length = failed_ ? std::nullopt : ReadLength(bytes_.substr(at_));
-        if (!length) return failed_ = true, std::nullopt;
-        at_ += length->second;
-        return length->first;
-    }
-
-private:
-    std::string_view bytes_;
-    size_t at_ = 0;
-    bool failed_ = false;
-};
-
 /// The lifetime among a PUBLISH's properties; none without one, or where they do not read as a client's.
 std::optional<uint32_t> LifetimeAmong(std::string_view properties) {
-    Reader reader(properties);
+    Fields reader(properties);
     std::optional<uint32_t> lifetime;
     while (!reader.failed() && reader.at() < properties.size()) {
         switch (reader.Number(1)) {
@@ -95,11 +39,11 @@ std::optional<uint32_t> LifetimeAmong(std::string_view properties) {
             case kTopicAlias: reader.Skip(2); break;
             case kContentType:
             case kResponseTopic:
-            case kCorrelation: reader.SkipText(); break;
+            case kCorrelation: reader.Text(); break;
             case kSubscription: reader.Length(); break;
             case kUserProperty:
-                reader.SkipText();
-                reader.SkipText();
+                reader.Text();
+                reader.Text();
                 break;
             default: return std::nullopt;
         }
@@ -116,8 +60,8 @@ std::string LifetimeNotes::Noted(std::string_view packet) {
     if (!rest || 1 + rest->second + rest->first != packet.size()) return std::string(packet);
     const std::string_view body = packet.substr(1 + rest->second);
 
-    Reader reader(body);
-    reader.SkipText();                     // The topic.
+    Fields reader(body);
+    reader.Text();                         // The topic.
     if (first & kQosBits) reader.Skip(2);  // The packet's number.
     const size_t propertiesAt = reader.at();
     const std::optional<size_t> propertiesSize = reader.Length();
