@@ -224,6 +224,11 @@ TEST(SlowClients, AreCountedByHomeAnIpv6HomeBeingA64) {
 // One machine that opens more connections than the server holds, and never asks, takes only its share of them: the
 // requests of players elsewhere are answered at once.
 TEST(SlowClients, OneMachineHoldsOnlyItsShareOfConnections) {
+#if __has_feature(address_sanitizer)
+    // A sanitized server closes the idle machine's connections more slowly than they are opened again, 2,000 a
+    // second: it stays at its 4,000 whatever the share, and so measures the sanitizer rather than the share.
+    GTEST_SKIP() << "a measure of the release build";
+#endif
     constexpr int kIdle = 4500, kPlayers = 20;
     constexpr uint32_t kIdleMachine = 2, kFirstPlayer = 10;
     // A sixteenth of the 4,000 that the server holds, and the files that it keeps for itself.

@@ -139,13 +139,14 @@ std::string BrokerCluster::Log(int node) const {
 std::string BrokerCluster::HostAddress(int host) const { return network_ ? network_->Address(host) : "127.0.0.1"; }
 
 /// Its own port mapper and cookie, on that host's address alone, and nodes that lose each other find out within ten
-/// seconds, as docs/hosting.md sets them up.
+/// seconds, as docs/hosting.md sets them up. Two schedulers that sleep when idle: a node that spins a scheduler for
+/// each core starts in seconds on an idle machine, but takes more than a minute where every core is busy with tests.
 std::string BrokerCluster::Erlang(int host) const {
     std::string address = HostAddress(host);
     std::replace(address.begin(), address.end(), '.', ',');
     return fmt::format(
-        "{}env ERL_EPMD_PORT={} ERL_LIBS='{}' ERL_CRASH_DUMP='{}' erl -setcookie {} -start_epmd false -noinput "
-        "-kernel inet_dist_use_interface '{{{}}}' -kernel net_ticktime 8",
+        "{}env ERL_EPMD_PORT={} ERL_LIBS='{}' ERL_CRASH_DUMP='{}' erl +S 2 +sbwt none +sbwtdcpu none +sbwtdio none "
+        "-setcookie {} -start_epmd false -noinput -kernel inet_dist_use_interface '{{{}}}' -kernel net_ticktime 8",
         network_ ? network_->Enter(host) : "", epmdPort_.number(), installation_.parent_path().string(),
         (folder_ / "crash.dump").string(), cookie_, address);
 }
